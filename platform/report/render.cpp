@@ -1,0 +1,448 @@
+#include "platform/report/render.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <pango/pangocairo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace report {
+namespace fs = std::filesystem;
+
+std::string format_value(const db::Value& v, const Picture& picture) {
+    if (picture.kind == Picture::Kind::decimals && v.is_number()) return v.decimal().round(picture.decimals).str();
+    if (picture.kind == Picture::Kind::date) {
+        if (v.is<db::DateTime>()) return v.as<db::DateTime>().date.str();
+        if (v.is<db::Date>()) return v.as<db::Date>().str();
+    }
+    return v.text();
+}
+
+namespace {
+
+constexpr double kPtPerMm = 72.0 / 25.4;
+
+struct GObjectFree {
+    void operator()(gpointer p) const { g_object_unref(p); }
+};
+struct SurfaceFree {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoFree {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct FontFree {
+    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectFree>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+// Pango takes only valid UTF-8; a value from outside that is not is shown with replacement marks
+// rather than breaking the page.
+std::string valid_utf8(const std::string& s) {
+    if (g_utf8_validate(s.data(), ssize_t(s.size()), nullptr)) return s;
+    gchar* fixed = g_utf8_make_valid(s.data(), ssize_t(s.size()));
+    std::string out(fixed);
+    g_free(fixed);
+    return out;
+}
+
+std::string replace_all(std::string s, std::string_view what, std::string_view with) {
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + with.size()))
+        s.replace(p, what.size(), with);
+    return s;
+}
+
+// The output file while it is being written: a new file beside the target, made under the
+// process's umask like any other, renamed over the target only when complete, removed otherwise.
+class PendingFile {
+public:
+    explicit PendingFile(const fs::path& target) : target_(target) {
+        fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        static std::atomic<unsigned> counter{0};
+        std::random_device rd;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            char tag[40];
+            std::snprintf(tag, sizeof tag, ".%ld.%u.%08x.tmp", long(getpid()), counter++, rd());
+            temp_ = dir / ("." + target.filename().string() + tag);
+            int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                file_ = fdopen(fd, "wb");
+                if (!file_) {
+                    int e = errno;
+                    ::close(fd);
+                    ::unlink(temp_.c_str());
+                    fail(e);
+                }
+                return;
+            }
+            if (errno != EEXIST) fail(errno);
+        }
+        fail(EEXIST);
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        if (file_) std::fclose(file_);
+        if (!committed_) ::unlink(temp_.c_str());
+    }
+
+    static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
+        auto* self = static_cast<PendingFile*>(closure);
+        if (self->write_error_ == 0 && std::fwrite(data, 1, length, self->file_) != length)
+            self->write_error_ = errno ? errno : EIO;
+        return self->write_error_ ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+    }
+
+    void commit() {
+        if (write_error_) fail(write_error_);
+        if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) fail(errno);
+        FILE* f = file_;
+        file_ = nullptr;
+        if (std::fclose(f) != 0) fail(errno);
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+        committed_ = true;
+    }
+
+    int write_error() const { return write_error_; }
+    [[noreturn]] void fail(int err) const {
+        throw Error(target_.string() + ": cannot write the PDF file: " + std::strerror(err));
+    }
+
+private:
+    fs::path target_, temp_;
+    FILE* file_ = nullptr;
+    int write_error_ = 0;
+    bool committed_ = false;
+};
+
+class Renderer {
+public:
+    Renderer(const Layout& layout, Evaluator& ev, cairo_t* cr) : L_(layout), ev_(ev), cr_(cr) {
+        context_.reset(pango_cairo_create_context(cr));
+        cairo_font_options_t* opts = cairo_font_options_create();
+        // Hinted metrics would make the layout depend on a screen grid; a PDF has none.
+        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context_.get(), opts);
+        cairo_font_options_destroy(opts);
+        pango_cairo_context_set_resolution(context_.get(), 72);
+    }
+
+    int run() {
+        begin_page();
+        if (L_.title.present) put(build(L_.title));
+        if (L_.detail.present) detail();
+        if (L_.summary.present) {
+            Built s = build(L_.summary);
+            if (y_ + s.height > body_bottom() + 1e-9 && y_ > body_top_ + 1e-9) next_page();
+            put(std::move(s));
+        }
+        end_page();
+        draw();
+        return int(pages_.size());
+    }
+
+private:
+    struct Placed {
+        const Item* item = nullptr;
+        double x = 0, y = 0, w = 0, h = 0;  // mm on the page; a line's second point in w, h
+        LayoutPtr text;
+        cairo_surface_t* image = nullptr;  // owned by images_
+        bool page_numbers = false;
+    };
+    struct Built {
+        std::vector<Placed> items;
+        double height = 0;
+    };
+
+    [[noreturn]] void fail_at(int line_no, const std::string& what) const {
+        throw Error(L_.file.string() + ": line " + std::to_string(line_no) + ": " + what);
+    }
+
+    double body_bottom() const {
+        return L_.page_height - L_.margin_bottom - (L_.page_footer.present ? L_.page_footer.height : 0);
+    }
+
+    void detail() {
+        size_t n = 0;
+        try {
+            n = ev_.rows(L_.cursor);
+        } catch (const std::exception& e) {
+            fail_at(L_.detail.line_no, "cannot read cursor \"" + L_.cursor + "\": " + e.what());
+        }
+        if (n == 0 && L_.detail_header.present) put(build(L_.detail_header));
+        for (size_t i = 0; i < n; ++i) {
+            try {
+                ev_.set_row(L_.cursor, i);
+            } catch (const std::exception& e) {
+                fail_at(L_.detail.line_no,
+                        "cannot go to row " + std::to_string(i + 1) + " of cursor \"" + L_.cursor + "\": " + e.what());
+            }
+            Built row = build(L_.detail);
+            std::optional<Built> header;
+            if (L_.detail_header.present && !header_on_page_) header = build(L_.detail_header);
+            double need = row.height + (header ? header->height : 0);
+            if (y_ + need > body_bottom() + 1e-9 && y_ > body_top_ + 1e-9) {
+                next_page();
+                if (L_.detail_header.present && !header) header = build(L_.detail_header);
+            }
+            if (header) {
+                put(std::move(*header));
+                header_on_page_ = true;
+            }
+            put(std::move(row));
+        }
+    }
+
+    void begin_page() {
+        pages_.emplace_back();
+        y_ = L_.margin_top;
+        header_on_page_ = false;
+        if (L_.page_header.present) put(build(L_.page_header));
+        body_top_ = y_;
+    }
+
+    void end_page() {
+        if (!L_.page_footer.present) return;
+        y_ = L_.page_height - L_.margin_bottom - L_.page_footer.height;
+        put(build(L_.page_footer));
+    }
+
+    void next_page() {
+        end_page();
+        begin_page();
+    }
+
+    void put(Built b) {
+        for (Placed& p : b.items) {
+            p.x += L_.margin_left;
+            p.y += y_;
+            if (p.item->kind == Item::Kind::line) {
+                p.w += L_.margin_left;
+                p.h += y_;
+            }
+            pages_.back().push_back(std::move(p));
+        }
+        y_ += b.height;
+    }
+
+    LayoutPtr text_layout(const Item& it, const std::string& text) {
+        LayoutPtr lay(pango_layout_new(context_.get()));
+        std::unique_ptr<PangoFontDescription, FontFree> font(pango_font_description_new());
+        pango_font_description_set_family(font.get(), it.font.family.c_str());
+        pango_font_description_set_absolute_size(font.get(), it.font.size * PANGO_SCALE);
+        pango_font_description_set_weight(font.get(), it.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(font.get(), it.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_layout_set_font_description(lay.get(), font.get());
+        pango_layout_set_width(lay.get(), int(it.w * kPtPerMm * PANGO_SCALE));
+        if (it.wrap) pango_layout_set_wrap(lay.get(), PANGO_WRAP_WORD_CHAR);
+        else pango_layout_set_ellipsize(lay.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_alignment(lay.get(), it.align == Align::right    ? PANGO_ALIGN_RIGHT
+                                              : it.align == Align::center ? PANGO_ALIGN_CENTER
+                                                                          : PANGO_ALIGN_LEFT);
+        std::string t = valid_utf8(text);
+        pango_layout_set_text(lay.get(), t.c_str(), int(t.size()));
+        return lay;
+    }
+
+    std::string field_text(const Item& it) {
+        try {
+            return format_value(ev_.eval(it.content), it.picture);
+        } catch (const std::exception& e) {
+            fail_at(it.line_no, "cannot evaluate \"" + it.content + "\": " + e.what());
+        }
+    }
+
+    std::string page_text(const std::string& raw, size_t page) const {
+        return replace_all(replace_all(raw, "{page}", std::to_string(page)), "{pages}", std::to_string(pages_.size()));
+    }
+
+    cairo_surface_t* image(const Item& it) {
+        fs::path p = it.content;
+        if (p.is_relative()) p = L_.file.parent_path() / p;
+        auto found = images_.find(p.string());
+        if (found != images_.end()) return found->second.get();
+        SurfacePtr s(cairo_image_surface_create_from_png(p.c_str()));
+        cairo_status_t st = cairo_surface_status(s.get());
+        if (st != CAIRO_STATUS_SUCCESS) {
+            std::string why = st == CAIRO_STATUS_FILE_NOT_FOUND ? "no such file"
+                              : st == CAIRO_STATUS_READ_ERROR   ? "not a readable PNG image"
+                                                                : cairo_status_to_string(st);
+            fail_at(it.line_no, "cannot read image \"" + it.content + "\" (" + p.string() + "): " + why);
+        }
+        return images_.emplace(p.string(), std::move(s)).first->second.get();
+    }
+
+    // Evaluates and measures a band. A text taller than its box pushes down every item that
+    // starts below that box, and the band grows with it, so that nothing is printed over.
+    Built build(const Band& band) {
+        Built b;
+        std::vector<double> grow;
+        for (const Item& it : band.items) {
+            Placed p;
+            p.item = &it;
+            p.x = it.x, p.y = it.y, p.w = it.w, p.h = it.h;
+            double g = 0;
+            switch (it.kind) {
+                case Item::Kind::text:
+                case Item::Kind::field: {
+                    std::string t = it.kind == Item::Kind::field ? field_text(it) : it.content;
+                    p.page_numbers = it.kind == Item::Kind::text &&
+                                     (t.find("{page}") != std::string::npos || t.find("{pages}") != std::string::npos);
+                    // The page total is known only at the end; the width of its digits hardly matters here.
+                    p.text = text_layout(it, p.page_numbers ? page_text(t, pages_.size()) : t);
+                    int w = 0, h = 0;
+                    pango_layout_get_size(p.text.get(), &w, &h);
+                    g = std::max(0.0, double(h) / PANGO_SCALE / kPtPerMm - it.h);
+                    break;
+                }
+                case Item::Kind::image: p.image = image(it); break;
+                case Item::Kind::box:
+                case Item::Kind::line: break;
+            }
+            grow.push_back(g);
+            b.items.push_back(std::move(p));
+        }
+        std::vector<double> shift(band.items.size(), 0);
+        double extra = 0;
+        // An item pushed down pushes what lies below it in turn; bands hold few items, so repeat until still.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (size_t j = 0; j < band.items.size(); ++j) {
+                const Item& it = band.items[j];
+                double top = it.kind == Item::Kind::line ? std::min(it.y, it.h) : it.y;
+                for (size_t i = 0; i < band.items.size(); ++i) {
+                    const Item& above = band.items[i];
+                    if (i == j || above.kind == Item::Kind::line) continue;
+                    if (above.y + above.h <= top + 1e-9 && shift[i] + grow[i] > shift[j] + 1e-9) {
+                        shift[j] = shift[i] + grow[i];
+                        changed = true;
+                    }
+                }
+            }
+        }
+        for (size_t j = 0; j < band.items.size(); ++j) {
+            Placed& p = b.items[j];
+            p.y += shift[j];
+            if (p.item->kind == Item::Kind::line) p.h += shift[j];
+            extra = std::max(extra, shift[j] + grow[j]);
+        }
+        b.height = band.height + extra;
+        return b;
+    }
+
+    void draw() {
+        for (size_t page = 0; page < pages_.size(); ++page) {
+            for (Placed& p : pages_[page]) draw(p, page + 1);
+            cairo_show_page(cr_);
+        }
+    }
+
+    void draw(Placed& p, size_t page) {
+        const Item& it = *p.item;
+        const double k = kPtPerMm;
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        switch (it.kind) {
+            case Item::Kind::text:
+            case Item::Kind::field: {
+                if (p.page_numbers) {
+                    std::string t = valid_utf8(page_text(it.content, page));
+                    pango_layout_set_text(p.text.get(), t.c_str(), int(t.size()));
+                }
+                cairo_move_to(cr_, p.x * k, p.y * k);
+                pango_cairo_show_layout(cr_, p.text.get());
+                break;
+            }
+            case Item::Kind::image: {
+                double iw = cairo_image_surface_get_width(p.image), ih = cairo_image_surface_get_height(p.image);
+                if (iw <= 0 || ih <= 0) break;
+                double scale = std::min(p.w * k / iw, p.h * k / ih);
+                double x = p.x * k, free = p.w * k - iw * scale;
+                if (it.align == Align::center) x += free / 2;
+                if (it.align == Align::right) x += free;
+                cairo_save(cr_);
+                cairo_translate(cr_, x, p.y * k);
+                cairo_scale(cr_, scale, scale);
+                cairo_set_source_surface(cr_, p.image, 0, 0);
+                cairo_paint(cr_);
+                cairo_restore(cr_);
+                break;
+            }
+            case Item::Kind::box:
+                cairo_rectangle(cr_, p.x * k, p.y * k, p.w * k, p.h * k);
+                if (it.fill) {
+                    unsigned c = *it.fill;
+                    cairo_set_source_rgb(cr_, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+                    cairo_fill_preserve(cr_);
+                    cairo_set_source_rgb(cr_, 0, 0, 0);
+                }
+                stroke(it);
+                break;
+            case Item::Kind::line:
+                cairo_move_to(cr_, p.x * k, p.y * k);
+                cairo_line_to(cr_, p.w * k, p.h * k);
+                stroke(it);
+                break;
+        }
+    }
+
+    void stroke(const Item& it) {
+        if (it.stroke > 0) {
+            cairo_set_line_width(cr_, it.stroke * kPtPerMm);
+            cairo_stroke(cr_);
+        } else {
+            cairo_new_path(cr_);
+        }
+    }
+
+    const Layout& L_;
+    Evaluator& ev_;
+    cairo_t* cr_;
+    std::unique_ptr<PangoContext, GObjectFree> context_;
+    std::map<std::string, SurfacePtr> images_;
+    std::vector<std::vector<Placed>> pages_;
+    double y_ = 0;
+    double body_top_ = 0;
+    bool header_on_page_ = false;  // the detail header stands on the current page
+};
+
+}  // namespace
+
+RenderStats render_pdf(const Layout& layout, Evaluator& ev, const fs::path& pdf) {
+    PendingFile out(pdf);
+    SurfacePtr surface(cairo_pdf_surface_create_for_stream(&PendingFile::write, &out, layout.page_width * kPtPerMm,
+                                                           layout.page_height * kPtPerMm));
+    std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
+    RenderStats stats;
+    stats.pages = Renderer(layout, ev, cr.get()).run();
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    cairo_status_t st = cairo_surface_status(surface.get());
+    if (st == CAIRO_STATUS_WRITE_ERROR) out.fail(out.write_error() ? out.write_error() : EIO);
+    if (st != CAIRO_STATUS_SUCCESS)
+        throw Error(pdf.string() + ": the PDF could not be made: " + cairo_status_to_string(st));
+    surface.reset();
+    out.commit();
+    return stats;
+}
+
+std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& pdf) {
+    try {
+        render_pdf(parse_layout(layout_file), ev, pdf);
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+}  // namespace report

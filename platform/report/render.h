@@ -1,0 +1,42 @@
+#pragma once
+// Renders a report layout (layout.h) to a PDF file, A4, with real text layout (DejaVu fonts).
+// The engine evaluates nothing itself: the caller's Evaluator gives the value of every field's
+// expression and drives the detail band over its cursor.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/db/value.h"
+#include "platform/report/layout.h"
+
+namespace report {
+
+struct Evaluator {
+    virtual ~Evaluator() = default;
+    // The value of an expression in the current scope (the current rows of the cursors included).
+    // May throw; the engine reports the failure with the layout line of the field.
+    virtual db::Value eval(std::string_view expr) = 0;
+    // Number of rows of the detail band's cursor.
+    virtual size_t rows(std::string_view cursor) = 0;
+    // Makes row i (from 0) the current row of the cursor, and the cursor the current one.
+    virtual void set_row(std::string_view cursor, size_t i) = 0;
+};
+
+// A field's value as printed: texts as they are, numbers plainly or with the picture's decimals,
+// dates yyyy.mm.dd, date-times yyyy.mm.dd hh:mm:ss (the date alone with a date picture), null as nothing.
+std::string format_value(const db::Value& v, const Picture& picture);
+
+struct RenderStats {
+    int pages = 0;
+};
+
+// Writes the PDF through a temporary file beside `pdf` that is renamed over it at the end, so a
+// failure leaves neither a half-written file nor a changed earlier one. Throws Error.
+RenderStats render_pdf(const Layout& layout, Evaluator& ev, const std::filesystem::path& pdf);
+
+// Parses the layout file and renders it. Never throws: gives the empty text on success, else a
+// clear message naming the file (and the layout's line) that failed.
+std::string render(const std::filesystem::path& layout_file, Evaluator& ev, const std::filesystem::path& pdf);
+
+}  // namespace report

@@ -1,0 +1,251 @@
+#include "platform/report/render.h"
+
+#include <cairo.h>
+#include <gmock/gmock.h>
+
+#include "platform/report/report_fixture.h"
+
+namespace report {
+namespace {
+using testing::MapEvaluator;
+using testing::pdf_pages;
+using testing::ScratchDir;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// Printable height 277 mm: header 20 and footer 10 leave 247; the detail header takes 6 on each
+// page and the title 30 on the first, so 42 rows of 5 mm fit on page 1 and 48 on each later page.
+constexpr const char* kInvoice = R"(# a test invoice
+[page]
+size = A4
+margin_top = 10
+margin_bottom = 10
+
+[page_header]
+height = 20
+text  0 0 190 8 bold size=14 align=center "PVM SĄSKAITA FAKTŪRA"
+field 0 9 190 5 align=center = m.serh_nr
+
+[title]
+height = 30
+text  0 0 40 5 "Pirkėjas:"
+field 40 0 150 5 = m.kln_pav
+
+[detail_header]
+height = 6
+box   0 0 190 6 stroke=0.2 fill=#e8e8e8
+text  1 1 100 4 bold "Paslauga"
+text  150 1 39 4 bold align=right "Suma"
+
+[detail v_servisas_d]
+height = 5
+field 1 0 140 5 = pre_pav
+field 150 0 39 5 align=right format=0.00 = serd_pard
+line  0 5 190 5 stroke=0.1
+
+[summary]
+height = 40
+text  100 2 50 5 "Iš viso:"
+field 150 2 39 5 align=right format=0.00 = m.vvv2
+
+[page_footer]
+height = 10
+text 0 2 190 5 align=right "Puslapis {page} iš {pages}"
+)";
+
+std::string two(size_t i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+MapEvaluator invoice_data(size_t rows) {
+    MapEvaluator ev;
+    ev.vars["serh_nr"] = "SV-000123";
+    ev.vars["kln_pav"] = "UAB „Žąsų ūkis“";
+    ev.vars["vvv2"] = db::Decimal::of("1234.5650");
+    auto& lines = ev.cursors["v_servisas_d"];
+    for (size_t i = 1; i <= rows; ++i)
+        lines.push_back({{"pre_pav", "Eilutė " + two(i) + " ąčęėįšųūž ĄČĘĖĮŠŲŪŽ"},
+                         {"serd_pard", db::Decimal::from_units(int64_t(i) * 1005, 3)}});
+    return ev;
+}
+
+TEST(ReportRender, DetailBreaksOverPagesWithRepeatedHeaderAndSummaryLast) {
+    ScratchDir dir;
+    auto layout = dir.write("serv_sf1", kInvoice);
+    MapEvaluator ev = invoice_data(60);
+    auto pdf = dir.path() / "out.pdf";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+
+    auto pages = pdf_pages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        EXPECT_THAT(pages[p], HasSubstr("PVM SĄSKAITA FAKTŪRA")) << "page " << p + 1;
+        EXPECT_THAT(pages[p], HasSubstr("SV-000123"));
+        EXPECT_THAT(pages[p], HasSubstr("Paslauga"));
+        EXPECT_THAT(pages[p], HasSubstr("Puslapis " + std::to_string(p + 1) + " iš 2"));
+    }
+    EXPECT_THAT(pages[0], HasSubstr("Pirkėjas:"));
+    EXPECT_THAT(pages[0], HasSubstr("UAB „Žąsų ūkis“"));
+    EXPECT_THAT(pages[1], Not(HasSubstr("Pirkėjas:")));
+
+    // Rows 1..42 on page 1, 43..60 on page 2, each once and in order, letters intact.
+    size_t at[2] = {0, 0};
+    for (size_t i = 1; i <= 60; ++i) {
+        size_t p = i <= 42 ? 0 : 1;
+        std::string row = "Eilutė " + two(i) + " ąčęėįšųūž ĄČĘĖĮŠŲŪŽ";
+        size_t pos = pages[p].find(row, at[p]);
+        ASSERT_NE(pos, std::string::npos) << row << " on page " << p + 1;
+        EXPECT_EQ(pages[1 - p].find(row), std::string::npos) << row;
+        at[p] = pos;
+    }
+    EXPECT_THAT(pages[0], HasSubstr("1.01"));   // row 1: 1.005 to cents, half away from zero
+    EXPECT_THAT(pages[1], HasSubstr("60.30"));  // row 60: 60.300
+    size_t total = pages[1].find("Iš viso:");
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_GT(total, at[1]);
+    EXPECT_THAT(pages[1].substr(total), HasSubstr("1234.57"));
+    EXPECT_THAT(dir.files(), ::testing::UnorderedElementsAre("serv_sf1", "out.pdf"));
+}
+
+TEST(ReportRender, PageCountFollowsRowsAndSummaryPlace) {
+    struct Case {
+        size_t rows;
+        size_t pages;
+        size_t summary_page;
+    } cases[] = {
+        {0, 1, 1},   // no rows: the headings and the summary
+        {34, 1, 1},  // 6 + 170 + 40 mm fill the 217 mm below the title
+        {35, 2, 2},  // one row more and the summary goes to the next page
+        {42, 2, 2},  // page 1 full of rows, the summary alone on page 2
+        {90, 3, 3},  // 42 + 48 rows fill two pages exactly
+        {91, 3, 3},
+    };
+    ScratchDir dir;
+    auto layout = dir.write("l", kInvoice);
+    for (const Case& c : cases) {
+        MapEvaluator ev = invoice_data(c.rows);
+        auto pdf = dir.path() / ("rows" + std::to_string(c.rows) + ".pdf");
+        ASSERT_EQ(render(layout, ev, pdf), "") << c.rows;
+        auto pages = pdf_pages(pdf);
+        ASSERT_EQ(pages.size(), c.pages) << c.rows << " rows";
+        for (size_t p = 0; p < pages.size(); ++p)
+            EXPECT_EQ(pages[p].find("Iš viso:") != std::string::npos, p + 1 == c.summary_page)
+                << c.rows << " rows, page " << p + 1;
+    }
+}
+
+TEST(ReportRender, WrappedTextMakesItsRowTaller) {
+    const char* layout_text = R"([detail rows]
+height = 5
+field 0 0 60 5 wrap = text
+)";
+    ScratchDir dir;
+    auto layout = dir.write("l", layout_text);
+    MapEvaluator ev;
+    std::string long_text = "Variklio diagnostika, alyvos ir filtrų keitimas, stabdžių kaladėlių patikra ir valymas";
+    for (int i = 1; i <= 60; ++i) ev.cursors["rows"].push_back({{"text", "R" + two(i) + " " + long_text}});
+    auto pdf = dir.path() / "out.pdf";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+    auto pages = pdf_pages(pdf);
+    // Unwrapped, 55 rows of 5 mm would fit on a page; three lines a row leave room for far fewer.
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_THAT(pages[0], HasSubstr("R01 Variklio"));
+    EXPECT_THAT(pages[0], HasSubstr("valymas"));  // nothing of a row is cut off
+    EXPECT_EQ(pages[0].find("R30 "), std::string::npos);
+}
+
+TEST(ReportRender, FailuresNameTheCauseAndLeaveNoFile) {
+    ScratchDir dir;
+    dir.write("good", "[summary]\nheight = 10\nfield 0 0 50 5 = m.x\n");
+    dir.write("image", "[summary]\nheight = 20\nimage 0 0 40 20 \"logo_nera.png\"\n");
+    dir.write("broken", "[summary]\nheight = 10\nbox 0 0 -1 5\n");
+    std::filesystem::create_directory(dir.path() / "a_folder");
+    struct Case {
+        const char* layout;
+        std::string out;
+        bool has_x;
+        std::vector<std::string> message;
+    } cases[] = {
+        {"image", "image.pdf", true, {"image", "line 3", "logo_nera.png", "no such file"}},
+        {"good", "nera/out.pdf", true, {"nera/out.pdf", "cannot write", "No such file"}},
+        {"good", "a_folder", true, {"a_folder", "cannot write"}},
+        {"good", "eval.pdf", false, {"good: line 3", "m.x", "variable m.x not found"}},
+        {"broken", "broken.pdf", true, {"broken: line 3"}},
+        {"nothing_here", "missing.pdf", true, {"nothing_here", "no such file"}},
+        {"", "empty_id.pdf", true, {"not a regular file"}},  // the layout folder itself
+    };
+    for (const Case& c : cases) {
+        MapEvaluator ev;
+        if (c.has_x) ev.vars["x"] = "x";
+        std::string err = render(dir.path() / c.layout, ev, dir.path() / c.out);
+        for (const std::string& part : c.message) EXPECT_THAT(err, HasSubstr(part)) << c.layout << " -> " << c.out;
+    }
+    EXPECT_THAT(dir.files(), ::testing::UnorderedElementsAre("good", "image", "broken", "a_folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "a_folder"));
+}
+
+TEST(ReportRender, FailedRenderKeepsTheEarlierFileAndSuccessReplacesIt) {
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 10\nfield 0 0 50 5 = m.x\n");
+    auto pdf = dir.write("out.pdf", "earlier");
+    MapEvaluator ev;
+    EXPECT_THAT(render(layout, ev, pdf), HasSubstr("m.x"));
+    std::ifstream in(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+
+    ev.vars["x"] = "nauja";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+    auto pages = pdf_pages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("nauja"));
+    EXPECT_THAT(dir.files(), ::testing::UnorderedElementsAre("l", "out.pdf"));
+}
+
+TEST(ReportRender, ImageRelativeToTheLayoutIsDrawn) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "report");
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 20);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgb(cr, 0, 0, 0.5);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(png, (dir.path() / "report" / "logo.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(png);
+    auto layout = dir.write("report/sf", "[page_header]\nheight = 20\nimage 0 0 40 20 align=right \"logo.png\"\n");
+    MapEvaluator ev;
+    auto pdf = dir.path() / "out.pdf";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+    // The image is a dark block in the top left part of the page; check one pixel of the raster.
+    std::string cmd = "pdftoppm -r 20 -f 1 -l 1 -x 10 -y 10 -W 1 -H 1 -gray '" + pdf.string() + "' '" +
+                      (dir.path() / "px").string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream pgm(dir.path() / "px-1.pgm", std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(pgm)), {});
+    ASSERT_FALSE(data.empty());
+    EXPECT_LT(static_cast<unsigned char>(data.back()), 100) << "no dark image pixel where the logo stands";
+}
+
+TEST(ReportFormat, ValuesPrintAsTheyAre) {
+    Picture none, cents{Picture::Kind::decimals, 2}, whole{Picture::Kind::decimals, 0}, date{Picture::Kind::date, 0};
+    db::DateTime dt{{2011, 9, 5}, 14, 3, 7, 0};
+    struct Case {
+        db::Value v;
+        Picture pic;
+        std::string text;
+    } cases[] = {
+        {db::Value("  tekstas su tarpais "), none, "  tekstas su tarpais "},
+        {db::Value(db::Decimal::of("12.3400")), none, "12.3400"},
+        {db::Value(db::Decimal::of("2.345")), cents, "2.35"},
+        {db::Value(db::Decimal::of("-2.345")), cents, "-2.35"},
+        {db::Value(int64_t(5)), cents, "5.00"},
+        {db::Value(db::Decimal::of("7.5")), whole, "8"},
+        {db::Value(db::Date{2011, 9, 5}), none, "2011.09.05"},
+        {db::Value(dt), none, "2011.09.05 14:03:07"},
+        {db::Value(dt), date, "2011.09.05"},
+        {db::Value("ne skaičius"), cents, "ne skaičius"},
+        {db::Value(), cents, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(format_value(c.v, c.pic), c.text) << c.text;
+}
+
+}  // namespace
+}  // namespace report
