@@ -153,6 +153,22 @@ field 0 0 60 5 wrap = text
     EXPECT_EQ(pages[0].find("R30 "), std::string::npos);
 }
 
+TEST(ReportRender, GrownTextPushesDownWhatLiesBelowIt) {
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 12\nfield 0 0 40 5 wrap = m.a\n"
+                                 "field 50 0 40 5 = m.b\ntext 0 6 40 5 \"APAČIA\"\n");
+    MapEvaluator ev;
+    ev.vars["a"] = "pirmas antras trečias ketvirtas penktas šeštas septintas aštuntas devintas PASKUTINIS";
+    ev.vars["b"] = "ŠONE";
+    auto pdf = dir.path() / "out.pdf";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+    auto last = testing::word_box(pdf, "PASKUTINIS"), below = testing::word_box(pdf, "APAČIA"),
+         beside = testing::word_box(pdf, "ŠONE"), first = testing::word_box(pdf, "pirmas");
+    ASSERT_TRUE(last && below && beside && first);
+    EXPECT_GT(below->first, last->second);  // under the wrapped text's last line, not over it
+    EXPECT_NEAR(beside->first, first->first, 1.0);  // an item beside the text stays where it was
+}
+
 TEST(ReportRender, FailuresNameTheCauseAndLeaveNoFile) {
     ScratchDir dir;
     dir.write("good", "[summary]\nheight = 10\nfield 0 0 50 5 = m.x\n");

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <utility>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +93,26 @@ inline std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
     for (size_t ff; (ff = all.find('\f', start)) != std::string::npos; start = ff + 1)
         pages.push_back(all.substr(start, ff - start));
     return pages;
+}
+
+// The top and bottom (points from the page's top) of the first word on page 1 equal to `word`, from
+// pdftotext's word boxes; nullopt when it is not there.
+inline std::optional<std::pair<double, double>> word_box(const std::filesystem::path& pdf, const std::string& word) {
+    std::string cmd = "pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' - 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) throw std::runtime_error("cannot run pdftotext");
+    std::string all;
+    std::array<char, 4096> buf;
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) all.append(buf.data(), n);
+    pclose(p);
+    size_t at = all.find(">" + word + "</word>");
+    if (at == std::string::npos) return std::nullopt;
+    size_t start = all.rfind("<word ", at);
+    auto attr = [&](const char* name) {
+        size_t q = all.find(std::string(name) + "=\"", start) + std::strlen(name) + 2;
+        return std::stod(all.substr(q, all.find('"', q) - q));
+    };
+    return std::make_pair(attr("yMin"), attr("yMax"));
 }
 
 }  // namespace report::testing
