@@ -33,6 +33,9 @@ public:
     // last_error() giving the driver's diagnostic text. An UPDATE or DELETE that hits no row and a
     // success with info are successes; an error in a later statement of the batch is a failure.
     int execute(std::string_view sql, const Params& params = {}, std::vector<ResultSet>* results = nullptr);
+    // As execute, but the text goes to the server as it is, without the stand-in's translation:
+    // for the stand-in's own maintenance (creating databases, PostgreSQL-form server objects).
+    int execute_native(std::string_view sql, const Params& params = {}, std::vector<ResultSet>* results = nullptr);
 
     // The diagnostic text of the last failure (empty after a success).
     const std::string& last_error() const;

@@ -1,0 +1,407 @@
+// The connection handle over ODBC. On SQL Server the batch goes to the driver as it is (named
+// markers made positional); on the stand-in every batch goes through the statement translation,
+// which sends its statements back here one at a time.
+#include "platform/db/connection.h"
+
+#include <cstring>
+#include <deque>
+
+#include "platform/db/connstr_parse.h"
+#include "platform/db/named_params.h"
+#include "platform/db/odbc.h"
+#include "platform/standin/batch.h"
+
+namespace db {
+
+struct Connection::Impl final : standin::Backend {
+    odbc::Handle env{SQL_HANDLE_ENV, SQL_NULL_HANDLE};
+    std::unique_ptr<odbc::Handle> dbc;
+    std::string password;  // only to keep it out of any text we hand on
+    std::string last_error;
+    std::string dbms;
+    bool standin = false;
+    bool connected = false;
+    long long trips = 0;
+
+    std::string scrub(std::string text) const {
+        // Drivers do not echo passwords; this only guards against one that would. Very short
+        // passwords are left alone, as they would blank out ordinary words of the message.
+        if (password.size() < 4) return text;
+        for (size_t p = text.find(password); p != std::string::npos; p = text.find(password, p + 3))
+            text.replace(p, password.size(), "***");
+        return text;
+    }
+    std::string diag(const odbc::Handle& h) const { return scrub(odbc::diagnostics(h)); }
+
+    // Runs one statement with positional markers; appends each result set with columns to *out.
+    bool run_positional(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
+                        std::string* error);
+
+    bool run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
+             std::string* error) override {
+        return run_positional(sql, args, out, error);
+    }
+    bool transaction(Tx op, std::string* error) override;
+};
+
+namespace {
+
+// Parameter buffers that must stay where they are until the statement has run.
+struct Bound {
+    SQLLEN indicator = 0;
+    std::basic_string<SQLWCHAR> wide;
+    std::string text;
+    int64_t integer = 0;
+    double real = 0;
+    unsigned char bit = 0;
+    SQL_DATE_STRUCT date{};
+    SQL_TIMESTAMP_STRUCT stamp{};
+};
+
+SQLRETURN bind_one(SQLHSTMT st, SQLUSMALLINT pos, const Value& v, Bound& b) {
+    const auto& s = v.storage();
+    if (v.is_null() || (v.is<Date>() && v.as<Date>().empty()) || (v.is<DateTime>() && v.as<DateTime>().empty())) {
+        b.indicator = SQL_NULL_DATA;
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0, &b.indicator);
+    }
+    if (std::holds_alternative<bool>(s)) {
+        b.bit = v.as<bool>() ? 1 : 0;
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_BIT, SQL_BIT, 1, 0, &b.bit, 0, nullptr);
+    }
+    if (std::holds_alternative<int64_t>(s)) {
+        b.integer = v.as<int64_t>();
+        if (b.integer >= INT32_MIN && b.integer <= INT32_MAX)
+            return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 10, 0, &b.integer, 0, nullptr);
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0, &b.integer, 0, nullptr);
+    }
+    if (std::holds_alternative<double>(s)) {
+        b.real = v.as<double>();
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0, &b.real, 0, nullptr);
+    }
+    if (std::holds_alternative<Decimal>(s)) {
+        const Decimal& d = v.as<Decimal>();
+        b.text = d.str();
+        int digits = 0;
+        for (char c : b.text)
+            if (c >= '0' && c <= '9') ++digits;
+        b.indicator = SQLLEN(b.text.size());
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_NUMERIC, SQLULEN(std::max(digits, 1)),
+                                SQLSMALLINT(d.scale()), b.text.data(), SQLLEN(b.text.size()), &b.indicator);
+    }
+    if (std::holds_alternative<std::string>(s)) {
+        b.wide = odbc::widen(v.as<std::string>());
+        b.indicator = SQLLEN(b.wide.size() * sizeof(SQLWCHAR));
+        SQLULEN chars = std::max<SQLULEN>(b.wide.size(), 1);
+        SQLSMALLINT type = chars > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_WCHAR, type, chars, 0, b.wide.data(),
+                                b.indicator, &b.indicator);
+    }
+    if (std::holds_alternative<Date>(s)) {
+        const Date& d = v.as<Date>();
+        b.date = {SQLSMALLINT(d.year), SQLUSMALLINT(d.month), SQLUSMALLINT(d.day)};
+        return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &b.date, 0, nullptr);
+    }
+    const DateTime& t = v.as<DateTime>();
+    b.stamp = {SQLSMALLINT(t.date.year), SQLUSMALLINT(t.date.month), SQLUSMALLINT(t.date.day),
+               SQLUSMALLINT(t.hour),     SQLUSMALLINT(t.minute),     SQLUSMALLINT(t.second),
+               SQLUINTEGER(t.millis) * 1000000u};
+    return SQLBindParameter(st, pos, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3, &b.stamp, 0,
+                            nullptr);
+}
+
+ColType col_type(SQLSMALLINT sql_type, const std::string& type_name) {
+    switch (sql_type) {
+        case SQL_CHAR: case SQL_WCHAR: return ColType::Char;
+        case SQL_VARCHAR: case SQL_WVARCHAR: return ColType::VarChar;
+        case SQL_LONGVARCHAR: case SQL_WLONGVARCHAR: return ColType::Text;
+        case SQL_INTEGER: return ColType::Int;
+        case SQL_BIGINT: return ColType::BigInt;
+        case SQL_SMALLINT: return ColType::SmallInt;
+        case SQL_TINYINT: return ColType::TinyInt;
+        case SQL_BIT: return ColType::Bit;
+        case SQL_NUMERIC: case SQL_DECIMAL:
+            return (type_name == "money" || type_name == "smallmoney") ? ColType::Money : ColType::Numeric;
+        case SQL_FLOAT: case SQL_REAL: case SQL_DOUBLE: return ColType::Float;
+        case SQL_TYPE_DATE: case SQL_DATE: return ColType::Date;
+        case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP: return ColType::DateTime;
+        case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: return ColType::Binary;
+        default: return ColType::Other;
+    }
+}
+
+// Reads a whole text or binary value in pieces; false when it is null.
+bool get_long(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT ctype, std::string& out, SQLRETURN& r) {
+    out.clear();
+    std::basic_string<SQLWCHAR> wide;
+    char buf[8192];
+    for (;;) {
+        SQLLEN ind = 0;
+        r = SQLGetData(st, col, ctype, buf, sizeof buf, &ind);
+        if (r == SQL_NO_DATA) { r = SQL_SUCCESS; break; }
+        if (!odbc::ok(r)) return false;
+        if (ind == SQL_NULL_DATA) return false;
+        size_t terminator = ctype == SQL_C_WCHAR ? sizeof(SQLWCHAR) : (ctype == SQL_C_CHAR ? 1 : 0);
+        size_t room = sizeof buf - terminator;
+        size_t got = (ind == SQL_NO_TOTAL || size_t(ind) > room) ? room : size_t(ind);
+        if (ctype == SQL_C_WCHAR) {
+            got -= got % sizeof(SQLWCHAR);
+            wide.append(reinterpret_cast<const SQLWCHAR*>(buf), got / sizeof(SQLWCHAR));
+        } else {
+            out.append(buf, got);
+        }
+        if (r == SQL_SUCCESS) break;  // all of it; with info means more to come
+    }
+    if (ctype == SQL_C_WCHAR) out = odbc::narrow(wide);
+    return true;
+}
+
+}  // namespace
+
+bool Connection::Impl::run_positional(const std::string& sql, const std::vector<Value>& args,
+                                      std::vector<ResultSet>* out, std::string* error) {
+    odbc::Handle st(SQL_HANDLE_STMT, dbc->get());
+    std::deque<Bound> bound(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (!odbc::ok(bind_one(st.get(), SQLUSMALLINT(i + 1), args[i], bound[i]))) {
+            *error = diag(st);
+            return false;
+        }
+    }
+    auto wide = odbc::widen(sql);
+    ++trips;
+    SQLRETURN r = SQLExecDirectW(st.get(), wide.data(), SQLINTEGER(wide.size()));
+    std::string errors;
+    auto note_error = [&] {
+        std::string d = diag(st);
+        if (d.empty()) d = "the statement failed without a diagnostic message";
+        if (!errors.empty()) errors += '\n';
+        errors += d;
+    };
+    // Every result of the batch is read, so that an error in a later statement is seen.
+    for (int guard = 0; guard < 100000; ++guard) {
+        if (r == SQL_NO_DATA) {
+            // An UPDATE or DELETE that hit no row; or the end of the results.
+        } else if (r == SQL_ERROR || r == SQL_INVALID_HANDLE) {
+            note_error();
+            if (r == SQL_INVALID_HANDLE) break;
+        } else if (r == SQL_NEED_DATA || r == SQL_STILL_EXECUTING) {
+            errors += errors.empty() ? "" : "\n";
+            errors += "unexpected state of the statement";
+            break;
+        } else {
+            SQLSMALLINT ncols = 0;
+            SQLNumResultCols(st.get(), &ncols);
+            if (ncols > 0) {
+                ResultSet rs;
+                for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(ncols); ++c) {
+                    SQLWCHAR name[512];
+                    SQLSMALLINT name_len = 0, type = 0, digits = 0, nullable = 0;
+                    SQLULEN size = 0;
+                    SQLDescribeColW(st.get(), c, name, SQLSMALLINT(std::size(name)), &name_len, &type, &size, &digits,
+                                    &nullable);
+                    SQLWCHAR tname[256];
+                    SQLSMALLINT tname_len = 0;
+                    SQLColAttributeW(st.get(), c, SQL_DESC_TYPE_NAME, tname, sizeof tname, &tname_len, nullptr);
+                    Column col;
+                    col.name = odbc::narrow(name, std::min<size_t>(size_t(std::max<SQLSMALLINT>(name_len, 0)), std::size(name) - 1));
+                    col.type_name = odbc::narrow(
+                        tname, std::min<size_t>(size_t(std::max<SQLSMALLINT>(tname_len, 0)) / sizeof(SQLWCHAR), std::size(tname) - 1));
+                    col.type = col_type(type, col.type_name);
+                    col.width = size > 0x7fffffff ? 0x7fffffff : int(size);
+                    col.scale = digits;
+                    col.nullable = nullable != SQL_NO_NULLS;
+                    rs.columns.push_back(std::move(col));
+                }
+                bool failed = false;
+                for (;;) {
+                    SQLRETURN f = SQLFetch(st.get());
+                    if (f == SQL_NO_DATA) break;
+                    if (!odbc::ok(f)) { note_error(); failed = true; break; }
+                    Row row;
+                    row.reserve(rs.columns.size());
+                    for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(ncols) && !failed; ++c) {
+                        SQLLEN ind = 0;
+                        SQLRETURN g = SQL_SUCCESS;
+                        Value v;
+                        switch (rs.columns[c - 1].type) {
+                            case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt: {
+                                int64_t x = 0;
+                                g = SQLGetData(st.get(), c, SQL_C_SBIGINT, &x, 0, &ind);
+                                if (ind != SQL_NULL_DATA) v = x;
+                                break;
+                            }
+                            case ColType::Bit: {
+                                unsigned char x = 0;
+                                g = SQLGetData(st.get(), c, SQL_C_BIT, &x, 0, &ind);
+                                if (ind != SQL_NULL_DATA) v = x != 0;
+                                break;
+                            }
+                            case ColType::Float: {
+                                double x = 0;
+                                g = SQLGetData(st.get(), c, SQL_C_DOUBLE, &x, 0, &ind);
+                                if (ind != SQL_NULL_DATA) v = x;
+                                break;
+                            }
+                            case ColType::Numeric: case ColType::Money: {
+                                // As text, so that no digit passes through a double.
+                                char buf[160];
+                                g = SQLGetData(st.get(), c, SQL_C_CHAR, buf, sizeof buf, &ind);
+                                if (ind == SQL_NULL_DATA || !odbc::ok(g)) break;
+                                auto d = Decimal::parse(buf);
+                                if (!d) {
+                                    errors += errors.empty() ? "" : "\n";
+                                    errors += "column " + rs.columns[c - 1].name + ": the number " + std::string(buf) +
+                                              " does not fit an exact decimal";
+                                    failed = true;
+                                    break;
+                                }
+                                v = *d;
+                                break;
+                            }
+                            case ColType::Date: {
+                                SQL_DATE_STRUCT x{};
+                                g = SQLGetData(st.get(), c, SQL_C_TYPE_DATE, &x, sizeof x, &ind);
+                                if (ind != SQL_NULL_DATA) v = Date{x.year, x.month, x.day};
+                                break;
+                            }
+                            case ColType::DateTime: {
+                                SQL_TIMESTAMP_STRUCT x{};
+                                g = SQLGetData(st.get(), c, SQL_C_TYPE_TIMESTAMP, &x, sizeof x, &ind);
+                                if (ind != SQL_NULL_DATA)
+                                    v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second,
+                                                 int(x.fraction / 1000000u)};
+                                break;
+                            }
+                            case ColType::Binary: {
+                                std::string bytes;
+                                bool has = get_long(st.get(), c, SQL_C_BINARY, bytes, g);
+                                if (has) v = std::move(bytes);
+                                break;
+                            }
+                            default: {
+                                std::string text;
+                                bool has = get_long(st.get(), c, SQL_C_WCHAR, text, g);
+                                if (has) v = std::move(text);
+                                break;
+                            }
+                        }
+                        if (!failed && !odbc::ok(g) && g != SQL_NO_DATA) { note_error(); failed = true; }
+                        row.push_back(std::move(v));
+                    }
+                    if (failed) break;
+                    rs.rows.push_back(std::move(row));
+                }
+                if (out) out->push_back(std::move(rs));
+                if (failed) {
+                    SQLCloseCursor(st.get());
+                    break;
+                }
+            }
+        }
+        if (r == SQL_INVALID_HANDLE) break;
+        r = SQLMoreResults(st.get());
+        if (r == SQL_NO_DATA) break;
+    }
+    SQLFreeStmt(st.get(), SQL_CLOSE);
+    if (!errors.empty()) {
+        *error = errors;
+        return false;
+    }
+    return true;
+}
+
+bool Connection::Impl::transaction(Tx op, std::string* error) {
+    SQLRETURN r;
+    ++trips;
+    if (op == Tx::Begin) {
+        r = SQLSetConnectAttrW(dbc->get(), SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_OFF, SQL_IS_UINTEGER);
+    } else {
+        r = SQLEndTran(SQL_HANDLE_DBC, dbc->get(), op == Tx::Commit ? SQL_COMMIT : SQL_ROLLBACK);
+        if (odbc::ok(r))
+            r = SQLSetConnectAttrW(dbc->get(), SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, SQL_IS_UINTEGER);
+    }
+    if (odbc::ok(r)) return true;
+    *error = diag(*dbc);
+    return false;
+}
+
+Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Connection::~Connection() {
+    if (impl_ && impl_->connected) SQLDisconnect(impl_->dbc->get());
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& cs, int login_timeout_seconds) {
+    auto impl = std::make_unique<Impl>();
+    impl->password = connection_password(cs);
+    SQLSetEnvAttr(impl->env.get(), SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
+    impl->dbc = std::make_unique<odbc::Handle>(SQL_HANDLE_DBC, impl->env.get());
+    SQLHDBC dbc = impl->dbc->get();
+    auto timeout = (SQLPOINTER)(intptr_t)std::max(login_timeout_seconds, 1);
+    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, timeout, SQL_IS_UINTEGER);
+    SQLSetConnectAttrW(dbc, SQL_ATTR_CONNECTION_TIMEOUT, timeout, SQL_IS_UINTEGER);
+    auto wide = odbc::widen(cs);
+    SQLWCHAR outstr[2048];
+    SQLSMALLINT outlen = 0;
+    SQLRETURN r = SQLDriverConnectW(dbc, nullptr, wide.data(), SQLSMALLINT(wide.size()), outstr,
+                                    SQLSMALLINT(std::size(outstr)), &outlen, SQL_DRIVER_NOPROMPT);
+    if (!odbc::ok(r)) {
+        std::string d = impl->diag(*impl->dbc);
+        if (d.empty()) d = "the driver gave no reason";
+        throw Error("Cannot connect to the database (" + redact_connection_string(cs) + "): " + d);
+    }
+    impl->connected = true;
+    SQLWCHAR name[256];
+    SQLSMALLINT len = 0;
+    if (odbc::ok(SQLGetInfoW(dbc, SQL_DBMS_NAME, name, sizeof name, &len)))
+        impl->dbms = odbc::narrow(name, std::min<size_t>(size_t(std::max<SQLSMALLINT>(len, 0)) / sizeof(SQLWCHAR), std::size(name) - 1));
+    impl->standin = impl->dbms.find("PostgreSQL") != std::string::npos;
+    return std::unique_ptr<Connection>(new Connection(std::move(impl)));
+}
+
+int Connection::execute(std::string_view sql, const Params& params, std::vector<ResultSet>* results) {
+    if (!impl_->standin) return execute_native(sql, params, results);
+    impl_->last_error.clear();
+    std::vector<ResultSet> sets;
+    standin::BatchOutcome o = standin::run_batch(*impl_, sql, params, &sets);
+    if (!o.ok) impl_->last_error = impl_->scrub(o.error.empty() ? "the statement failed" : o.error);
+    int count = int(sets.size());
+    if (results) *results = std::move(sets);
+    if (!o.ok) return -1;
+    return count > 0 ? count : 1;
+}
+
+int Connection::execute_native(std::string_view sql, const Params& params, std::vector<ResultSet>* results) {
+    impl_->last_error.clear();
+    std::vector<ResultSet> sets;
+    bool ok;
+    try {
+        PositionalStatement p = to_positional(sql, params);
+        ok = impl_->run_positional(p.sql, p.args, &sets, &impl_->last_error);
+    } catch (const Error& e) {
+        impl_->last_error = e.what();
+        ok = false;
+    }
+    int count = int(sets.size());
+    if (results) *results = std::move(sets);
+    if (!ok) return -1;
+    return count > 0 ? count : 1;
+}
+
+const std::string& Connection::last_error() const { return impl_->last_error; }
+bool Connection::is_standin() const { return impl_->standin; }
+const std::string& Connection::dbms_name() const { return impl_->dbms; }
+long long Connection::round_trips() const { return impl_->trips; }
+
+namespace {
+void tx_or_throw(Connection::Impl& impl, standin::Backend::Tx op, const char* what) {
+    std::string err;
+    if (!impl.transaction(op, &err)) throw Error(std::string("Cannot ") + what + " the transaction: " + err);
+}
+}  // namespace
+
+void Connection::begin() { tx_or_throw(*impl_, standin::Backend::Tx::Begin, "begin"); }
+void Connection::commit() { tx_or_throw(*impl_, standin::Backend::Tx::Commit, "commit"); }
+void Connection::rollback() { tx_or_throw(*impl_, standin::Backend::Tx::Rollback, "roll back"); }
+
+}  // namespace db

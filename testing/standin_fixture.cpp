@@ -1,0 +1,139 @@
+#include "testing/standin_fixture.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+#include "platform/standin/tool/cluster.h"
+
+namespace testing_support {
+namespace cl = standin::cluster;
+
+const std::string& standin_cluster_dir() {
+    static const std::string dir = [] {
+        const char* env = std::getenv("OXA_STANDIN_DIR");
+        return std::string(env && *env ? env : STANDIN_FIXTURE_DIR);
+    }();
+    return dir;
+}
+
+namespace {
+
+const std::string kCompat = "compat";
+
+void require_cluster() {
+    if (!cl::running(standin_cluster_dir()))
+        throw std::runtime_error("the stand-in cluster in " + standin_cluster_dir() +
+                                 " is not running: run the test through ctest (fixture standin_cluster) or start it "
+                                 "with: standin start " + standin_cluster_dir());
+}
+
+// Holds the cluster's template lock for as long as it lives; other test processes wait.
+class TemplateLock {
+public:
+    TemplateLock() {
+        std::string path = standin_cluster_dir() + "/templates.lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw std::runtime_error("cannot open " + path);
+        while (flock(fd_, LOCK_EX) != 0) {}
+    }
+    ~TemplateLock() {
+        flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+    TemplateLock(const TemplateLock&) = delete;
+    TemplateLock& operator=(const TemplateLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+std::string template_db(const std::string& name) { return "tpl_" + name; }
+
+// With the lock held: makes sure the template exists and is complete. A template counts as built
+// only once it is marked as a template, so one left half-built by a crashed test is made again.
+void ensure_locked(const std::string& name, const std::function<void(db::Connection&)>* build) {
+    const std::string& dir = standin_cluster_dir();
+    std::string db = template_db(name);
+    if (cl::is_template(dir, db)) return;
+    if (cl::database_exists(dir, db)) cl::dropdb(dir, db);
+    if (name == kCompat) {
+        cl::createdb(dir, db);
+    } else {
+        ensure_locked(kCompat, nullptr);
+        cl::createdb(dir, db, template_db(kCompat));
+        try {
+            auto conn = db::Connection::open(cl::connstr(dir, db));
+            (*build)(*conn);
+        } catch (...) {
+            cl::dropdb(dir, db);
+            throw;
+        }
+    }
+    cl::set_template(dir, db, true);
+}
+
+void ensure_template(const std::string& name, const std::function<void(db::Connection&)>* build) {
+    static std::set<std::string> ready;  // templates this process has seen complete
+    if (ready.count(name)) return;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            throw std::invalid_argument("template names take [a-z0-9_]: '" + name + "'");
+    if (name.empty() || name.size() > 40) throw std::invalid_argument("template name length: '" + name + "'");
+    require_cluster();
+    TemplateLock lock;
+    ensure_locked(name, build);
+    ready.insert(name);
+}
+
+std::string fresh_name() {
+    static std::atomic<int> counter{0};
+    static const unsigned salt = std::random_device{}();
+    return "t_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + std::to_string(salt % 100000);
+}
+
+}  // namespace
+
+StandinDb::StandinDb() : StandinDb(kCompat, nullptr) {}
+
+StandinDb::StandinDb(const std::string& template_name, const std::function<void(db::Connection&)>& build) {
+    if (template_name != kCompat && !build) throw std::invalid_argument("template " + template_name + " needs a build");
+    ensure_template(template_name, build ? &build : nullptr);
+    name_ = fresh_name();
+    cl::createdb(standin_cluster_dir(), name_, template_db(template_name));
+    connstr_ = cl::connstr(standin_cluster_dir(), name_);
+    try {
+        conn_ = db::Connection::open(connstr_);
+    } catch (...) {
+        cl::dropdb(standin_cluster_dir(), name_);
+        throw;
+    }
+}
+
+StandinDb::~StandinDb() {
+    conn_.reset();
+    try {
+        cl::dropdb(standin_cluster_dir(), name_);
+    } catch (const std::exception& e) {
+        std::cerr << "test database " << name_ << " was not dropped: " << e.what() << "\n";
+    }
+}
+
+db::Connection& StandinDb::conn() { return *conn_; }
+const std::string& StandinDb::connection_string() const { return connstr_; }
+const std::string& StandinDb::name() const { return name_; }
+
+void StandinDb::run_script(std::string_view tsql) {
+    for (const auto& batch : cl::split_batches(tsql))
+        if (conn_->execute(batch) <= 0)
+            throw std::runtime_error("script batch failed: " + conn_->last_error() + "\n--- batch:\n" + batch);
+}
+
+}  // namespace testing_support
