@@ -79,15 +79,20 @@ private:
     std::filesystem::path path_;
 };
 
-// The text of a PDF as a reader sees it, pages split at the form feeds pdftotext writes.
-inline std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
-    std::string cmd = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1";
+// What a command writes on its standard output; throws when it cannot run or fails.
+inline std::string command_output(const std::string& cmd) {
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) throw std::runtime_error("cannot run pdftotext");
+    if (!p) throw std::runtime_error("cannot run " + cmd);
     std::string all;
     std::array<char, 4096> buf;
     for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) all.append(buf.data(), n);
-    if (pclose(p) != 0) throw std::runtime_error("pdftotext failed: " + all);
+    if (pclose(p) != 0) throw std::runtime_error(cmd + " failed: " + all);
+    return all;
+}
+
+// The text of a PDF as a reader sees it, pages split at the form feeds pdftotext writes.
+inline std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
+    std::string all = command_output("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1");
     std::vector<std::string> pages;
     size_t start = 0;
     for (size_t ff; (ff = all.find('\f', start)) != std::string::npos; start = ff + 1)
@@ -98,13 +103,7 @@ inline std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
 // The top and bottom (points from the page's top) of the first word on page 1 equal to `word`, from
 // pdftotext's word boxes; nullopt when it is not there.
 inline std::optional<std::pair<double, double>> word_box(const std::filesystem::path& pdf, const std::string& word) {
-    std::string cmd = "pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' - 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) throw std::runtime_error("cannot run pdftotext");
-    std::string all;
-    std::array<char, 4096> buf;
-    for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) all.append(buf.data(), n);
-    pclose(p);
+    std::string all = command_output("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' - 2>&1");
     size_t at = all.find(">" + word + "</word>");
     if (at == std::string::npos) return std::nullopt;
     size_t start = all.rfind("<word ", at);
