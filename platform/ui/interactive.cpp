@@ -56,8 +56,14 @@ std::optional<Key> read_key(int fd) {
     if (n <= 0) return Key{KeyKind::End};
     if (c == '\x1b') {
         if (!readable(fd, 30)) return Key{KeyKind::Escape};
-        char junk[16];
-        while (readable(fd, 5) && ::read(fd, junk, sizeof junk) > 0) {
+        // CSI or SS3 sequence: ESC '[' or 'O', parameter bytes, then one final byte in '@'..'~'.
+        char next = 0;
+        if (::read(fd, &next, 1) <= 0) return Key{KeyKind::End};
+        if (next != '[' && next != 'O') return std::nullopt;  // Alt with a key
+        for (int i = 0; i < 32 && readable(fd, 30); ++i) {
+            char b = 0;
+            if (::read(fd, &b, 1) <= 0) break;
+            if (next == 'O' || (b >= '@' && b <= '~')) break;
         }
         return std::nullopt;
     }
@@ -106,18 +112,21 @@ const Button* button_for(const Dialog& d, const std::string& word) {
     return nullptr;
 }
 
+// The text indented under the caption; a carriage return (the SQL error message has one) breaks
+// the line like a line feed.
 void write_text(std::FILE* out, std::string_view text) {
-    std::string s;
+    std::string s = "  ";
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '\r') {
-            s += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (c == '\r' || c == '\n') {
+            s += "\n  ";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else {
             s += c;
         }
     }
-    std::fprintf(out, "  %s\n", s.c_str());
+    s += '\n';
+    std::fwrite(s.data(), 1, s.size(), out);
 }
 
 }  // namespace

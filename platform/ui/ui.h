@@ -226,7 +226,8 @@ public:
     };
 
     // Queues the answer of the next question (true "Taip", false "Ne"/Esc). A question with an empty
-    // queue, or an answer whose button is disabled, throws std::logic_error (a test that forgot).
+    // queue, or "Taip" where it is disabled, throws std::logic_error (a test that forgot). "Ne" can
+    // always be given: Esc answers it.
     void answer(bool a) { script_.push_back(a); }
 
     const std::vector<Event>& events() const { return events_; }
