@@ -1,0 +1,158 @@
+#include "platform/net/ftp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "platform/net/testing/test_servers.h"
+
+namespace fs = std::filesystem;
+using net::FtpSession;
+using net::testing::FtpTestServer;
+using net::testing::TempDir;
+
+namespace {
+
+constexpr char kUser[] = "oxa";
+constexpr char kPassword[] = "Slapt4s-zodis";
+
+void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path made(const fs::path& p) {
+    fs::create_directories(p);
+    return p;
+}
+
+class NetFtp : public ::testing::Test {
+protected:
+    NetFtp() {
+        fs::create_directories(root() / "saskaitos" / "2024");
+        write(local("a.pdf"), "first");
+    }
+    fs::path root() const { return dir_.path() / "root"; }
+    fs::path local(const std::string& name) const { return dir_.path() / name; }
+    void connect(FtpSession& s) { ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server_.port())) << "connect"; }
+
+    TempDir dir_;
+    FtpTestServer server_{made(dir_.path() / "root"), kUser, kPassword};
+};
+
+TEST_F(NetFtp, UploadReplacesListsAndDeletesInTheCurrentFolder) {
+    FtpSession s;
+    connect(s);
+    ASSERT_TRUE(s.change_folder("saskaitos"));
+    write(root() / "saskaitos" / "A.PDF", "other case");
+
+    ASSERT_TRUE(s.upload(local("a.pdf"), "a.pdf"));
+    EXPECT_EQ(read(root() / "saskaitos" / "a.pdf"), "first");
+    write(local("a.pdf"), "second, longer than the first");
+    auto st = s.upload(local("a.pdf"), "a.pdf");
+    ASSERT_TRUE(st) << st.error;
+    EXPECT_EQ(read(root() / "saskaitos" / "a.pdf"), "second, longer than the first");
+
+    // A name with Lithuanian letters and blanks arrives as it is.
+    ASSERT_TRUE(s.upload(local("a.pdf"), "Sąskaita Nr 7.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "saskaitos" / "Sąskaita Nr 7.pdf"));
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(s.list(names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"2024", "A.PDF", "Sąskaita Nr 7.pdf", "a.pdf"}));
+
+    ASSERT_TRUE(s.remove("a.pdf"));
+    EXPECT_FALSE(fs::exists(root() / "saskaitos" / "a.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "saskaitos" / "A.PDF"));  // letter case counts
+    auto gone = s.remove("a.pdf");
+    EXPECT_FALSE(gone);
+    EXPECT_NE(gone.error.find("a.pdf"), std::string::npos) << gone.error;
+    EXPECT_TRUE(fs::is_empty(root() / "saskaitos" / "2024"));
+}
+
+TEST_F(NetFtp, ChangeFolderIsRelativeOrFromTheRootAndAFailureKeepsTheFolder) {
+    FtpSession s;
+    connect(s);
+    ASSERT_TRUE(s.change_folder("saskaitos"));
+    ASSERT_TRUE(s.change_folder("2024"));
+    EXPECT_EQ(s.folder(), "saskaitos/2024");
+    ASSERT_TRUE(s.upload(local("a.pdf"), "nested.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "saskaitos" / "2024" / "nested.pdf"));
+
+    auto missing = s.change_folder("nera");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error.find("nera"), std::string::npos) << missing.error;
+    EXPECT_EQ(s.folder(), "saskaitos/2024");
+
+    ASSERT_TRUE(s.change_folder("/saskaitos"));
+    ASSERT_TRUE(s.upload(local("a.pdf"), "top.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "saskaitos" / "top.pdf"));
+
+    // A fresh login starts again in the login folder.
+    connect(s);
+    ASSERT_TRUE(s.upload(local("a.pdf"), "home.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "home.pdf"));
+}
+
+TEST_F(NetFtp, RemoteNamesThatCouldLeaveTheFolderAreRefused) {
+    FtpSession s;
+    connect(s);
+    ASSERT_TRUE(s.change_folder("saskaitos/2024"));
+    for (const char* name : {"../a.pdf", "..", ".", "", "sub/a.pdf", "..\\a.pdf", "a.pdf\r\nDELE A.PDF", "a\tb"}) {
+        SCOPED_TRACE(name);
+        auto up = s.upload(local("a.pdf"), name);
+        EXPECT_FALSE(up);
+        EXPECT_FALSE(up.error.empty());
+        EXPECT_FALSE(s.remove(name));
+    }
+    EXPECT_TRUE(fs::is_empty(root() / "saskaitos" / "2024"));
+    EXPECT_FALSE(fs::exists(root() / "saskaitos" / "a.pdf"));
+    EXPECT_TRUE(net::check_remote_name("Nr..5 sąskaita.pdf"));
+    EXPECT_FALSE(s.change_folder("x\r\nDELE a.pdf"));
+}
+
+TEST_F(NetFtp, FailuresGiveClearErrorsWithoutThePassword) {
+    FtpSession s;
+    EXPECT_FALSE(s.upload(local("a.pdf"), "a.pdf"));  // not connected
+
+    auto denied = s.connect(kUser, "neteisingas-slaptazodis", "127.0.0.1", server_.port());
+    EXPECT_FALSE(denied);
+    EXPECT_FALSE(s.connected());
+    EXPECT_NE(denied.error.find("530"), std::string::npos) << denied.error;
+    EXPECT_EQ(denied.error.find("neteisingas"), std::string::npos) << denied.error;
+
+    for (const char* host : {"", "evil.lt/x", "user@host", "host name"})
+        EXPECT_FALSE(s.connect(kUser, kPassword, host, server_.port())) << host;
+
+    connect(s);
+    auto no_file = s.upload(local("nera.pdf"), "nera.pdf");
+    EXPECT_FALSE(no_file);
+    EXPECT_NE(no_file.error.find("nera.pdf"), std::string::npos) << no_file.error;
+}
+
+TEST(NetFtpDead, ADeadOrSilentServerFailsInSeconds) {
+    net::Timeouts quick;
+    quick.response = std::chrono::seconds(1);
+    net::testing::SilentServer silent;
+    for (int port : {net::testing::unused_port(), silent.port()}) {
+        SCOPED_TRACE(port);
+        FtpSession s(quick);
+        auto start = std::chrono::steady_clock::now();
+        auto st = s.connect(kUser, kPassword, "127.0.0.1", port);
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(st);
+        EXPECT_NE(st.error.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << st.error;
+        EXPECT_EQ(st.error.find(kPassword), std::string::npos);
+        EXPECT_LT(took, std::chrono::seconds(5));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#pragma once
+// Real FTP and SMTP servers for tests, on 127.0.0.1 only, each started on a free port and stopped
+// when its object goes. Also the failures a client must survive: a port nobody listens on and a
+// server that accepts connections but never answers.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace net::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A helper script run as a child process that prints "READY <port>" once it listens.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& script, const std::vector<std::string>& args);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    int port() const { return port_; }
+    void stop();
+
+private:
+    int pid_ = -1;
+    int port_ = 0;
+};
+
+// FTP server with one user whose home folder is `root`.
+class FtpTestServer {
+public:
+    FtpTestServer(std::filesystem::path root, std::string user, std::string password);
+    int port() const { return process_.port(); }
+    const std::filesystem::path& root() const { return root_; }
+    void stop() { process_.stop(); }
+
+private:
+    std::filesystem::path root_;
+    ServerProcess process_;
+};
+
+struct SmtpSinkOptions {
+    std::vector<std::string> refuse;          // recipients answered with 550
+    std::string auth_user, auth_password;     // non-empty user: AUTH offered and required
+};
+
+// One message as the sink received it, and as a mail reader decodes it.
+struct ReceivedMail {
+    struct Part {
+        std::string content_type, charset, filename, transfer_encoding;
+        std::string content;  // decoded
+    };
+    std::string envelope_from;
+    std::vector<std::string> envelope_to;
+    std::string raw;                                           // the data as received
+    std::vector<std::pair<std::string, std::string>> headers;  // decoded, unfolded, in order
+    std::vector<Part> parts;                                   // leaf parts in order
+
+    // The first header of that name (letter case ignored); "" when there is none.
+    std::string header(std::string_view name) const;
+    size_t header_count(std::string_view name) const;
+};
+
+// SMTP server that keeps every accepted message as a file in `out_dir`.
+class SmtpSink {
+public:
+    explicit SmtpSink(std::filesystem::path out_dir, const SmtpSinkOptions& options = {});
+    int port() const { return process_.port(); }
+    // Received messages in arrival order.
+    std::vector<ReceivedMail> messages() const;
+    void stop() { process_.stop(); }
+
+private:
+    static std::vector<std::string> arguments(const std::filesystem::path& out, const SmtpSinkOptions& options);
+    std::filesystem::path out_;
+    ServerProcess process_;
+};
+
+// Listens on 127.0.0.1 and never accepts or answers: a hung server.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// A loopback port with no listener at the moment of the call.
+int unused_port();
+
+}  // namespace net::testing
