@@ -84,6 +84,9 @@ TEST_F(NetFtp, ChangeFolderIsRelativeOrFromTheRootAndAFailureKeepsTheFolder) {
     ASSERT_TRUE(s.change_folder("saskaitos"));
     ASSERT_TRUE(s.change_folder("2024"));
     EXPECT_EQ(s.folder(), "saskaitos/2024");
+    std::vector<std::string> names{"stale"};
+    ASSERT_TRUE(s.list(names));
+    EXPECT_TRUE(names.empty());
     ASSERT_TRUE(s.upload(local("a.pdf"), "nested.pdf"));
     EXPECT_TRUE(fs::exists(root() / "saskaitos" / "2024" / "nested.pdf"));
 

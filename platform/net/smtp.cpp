@@ -36,8 +36,8 @@ std::string greeting_name() {
 
 SendResult send_mail(const MailServer& server, const MailMessage& message) {
     SendResult result;
-    std::string where = "SMTP " + server.host + ":" + std::to_string(server.port);
-    if (auto ok = detail::check_host(server.host, server.port); !ok) return {1, where + ": " + ok.error};
+    if (auto ok = detail::check_host(server.host, server.port); !ok) return {1, "SMTP: " + ok.error};
+    std::string where = "SMTP " + detail::url_host(server.host, server.port);
     if (detail::has_control(server.user) || detail::has_control(server.password))
         return {1, where + ": user name or password contains a control character"};
 
