@@ -1,0 +1,18 @@
+#pragma once
+// The seeded demo firm: a small trading company with its catalogues and a few years of documents
+// in the base tables, made from a fixed seed without the clock, so two lays give equal rows.
+#include <string>
+#include <vector>
+
+namespace base {
+
+struct DemoStatement {
+    std::string table;  // the table it fills, for error messages
+    std::string sql;    // one T-SQL statement: a multi-row INSERT or a counter UPDATE
+};
+
+// The statements that fill the demo firm into a freshly laid base schema, in order. Rows go in
+// multi-row INSERTs of at most 1000 rows (the server's limit), so the round trips stay few.
+std::vector<DemoStatement> demo_firm(int scale);
+
+}  // namespace base

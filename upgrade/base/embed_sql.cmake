@@ -1,0 +1,16 @@
+# Writes OUT: a C++ source holding every SQL file of SQL_DIR (in name order) as a named text, so the
+# base schema program works from any folder.
+file(GLOB files RELATIVE ${SQL_DIR} ${SQL_DIR}/*.sql)
+list(SORT files)
+set(body "// Generated from upgrade/base/sql; do not edit.\n#include \"upgrade/base/sql_files.h\"\n\nnamespace base {\n\nconst std::vector<SqlFile>& sql_files() {\n    static const std::vector<SqlFile> files = {\n")
+foreach(f ${files})
+  file(READ ${SQL_DIR}/${f} text)
+  string(FIND "${text}" ")oxasql\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${f} holds the raw-string delimiter")
+  endif()
+  string(APPEND body "        {\"${f}\", R\"oxasql(${text})oxasql\"},\n")
+endforeach()
+string(APPEND body "    };\n    return files;\n}\n\n}  // namespace base\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,26 @@
+-- Base schema: indexes of the base tables. Several keep names of an older rule (IX_PRE_KAINA_A,
+-- teigrupes_idx ...) that the chain replaces by indexes named like their column.
+
+CREATE INDEX pre_pav ON prekes (pre_pav) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_PRE_KAINA_A ON prekes (pre_kaina_a) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_PRE_KAINA_AP ON prekes (pre_kaina_ap) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_lik_kaina_a ON likuciai (lik_kaina_a) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_lik_kaina_ap ON likuciai (lik_kaina_ap) ON [PRIMARY]
+GO
+
+CREATE INDEX teigrupes_idx ON teigrupes (tgr_tgr_id) ON [PRIMARY]
+GO
+
+CREATE INDEX teif_tgr_id ON teisiu_formos (teif_tgr_id) ON [PRIMARY]
+GO
+
+CREATE INDEX pard_id1 ON pardavimai_d (pard_id1) ON [PRIMARY]
+GO
