@@ -1,0 +1,154 @@
+// The batch runner: runs the translated statements one at a time, so that each commits on its own
+// as on SQL Server, and carries the batch's control flow and variables itself (variables are bound
+// as parameters, never spliced).
+#include <map>
+
+#include "platform/standin/batch.h"
+#include "platform/standin/translate.h"
+
+namespace standin {
+
+namespace {
+
+class Runner {
+public:
+    Runner(Backend& backend, const db::Params& params, std::vector<db::ResultSet>* out)
+        : backend_(backend), params_(params), out_(out) {}
+
+    BatchOutcome outcome;
+
+    // Gives false when the batch ends here (failure or RETURN).
+    bool run(const std::vector<Statement>& list) {
+        for (auto& s : list)
+            if (!run(s)) return false;
+        return true;
+    }
+
+private:
+    Backend& backend_;
+    const db::Params& params_;
+    std::vector<db::ResultSet>* out_;
+    std::map<std::string, db::Value> vars_;
+
+    bool fail(std::string text) {
+        outcome.ok = false;
+        outcome.error = std::move(text);
+        return false;
+    }
+
+    bool bind(const Statement& s, std::vector<db::Value>& args) {
+        args.reserve(s.params.size());
+        for (auto& name : s.params) {
+            if (name[0] == '@') {
+                auto it = vars_.find(name);
+                if (it == vars_.end()) return fail("Must declare the scalar variable \"" + name + "\".");
+                args.push_back(it->second);
+                continue;
+            }
+            const db::Value* v = nullptr;
+            for (auto& [n, value] : params_)
+                if (n == name) { v = &value; break; }
+            if (!v) return fail("no value for parameter ?" + name);
+            args.push_back(*v);
+        }
+        return true;
+    }
+
+    // Runs sql for the runner's own use (conditions, assignments); rows land in *rows.
+    bool query(const std::string& sql, const Statement& s, db::ResultSet* rows) {
+        std::vector<db::Value> args;
+        if (!bind(s, args)) return false;
+        std::vector<db::ResultSet> got;
+        std::string error;
+        if (!backend_.run(sql, args, &got, &error)) return fail(error);
+        if (rows) *rows = got.empty() ? db::ResultSet{} : std::move(got.back());
+        return true;
+    }
+
+    bool run(const Statement& s) {
+        using K = Statement::Kind;
+        switch (s.kind) {
+            case K::Sql: {
+                std::vector<db::Value> args;
+                if (!bind(s, args)) return false;
+                std::string error;
+                size_t before = out_ ? out_->size() : 0;
+                if (!backend_.run(s.sql, args, out_, &error)) return fail(error);
+                if (out_) outcome.result_sets += int(out_->size() - before);
+                return true;
+            }
+            case K::Exec: {
+                db::ResultSet kind;
+                Statement probe;
+                probe.params = {};
+                std::vector<db::Value> args{db::Value(s.proc)};
+                std::vector<db::ResultSet> got;
+                std::string error;
+                if (!backend_.run("SELECT compat.routine_kind(?)", args, &got, &error)) return fail(error);
+                std::string k = (!got.empty() && !got[0].rows.empty()) ? got[0].rows[0][0].text() : "";
+                if (k.empty()) return fail("Could not find stored procedure '" + s.proc + "'.");
+                Statement call = s;
+                call.kind = K::Sql;
+                call.sql = (k == "f" ? "SELECT * FROM " : "CALL ") + s.proc + s.sql;
+                return run(call);
+            }
+            case K::If: {
+                db::ResultSet r;
+                if (!query(s.sql, s, &r)) return false;
+                bool yes = false;
+                if (!r.rows.empty() && !r.rows[0].empty()) {
+                    const db::Value& v = r.rows[0][0];
+                    yes = v.is<bool>() ? v.as<bool>() : v.integer() != 0;
+                }
+                if (s.negate) yes = !yes;
+                return run(yes ? s.body : s.alt);
+            }
+            case K::Block: return run(s.body);
+            case K::Declare:
+                for (auto& v : s.targets) vars_[v] = db::Value();
+                return true;
+            case K::Assign: {
+                db::ResultSet r;
+                if (!query(s.sql, s, &r)) return false;
+                if (r.rows.empty()) {
+                    if (!s.keep_when_empty)
+                        for (auto& v : s.targets) vars_[v] = db::Value();
+                    return true;
+                }
+                const db::Row& row = r.rows.back();  // SELECT @v = ... keeps the last row's values
+                for (size_t k = 0; k < s.targets.size() && k < row.size(); ++k) vars_[s.targets[k]] = row[k];
+                return true;
+            }
+            case K::Begin:
+            case K::Commit:
+            case K::Rollback: {
+                std::string error;
+                Backend::Tx op = s.kind == K::Begin ? Backend::Tx::Begin
+                                 : s.kind == K::Commit ? Backend::Tx::Commit : Backend::Tx::Rollback;
+                if (!backend_.transaction(op, &error)) return fail(error);
+                return true;
+            }
+            case K::Return: return false;
+            case K::Raise: return fail(s.sql);
+            case K::NoOp: return true;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+BatchOutcome run_batch(Backend& backend, std::string_view tsql, const db::Params& params,
+                       std::vector<db::ResultSet>* out) {
+    std::vector<Statement> program;
+    try {
+        program = translate(tsql);
+    } catch (const Unsupported& e) {
+        return {false, e.what(), 0};
+    }
+    Runner r(backend, params, out);
+    r.run(program);
+    return r.outcome;
+}
+
+}  // namespace standin

@@ -1,0 +1,52 @@
+#pragma once
+// T-SQL to PostgreSQL translation for the stand-in. A batch is tokenized in one pass, split into
+// statements and each one rewritten; what the batch runner has to do itself (control flow, variables,
+// transactions, procedure calls) comes back as statement kinds rather than as SQL text.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+// A construct the stand-in does not know. The text names the construct.
+class Unsupported : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Statement {
+    enum class Kind {
+        Sql,       // run `sql` (rows, when it gives any, become a result set)
+        Exec,      // procedure call: `proc` is the routine, `sql` its argument list "(...)"
+        If,        // `sql` yields one row with 1 or 0; `body` runs on 1 (on 0 when `negate`), else `alt`
+        Block,     // BEGIN .. END: `body` in order
+        Declare,   // `targets` are the variables, `types` their PostgreSQL types
+        Assign,    // `sql` yields the values of `targets`; `keep_when_empty`: SELECT @v = .. keeps old values
+        Begin, Commit, Rollback,
+        Return,    // ends the batch successfully
+        Raise,     // ends the batch with `sql` as the error text
+        NoOp,      // SET NOCOUNT and the like
+    };
+    Kind kind = Kind::Sql;
+    // PostgreSQL text with positional '?' markers; `params` names them in order: a batch parameter
+    // (`?name` in the T-SQL) or a batch variable ("@v").
+    std::string sql;
+    std::vector<std::string> params;
+    std::string proc;
+    bool negate = false;
+    bool keep_when_empty = false;
+    std::vector<std::string> targets;
+    std::vector<std::string> types;
+    std::vector<Statement> body, alt;
+};
+
+// Translates one batch (no GO lines). Throws Unsupported naming what it cannot translate.
+std::vector<Statement> translate(std::string_view tsql);
+
+// The PostgreSQL name of an identifier as the stand-in stores it: ASCII letters in lower case, and
+// names over PostgreSQL's 63 bytes shortened to a stable internal form (the catalogue views show the
+// full name).
+std::string pg_name(std::string_view name);
+
+}  // namespace standin

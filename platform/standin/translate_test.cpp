@@ -1,0 +1,205 @@
+// The translation as text: splitting, rewriting, parameters, and what it refuses.
+#include <gtest/gtest.h>
+
+#include "platform/standin/translate.h"
+
+using standin::Statement;
+using standin::translate;
+using K = Statement::Kind;
+
+namespace {
+
+std::string one(std::string_view tsql) {
+    auto s = translate(tsql);
+    EXPECT_EQ(s.size(), 1u) << tsql;
+    return s.empty() ? "" : s[0].sql;
+}
+
+TEST(Translate, RewritesStatementsIntoPostgresForm) {
+    struct Case {
+        const char* tsql;
+        const char* pg;
+    };
+    const Case cases[] = {
+        {"SELECT TOP 1 pre_id FROM dbo.prekes WITH (NOLOCK) WHERE pre_kodas = N'A' ORDER BY pre_id",
+         "SELECT pre_id FROM prekes WHERE pre_kodas = 'A' ORDER BY pre_id LIMIT 1"},
+        {"select [Kln Pav] from [dbo].[Klientai] (nolock)", "SELECT \"kln pav\" from klientai"},
+        {"SELECT a + 'x' FROM t WHERE b LIKE 'a%' AND c NOT LIKE '[a-c]%'",
+         "SELECT a + 'x' FROM t WHERE compat.like(b, 'a%') AND NOT compat.like(c, '[a-c]%')"},
+        {"SELECT ISNULL(a, 0), LEN(b), GETDATE() FROM t",
+         "SELECT coalesce(a, 0), compat.len(b), compat.getdate() FROM t"},
+        {"SELECT CONVERT(char(10), d, 102), CAST(c AS int) FROM t",
+         "SELECT CAST(compat.to_text(d, 102) AS char(10)), compat.to_int(c) FROM t"},
+        {"SELECT DATEADD(day, 1, d), DATEDIFF(dd, a, b) FROM t",
+         "SELECT compat.dateadd('day', 1, d), compat.datediff('dd', a, b) FROM t"},
+        {"SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c",
+         "SELECT 1 FROM compat.is_columns WHERE TABLE_NAME = ? AND COLUMN_NAME = ?"},
+        {"SELECT name FROM sysobjects WHERE id = OBJECT_ID('x') AND xtype = 'U'",
+         "SELECT name FROM compat.sysobjects WHERE id = compat.object_id('x') AND xtype = 'U'"},
+        {"SELECT a INTO #tmp FROM t", "CREATE TEMP TABLE \"#tmp\" AS SELECT a FROM t"},
+        {"SELECT x FROM (SELECT TOP 2 x FROM t ORDER BY x) q", "SELECT x FROM (SELECT x FROM t ORDER BY x LIMIT 2) q"},
+        {"SELECT dbo.f_teises(1, 'a')", "SELECT f_teises(1, 'a')"},
+        {"INSERT prekes (pre_id, [pre_pav]) VALUES (1, N'ą')", "INSERT INTO prekes (pre_id, pre_pav) VALUES (1, 'ą')"},
+        {"UPDATE t SET t.a = u.b FROM t JOIN u ON u.id = t.id WHERE u.c = 1",
+         "UPDATE t SET a = u.b FROM u WHERE (u.id = t.id) AND (u.c = 1)"},
+        {"UPDATE x SET a = 1 FROM prekes x INNER JOIN u ON u.id = x.id",
+         "UPDATE prekes AS x SET a = 1 FROM u WHERE (u.id = x.id)"},
+        {"UPDATE t SET a = u.b FROM t LEFT JOIN u ON u.id = t.id",
+         "UPDATE t AS compat_target SET a = u.b FROM t LEFT JOIN u ON u.id = t.id WHERE compat_target.ctid = t.ctid"},
+        {"UPDATE t SET a = u.b FROM u WHERE u.id = t.id", "UPDATE t SET a = u.b FROM u WHERE u.id = t.id"},
+        {"DELETE t FROM t JOIN u ON u.id = t.id", "DELETE FROM t USING u WHERE (u.id = t.id)"},
+        {"DELETE FROM fifas WHERE fif_pre_id IN (SELECT pre_id FROM prekes WHERE pre_tipas = 2)",
+         "DELETE FROM fifas WHERE fif_pre_id IN (SELECT pre_id FROM prekes WHERE pre_tipas = 2)"},
+        {"TRUNCATE TABLE t", "TRUNCATE TABLE t RESTART IDENTITY"},
+        {"DROP TABLE dbo.a, b", "DROP TABLE a, b"},
+    };
+    for (auto& c : cases) EXPECT_EQ(one(c.tsql), c.pg) << c.tsql;
+}
+
+TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
+    auto add = translate("ALTER TABLE prekes ADD pre_svoris numeric(12,3) NULL DEFAULT 0.000");
+    ASSERT_EQ(add.size(), 2u);
+    EXPECT_EQ(add[0].sql, "ALTER TABLE prekes ADD COLUMN pre_svoris numeric(12,3) NULL");
+    EXPECT_EQ(add[1].sql, "ALTER TABLE prekes ALTER COLUMN pre_svoris SET DEFAULT 0.000");
+
+    auto add_nn = translate("ALTER TABLE t ADD c char(5) COLLATE Lithuanian_CI_AS NOT NULL CONSTRAINT df_c DEFAULT ''");
+    ASSERT_EQ(add_nn.size(), 2u);
+    EXPECT_EQ(add_nn[0].sql, "ALTER TABLE t ADD COLUMN c char(5) COLLATE compat.\"Lithuanian_CI_AS\" NOT NULL DEFAULT ''");
+    EXPECT_EQ(add_nn[1].sql, "CALL compat.note_default('t', 'c', 'df_c')");
+
+    EXPECT_EQ(one("ALTER TABLE t ALTER COLUMN c int NOT NULL"),
+              "CALL compat.alter_column('t', 'c', 'integer', NULL, true)");
+    EXPECT_EQ(one("ALTER TABLE t ALTER COLUMN c char(15) COLLATE Lithuanian_CI_AS"),
+              "CALL compat.alter_column('t', 'c', 'char(15)', 'Lithuanian_CI_AS', false)");
+    EXPECT_EQ(one("ALTER TABLE t DROP COLUMN c"), "CALL compat.drop_column('t', 'c')");
+    EXPECT_EQ(one("ALTER TABLE t DROP CONSTRAINT [ FK_x]"), "CALL compat.drop_constraint('t', ' fk_x')");
+    EXPECT_EQ(one("DROP INDEX t.ix"), "CALL compat.drop_index('t', 'ix', false)");
+    EXPECT_EQ(one("DROP INDEX ix ON dbo.t"), "CALL compat.drop_index('t', 'ix', false)");
+    EXPECT_EQ(one("CREATE INDEX klnau_vnr ON kln_auto (klnau_vnr) ON [PRIMARY]"),
+              "CALL compat.create_index('kln_auto', 'klnau_vnr', false, false, ARRAY['klnau_vnr']::text[], ARRAY[false]::boolean[])");
+    EXPECT_EQ(one("EXEC sp_rename 't.c_new', 'c', 'COLUMN'"), "CALL compat.sp_rename('t.c_new', 'c', 'COLUMN')");
+    EXPECT_EQ(one("ALTER TABLE t WITH NOCHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON UPDATE CASCADE"),
+              "ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON UPDATE CASCADE NOT VALID");
+
+    auto ct = translate(
+        "CREATE TABLE [dbo].[auto_markes] ([autma_id] [int] IDENTITY (1, 1) NOT NULL, "
+        "[autma_pav] [char] (50) NULL DEFAULT (' '), autma_idata datetime NULL, "
+        "CONSTRAINT [autma_id] PRIMARY KEY NONCLUSTERED ([autma_id]) ON [PRIMARY]) ON [PRIMARY]");
+    ASSERT_EQ(ct.size(), 2u);
+    EXPECT_EQ(ct[0].sql,
+              "CREATE TABLE auto_markes (autma_id integer GENERATED BY DEFAULT AS IDENTITY (START WITH 1 INCREMENT BY 1) "
+              "NOT NULL, autma_pav char(50) COLLATE compat.\"Lithuanian_CI_AS\" NULL DEFAULT (' '), autma_idata "
+              "compat.datetime NULL, CONSTRAINT autma_id PRIMARY KEY (autma_id))");
+    EXPECT_EQ(ct[1].sql, "CALL compat.note_index('auto_markes', 'autma_id', false)");
+}
+
+TEST(Translate, SplitsBatchesWithoutSemicolons) {
+    auto s = translate(
+        "SET NOCOUNT ON\n"
+        "INSERT INTO t (a) SELECT b FROM u\n"
+        "UPDATE t SET a = 1 WHERE a IS NULL\n"
+        "ALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a) ON DELETE SET NULL\n"
+        "DROP TABLE IF EXISTS z\n"
+        "SELECT 1 UNION ALL SELECT 2\n");
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].kind, K::NoOp);
+    EXPECT_EQ(s[1].sql, "INSERT INTO t (a) SELECT b FROM u");
+    EXPECT_EQ(s[2].sql, "UPDATE t SET a = 1 WHERE a IS NULL");
+    EXPECT_EQ(s[4].sql, "DROP TABLE IF EXISTS z");
+    EXPECT_EQ(s[5].sql, "SELECT 1 UNION ALL SELECT 2");
+}
+
+TEST(Translate, ControlFlowAndVariablesAreLeftToTheRunner) {
+    auto s = translate(
+        "DECLARE @n int, @s varchar(10) = 'a'\n"
+        "SELECT @n = COUNT(*) FROM t WHERE c = @s\n"
+        "IF NOT EXISTS (SELECT * FROM sysobjects WHERE name = ?name)\n"
+        "BEGIN\n  INSERT INTO t (c) VALUES (@n) \n  SET @n = @n + 1\nEND\n"
+        "ELSE PRINT 'x'\n"
+        "BEGIN TRAN\nCOMMIT TRANSACTION");
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].kind, K::Declare);
+    EXPECT_EQ(s[1].kind, K::Assign);
+    EXPECT_EQ(s[1].sql, "SELECT 'a'");
+    EXPECT_EQ(s[2].kind, K::Assign);
+    EXPECT_TRUE(s[2].keep_when_empty);
+    EXPECT_EQ(s[2].sql, "SELECT count(*) FROM t WHERE c = CAST(? AS varchar(10))");
+    EXPECT_EQ(s[2].params, std::vector<std::string>{"@s"});
+    const Statement& i = s[3];
+    EXPECT_EQ(i.kind, K::If);
+    EXPECT_TRUE(i.negate);
+    EXPECT_EQ(i.sql, "SELECT EXISTS (SELECT * FROM compat.sysobjects WHERE name = ?)");
+    EXPECT_EQ(i.params, std::vector<std::string>{"name"});
+    ASSERT_EQ(i.body.size(), 1u);
+    ASSERT_EQ(i.body[0].kind, K::Block);
+    ASSERT_EQ(i.body[0].body.size(), 2u);
+    EXPECT_EQ(i.body[0].body[1].sql, "SELECT CAST(? AS integer) + 1");
+    ASSERT_EQ(i.alt.size(), 1u);
+    EXPECT_EQ(i.alt[0].kind, K::NoOp);
+    EXPECT_EQ(s[4].kind, K::Begin);
+    EXPECT_EQ(s[5].kind, K::Commit);
+}
+
+TEST(Translate, PostgresFormPassesThroughUnchanged) {
+    const char* fn =
+        "CREATE OR REPLACE FUNCTION f_x(a int) RETURNS int LANGUAGE plpgsql AS $body$\n"
+        "BEGIN IF a > 0 THEN RETURN a; END IF; RETURN 0; END $body$;";
+    auto s = translate(std::string(fn) + "\nCREATE TRIGGER tr_x_upd AFTER UPDATE ON t REFERENCING OLD TABLE AS deleted "
+                                         "NEW TABLE AS inserted FOR EACH STATEMENT EXECUTE FUNCTION tr_x();\n"
+                                         "DO $$ BEGIN PERFORM 1; END $$;");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].sql, fn);
+    EXPECT_EQ(s[1].sql.substr(0, 22), "CREATE TRIGGER tr_x_up");
+    EXPECT_EQ(s[2].sql, "DO $$ BEGIN PERFORM 1; END $$;");
+    // A marker in the text is still bound, one inside the body is not touched.
+    auto p = translate("DO $$ BEGIN RAISE NOTICE '?x'; END $$");
+    EXPECT_TRUE(p[0].params.empty());
+}
+
+TEST(Translate, NamedMarkersBecomePositionalInOrder) {
+    auto s = translate("SELECT ?a, '?b', [?c], ?a -- ?d\n/* ?e */");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].sql, "SELECT ?, '?b', \"?c\", ?");
+    EXPECT_EQ(s[0].params, (std::vector<std::string>{"a", "a"}));
+}
+
+TEST(Translate, RefusesWhatItDoesNotKnowNamingIt) {
+    struct Case {
+        const char* tsql;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"SELECT soundex(a) FROM t", "function soundex"},
+        {"CREATE PROCEDURE p AS SELECT 1", "CREATE procedure in T-SQL form"},
+        {"WHILE 1 = 1 SELECT 1", "statement WHILE"},
+        {"SELECT TOP 10 PERCENT a FROM t", "TOP PERCENT"},
+        {"ALTER TABLE t ADD c geography", "type geography"},
+        {"SET DATEFORMAT dmy", "SET DATEFORMAT"},
+        {"SELECT @x", "Must declare the scalar variable \"@x\"."},
+        {"SELECT 'abc", "unterminated string"},
+        {"EXEC ('DROP TABLE t')", "EXEC of a statement text"},
+        {"SELECT a COLLATE French_CI_AS FROM t", "collation French_CI_AS"},
+    };
+    for (auto& c : cases) {
+        try {
+            translate(c.tsql);
+            ADD_FAILURE() << "translated: " << c.tsql;
+        } catch (const standin::Unsupported& e) {
+            EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Translate, LongNamesGetAStableShortFormAndAreNoted) {
+    std::string longname(70, 'k');
+    std::string p = standin::pg_name(longname);
+    EXPECT_LE(p.size(), 63u);
+    EXPECT_EQ(p, standin::pg_name(std::string(70, 'K')));
+    EXPECT_NE(p, standin::pg_name(std::string(69, 'k') + "x"));
+    auto s = translate("ALTER TABLE t ADD CONSTRAINT " + longname + " UNIQUE (a)");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].sql, "ALTER TABLE t ADD CONSTRAINT " + p + " UNIQUE (a)");
+    EXPECT_EQ(s[1].sql, "CALL compat.note_long_name('" + p + "', '" + longname + "')");
+}
+
+}  // namespace
