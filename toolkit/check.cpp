@@ -1,0 +1,46 @@
+#include "toolkit/check.h"
+
+#include <chrono>
+
+#include "toolkit/text.h"
+
+namespace tk {
+
+bool aa(Session& s, int result_code) {
+    if (result_code > 0) return false;
+    std::string text(kSqlErrorLead);
+    text += '\r';
+    text += s.last_error();
+    s.console.flush();
+    s.dialogs.sqlklaida(text);
+    return true;
+}
+
+bool exec(Session& s, std::string_view statement, const db::Params& params, std::string_view cursor) {
+    return aa(s, s.sqlexec(statement, params, cursor));
+}
+
+void use0(Session& s, std::string_view name) { s.close(name); }
+
+Use1 use1(Session& s, std::string_view name) {
+    std::string_view n = trim(name);
+    size_t slash = n.find_last_of("\\/");
+    std::string alias(slash == std::string_view::npos ? n : n.substr(slash + 1));
+    if (size_t dot = alias.rfind('.'); dot != std::string::npos) alias.resize(dot);
+    if (Cursor* c = s.cursor(alias)) {
+        s.select(alias);
+        return {true, c->tag};
+    }
+    Cursor c;
+    c.data = dbf::Table::open(s.local_table_path(n), s.env.open_shared ? dbf::Open::Shared : dbf::Open::Exclusive,
+                              std::chrono::seconds(s.env.lock_retry_seconds));
+    s.put(alias, std::move(c));
+    return {false, ""};
+}
+
+bool sqlklaida(Session& s, std::string_view text) { return s.dialogs.sqlklaida(text); }
+bool taip(Session& s, std::string_view text) { return s.dialogs.taip(text); }
+bool taipb(Session& s, std::string_view text) { return s.dialogs.taipb(text); }
+bool taipne(Session& s, std::string_view text, int mode) { return s.dialogs.taipne(text, mode); }
+
+}  // namespace tk

@@ -1,0 +1,41 @@
+#pragma once
+// The SQL check `aa`, the cursor helpers `use0` / `use1` and the four dialogs of the system.
+#include <string>
+#include <string_view>
+
+#include "platform/db/value.h"
+#include "toolkit/session.h"
+
+namespace tk {
+
+// The text of the SQL error dialog before the server's message (five blanks after the colon).
+inline constexpr std::string_view kSqlErrorLead = "Įvyko SQL klaida:     ";
+
+// The check every statement's result code goes through: false when the code is positive; otherwise
+// shows the SQL error dialog with the driver's error text, waits until it is closed, and gives true.
+bool aa(Session& s, int result_code);
+
+// Sends a statement, reads its result sets into `cursor` (see Session::sqlexec) and checks it with
+// `aa`. Gives true when the statement failed, as `aa` does.
+bool exec(Session& s, std::string_view statement, const db::Params& params = {},
+          std::string_view cursor = "sqlresult");
+
+// Closes a result set or local table when it is open; the current one stays current (none when it
+// was the one closed).
+void use0(Session& s, std::string_view name);
+
+struct Use1 {
+    bool buvo = false;  // the table or result set was open already
+    std::string tag;    // its active index order; empty when just opened
+};
+// Makes the table or result set of that name current, opening the local table of that name from
+// the working folder under an alias equal to its name when none is open. Throws dbf::Error naming
+// the file when the table is missing or broken (the caller would otherwise read another table).
+Use1 use1(Session& s, std::string_view name);
+
+bool sqlklaida(Session& s, std::string_view text);
+bool taip(Session& s, std::string_view text);
+bool taipb(Session& s, std::string_view text);
+bool taipne(Session& s, std::string_view text, int mode = 0);
+
+}  // namespace tk

@@ -1,0 +1,135 @@
+#include "toolkit/templates.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/standin_fixture.h"
+#include "toolkit/check.h"
+#include "upgrade/base/base_schema.h"
+
+namespace {
+
+// Rights on `sp_mod`: "ribotas" may not modify print lists, "nezinomas" has no answer (null), every
+// other user may.
+constexpr const char* kRights =
+    "CREATE FUNCTION f_teises(p_user varchar, p_obj varchar) RETURNS varchar LANGUAGE sql AS $$ "
+    "SELECT CASE WHEN rtrim(p_user) = 'ribotas' THEN '1000000000' "
+    "WHEN rtrim(p_user) = 'nezinomas' THEN NULL ELSE '1111111111' END $$";
+
+struct Templates : ::testing::Test {
+    testing_support::StandinDb db{"base", [](db::Connection& c) { base::lay(c, {}); }};
+    ui::Recording rec;
+    tk::Session s{&db.conn(), rec, rec};
+    const db::DateTime when{{2026, 5, 4}, 13, 14, 15};
+
+    void SetUp() override {
+        s.system_user = "admin";
+        s.clock = [this] { return when; };
+        run("DELETE FROM reportai_user");
+        run("DELETE FROM useriai");
+        for (const char* u : {"jonas", "ribotas", "nezinomas"})
+            run("INSERT INTO useriai (user_id, user_pav) VALUES (?id, ?pav)",
+                {{"id", std::string("_") + u}, {"pav", std::string(u)}});
+    }
+    void with_rights() { run(kRights); }
+    void run(const std::string& sql, const db::Params& p = {}) {
+        ASSERT_GT(db.conn().execute(sql, p), 0) << db.conn().last_error() << "\n" << sql;
+    }
+    db::ResultSet rows(const std::string& sql, const db::Params& p = {}) {
+        std::vector<db::ResultSet> out;
+        EXPECT_GT(db.conn().execute(sql, p, &out), 0) << db.conn().last_error();
+        return out.empty() ? db::ResultSet{} : out[0];
+    }
+    // The users granted a template, in order.
+    std::vector<std::string> granted(int64_t sab_id) {
+        std::vector<std::string> out;
+        db::ResultSet r = rows("SELECT repu_user, repu_forma FROM reportai_user WHERE repu_sab_id = ?id ORDER BY repu_user",
+                               {{"id", sab_id}});
+        for (auto& row : r.rows) out.emplace_back(row[0].text().substr(0, row[0].text().find_last_not_of(' ') + 1));
+        return out;
+    }
+    int64_t template_id(const std::string& title) {
+        db::ResultSet r = rows("SELECT sab_id FROM sablonai WHERE sab_pav = ?p", {{"p", title}});
+        return r.empty() ? -1 : r.rows[0][0].integer();
+    }
+};
+
+TEST_F(Templates, RegistersOnceAndGrantsByTheRightsString) {
+    with_rights();
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita faktūra");
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{"Pridedamas laukas sab_savininkas , lentelei:sablonai",
+                                                     "Pridetas spausdinimo sablonas: Sąskaita faktūra"}));
+    EXPECT_TRUE(rec.dialogs().empty());
+    db::ResultSet t = rows(
+        "SELECT sab_id, sab_pav, sab_text0, sab_text1, sab_ivede, sab_idata, sab_pastaba, sab_rep_forma, "
+        "sab_rep_reportas, sab_savininkas FROM sablonai WHERE sab_rep_forma = 'pard_dok'");
+    ASSERT_EQ(t.size(), 1u);
+    auto col = [&](const char* c) { std::string v = t.at(0, c).text(); return v.substr(0, v.find_last_not_of(' ') + 1); };
+    EXPECT_EQ(col("sab_pav"), "Sąskaita faktūra");
+    EXPECT_EQ(col("sab_pastaba"), "Sąskaita faktūra");
+    EXPECT_EQ(col("sab_ivede"), "admin");
+    EXPECT_EQ(col("sab_rep_reportas"), "pard_sf1");
+    EXPECT_EQ(col("sab_savininkas"), "");
+    EXPECT_FALSE(t.at(0, "sab_savininkas").is_null());
+    EXPECT_TRUE(t.at(0, "sab_text0").is_null());
+    EXPECT_EQ(t.at(0, "sab_text1").text(), "");
+    EXPECT_FALSE(t.at(0, "sab_text1").is_null());
+    ASSERT_TRUE(t.at(0, "sab_idata").is<db::DateTime>());
+    EXPECT_EQ(t.at(0, "sab_idata").as<db::DateTime>().str(), when.str());
+    // "10" is not granted; a user without an answer counts as "1100000000".
+    int64_t id = t.at(0, "sab_id").integer();
+    EXPECT_EQ(granted(id), (std::vector<std::string>{"jonas", "nezinomas"}));
+
+    // The second call with the same form id, report id and title adds, grants and prints nothing.
+    rec.reset();
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita faktūra");
+    EXPECT_TRUE(rec.events().empty());
+    EXPECT_EQ(rows("SELECT sab_id FROM sablonai WHERE sab_rep_forma = 'pard_dok'").size(), 1u);
+    EXPECT_EQ(rows("SELECT repu_user FROM reportai_user").size(), 2u);
+}
+
+TEST_F(Templates, NewTitleForAKnownPairGetsItsOwnTemplateAndGrants) {
+    with_rights();
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita");
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita (kopija)");
+    int64_t first = template_id("Sąskaita"), second = template_id("Sąskaita (kopija)");
+    ASSERT_NE(first, second);
+    EXPECT_EQ(granted(first), (std::vector<std::string>{"jonas", "nezinomas"}));
+    EXPECT_EQ(granted(second), (std::vector<std::string>{"jonas", "nezinomas"}));
+}
+
+TEST_F(Templates, NoGrantFlagAndOwnerCutTo30Characters) {
+    with_rights();
+    tk::prideti_sab(s, "at_likuciai", "at_likuciai1", "Likučiai", "Ąžuolų gatvės prekybos centras UAB", 1);
+    EXPECT_EQ(rec.lines().back(), "Pridetas spausdinimo sablonas: Likučiai");
+    int64_t id = template_id("Likučiai");
+    EXPECT_TRUE(granted(id).empty());
+    db::ResultSet r = rows("SELECT sab_savininkas FROM sablonai WHERE sab_id = ?id", {{"id", id}});
+    EXPECT_EQ(r.rows[0][0].text(), "Ąžuolų gatvės prekybos centras");  // 30 letters, not bytes
+}
+
+TEST_F(Templates, WithoutTheRightsFunctionEveryUserIsGrantedAfterTheErrorDialog) {
+    tk::prideti_sab(s, "pirk_dok", "pirk_dok1", "Pirkimas");
+    EXPECT_EQ(rec.dialogs().size(), 3u);  // one failed rights query per user
+    EXPECT_EQ(granted(template_id("Pirkimas")), (std::vector<std::string>{"jonas", "nezinomas", "ribotas"}));
+}
+
+TEST_F(Templates, Teises1WithoutConnectionSendsNothing) {
+    tk::Session offline(nullptr, rec, rec);
+    EXPECT_EQ(tk::teises1(offline, "jonas", "sp_mod"), "1100000000");
+    EXPECT_TRUE(rec.dialogs().empty());
+    with_rights();
+    EXPECT_EQ(tk::teises1(s, "ribotas", "sp_mod"), "1000000000");
+    EXPECT_EQ(tk::teises1(s, "nezinomas", "sp_mod"), "1100000000");
+}
+
+TEST_F(Templates, UserSablonaiGrantsEveryTemplate) {
+    tk::prideti_sab(s, "a_dok", "a1", "A", {}, 1);
+    tk::prideti_sab(s, "b_dok", "b1", "B", {}, 1);
+    size_t templates = rows("SELECT sab_id FROM sablonai").size();
+    tk::user_sablonai(s, "naujas");
+    EXPECT_EQ(rows("SELECT repu_sab_id FROM reportai_user WHERE repu_user = 'naujas'").size(), templates);
+    tk::user_sablonai(s, "naujas");  // no look for existing grants
+    EXPECT_EQ(rows("SELECT repu_sab_id FROM reportai_user WHERE repu_user = 'naujas'").size(), 2 * templates);
+}
+
+}  // namespace
