@@ -1,15 +1,187 @@
-// The connection handle against the stand-in: values both ways, parameters, result codes, errors.
+// The connection handle against the stand-in: values both ways, named parameters, result codes,
+// transactions, and the errors of a connection that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/db/connection.h"
+#include "platform/standin/tool/cluster.h"
 #include "testing/standin_fixture.h"
 
+using db::ColType;
 using db::Connection;
+using db::Date;
+using db::DateTime;
+using db::Decimal;
 using db::Value;
+using testing_support::StandinDb;
 
-TEST(DbConnection, Placeholder) {
-    testing_support::StandinDb t;
+namespace {
+
+// Tables are made in the server's own form, so that these tests do not depend on the translation.
+void native(Connection& c, const std::string& sql) { ASSERT_GT(c.execute_native(sql), 0) << c.last_error(); }
+
+db::ResultSet query(Connection& c, const std::string& sql, const db::Params& p = {}) {
     std::vector<db::ResultSet> r;
-    ASSERT_EQ(t.conn().execute("SELECT 1 AS one", {}, &r), 1) << t.conn().last_error();
-    EXPECT_TRUE(t.conn().is_standin());
+    EXPECT_EQ(c.execute(sql, p, &r), 1) << c.last_error();
+    return r.empty() ? db::ResultSet{} : r[0];
+}
+
+}  // namespace
+
+TEST(DbConnection, EveryValueKindRoundTrips) {
+    StandinDb t;
+    auto& c = t.conn();
+    EXPECT_TRUE(c.is_standin());
+    EXPECT_EQ(c.dbms_name(), "PostgreSQL");
+    native(c, "CREATE TABLE kinds (b boolean, i int, big bigint, f float8, d numeric(38,10), v varchar(50), "
+              "ch char(20), dt date, ts timestamp(3))");
+    const char* insert = "INSERT INTO kinds (b, i, big, f, d, v, ch, dt, ts) VALUES (?b, ?i, ?big, ?f, ?d, ?v, ?ch, ?dt, ?ts)";
+    std::vector<db::Row> rows = {
+        {true, 2147483647, int64_t(-9007199254740993), 0.1, Decimal::of("1234567890123456789012345678.1234567890"),
+         "Ąžuolas ir ūsai", "ąčęėįšųūž", Date{2024, 2, 29}, DateTime{Date{2024, 12, 31}, 23, 59, 58, 123}},
+        {false, -1, int64_t(0), -2.5e300, Decimal::of("-0.0000000001"), "", "ĄČĘĖĮŠŲŪŽ", Date{1900, 1, 1},
+         DateTime{Date{2000, 1, 1}, 0, 0, 0, 0}},
+        {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value()},
+    };
+    const char* names[] = {"b", "i", "big", "f", "d", "v", "ch", "dt", "ts"};
+    for (const auto& row : rows) {
+        db::Params p;
+        for (size_t k = 0; k < row.size(); ++k) p.emplace_back(names[k], row[k]);
+        ASSERT_EQ(c.execute(insert, p), 1) << c.last_error();
+    }
+    auto r = query(c, "SELECT b, i, big, f, d, v, ch, dt, ts FROM kinds ORDER BY i DESC");
+    ASSERT_EQ(r.size(), 3u);
+    // A char column pads to its width, as on SQL Server.
+    auto padded = [](std::string s, size_t letters) { return s + std::string(20 - letters, ' '); };
+    rows[0][6] = padded("ąčęėįšųūž", 9);
+    rows[1][6] = padded("ĄČĘĖĮŠŲŪŽ", 9);
+    for (size_t i = 0; i < 3; ++i) {
+        // Rows come back ordered by i descending, nulls first.
+        const auto& want = rows[i == 0 ? 2 : i - 1];
+        for (size_t k = 0; k < want.size(); ++k)
+            EXPECT_EQ(r.rows[i][k], want[k]) << "row " << i << " column " << names[k] << ": " << r.rows[i][k].text();
+    }
+    EXPECT_EQ(r.rows[1][4].as<Decimal>().str(), "1234567890123456789012345678.1234567890");
+}
+
+TEST(DbConnection, ColumnDescriptions) {
+    StandinDb t;
+    native(t.conn(), "CREATE TABLE d (n numeric(12,3) NOT NULL, v varchar(40), ch char(10), i int, dt date, ts timestamp)");
+    auto r = query(t.conn(), "SELECT n, v, ch, i, dt, ts FROM d");
+    ASSERT_EQ(r.columns.size(), 6u);
+    struct Want { const char* name; ColType type; int width; int scale; bool nullable; };
+    Want want[] = {{"n", ColType::Numeric, 12, 3, false}, {"v", ColType::VarChar, 40, 0, true},
+                   {"ch", ColType::Char, 10, 0, true},    {"i", ColType::Int, 10, 0, true},
+                   {"dt", ColType::Date, 10, 0, true},    {"ts", ColType::DateTime, 26, 6, true}};
+    for (size_t k = 0; k < 6; ++k) {
+        const auto& col = r.columns[k];
+        EXPECT_EQ(col.name, want[k].name);
+        EXPECT_EQ(col.type, want[k].type) << col.name;
+        EXPECT_EQ(col.width, want[k].width) << col.name;
+        EXPECT_EQ(col.scale, want[k].scale) << col.name;
+        EXPECT_EQ(col.nullable, want[k].nullable) << col.name;
+        EXPECT_FALSE(col.type_name.empty()) << col.name;
+    }
+    EXPECT_EQ(r.index("CH"), 2);
+}
+
+TEST(DbConnection, NamedParameters) {
+    StandinDb t;
+    auto& c = t.conn();
+    // A name may stand several times; each place gets its value.
+    auto r = query(c, "SELECT ?a + ?b + ?a AS s, ?name AS n", {{"b", 20}, {"a", 1}, {"name", "it's; DROP"}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].integer(), 22);
+    EXPECT_EQ(r.rows[0][1], Value("it's; DROP"));
+    // A missing value is a failure that names it, and nothing is sent.
+    long long before = c.round_trips();
+    EXPECT_EQ(c.execute("SELECT ?a AS x, ?missing AS y", {{"a", 1}}), -1);
+    EXPECT_NE(c.last_error().find("missing"), std::string::npos) << c.last_error();
+    EXPECT_EQ(c.round_trips(), before);
+}
+
+TEST(DbConnection, ResultCodes) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE r (i int)");
+    std::vector<db::ResultSet> sets;
+    EXPECT_EQ(c.execute("SELECT 1 AS a; SELECT 2 AS b, 3 AS c", {}, &sets), 2) << c.last_error();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[1].columns[1].name, "c");
+    // Statements without rows, and an UPDATE or DELETE that hits no row, count as one.
+    EXPECT_EQ(c.execute("INSERT INTO r (i) VALUES (1)"), 1) << c.last_error();
+    EXPECT_EQ(c.execute("UPDATE r SET i = 2 WHERE i = 99"), 1) << c.last_error();
+    EXPECT_EQ(c.execute("DELETE FROM r WHERE i = 99"), 1) << c.last_error();
+    EXPECT_TRUE(c.last_error().empty());
+    // An error in a later statement of the batch fails the batch with the driver's text.
+    EXPECT_EQ(c.execute("SELECT 1 AS a; SELECT 1/0 AS b"), -1);
+    EXPECT_NE(c.last_error().find("division by zero"), std::string::npos) << c.last_error();
+    EXPECT_EQ(c.execute("SELECT * FROM no_such_table"), -1);
+    EXPECT_NE(c.last_error().find("no_such_table"), std::string::npos) << c.last_error();
+    // The next success clears the error.
+    EXPECT_EQ(c.execute("SELECT 1 AS a"), 1);
+    EXPECT_TRUE(c.last_error().empty());
+}
+
+TEST(DbConnection, TransactionsAndAutocommit) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE x (i int)");
+    auto other = Connection::open(t.connection_string());
+    auto count = [&] { return query(*other, "SELECT count(*) AS n FROM x").rows.at(0)[0].integer(); };
+    ASSERT_EQ(c.execute("INSERT INTO x (i) VALUES (1)"), 1);
+    EXPECT_EQ(count(), 1);  // committed on its own
+    c.begin();
+    ASSERT_EQ(c.execute("INSERT INTO x (i) VALUES (2)"), 1);
+    EXPECT_EQ(count(), 1);
+    c.rollback();
+    EXPECT_EQ(count(), 1);
+    c.begin();
+    ASSERT_EQ(c.execute("INSERT INTO x (i) VALUES (3)"), 1);
+    c.commit();
+    EXPECT_EQ(count(), 2);
+    ASSERT_EQ(c.execute("INSERT INTO x (i) VALUES (4)"), 1);  // autocommit again
+    EXPECT_EQ(count(), 3);
+}
+
+namespace {
+
+// Opening must fail with a clear text that holds the driver's reason, within the timeout, and
+// never the password.
+void expect_refused(const std::string& cs, const std::string& password, const std::string& reason) {
+    auto t0 = std::chrono::steady_clock::now();
+    try {
+        Connection::open(cs, 3);
+        ADD_FAILURE() << "opened: " << db::redact_connection_string(cs);
+    } catch (const db::Error& e) {
+        std::string text = e.what();
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+        EXPECT_NE(text.find("Cannot connect to the database"), std::string::npos) << text;
+        EXPECT_EQ(text.find(password), std::string::npos) << "the password shows in the error";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(6));
+}
+
+}  // namespace
+
+TEST(DbConnection, RefusedConnections) {
+    const std::string pw = "Sl4pt4s-Zod1s";
+    std::string dir = testing_support::standin_cluster_dir();
+    db::ConnectionParts p{"No Such Driver", "127.0.0.1", "sa", pw, "oxa", ""};
+    expect_refused(db::connection_string(p), pw, "No Such Driver");
+    // The SQL Server path: the FreeTDS driver loads and finds no server on a closed port.
+    p.driver = "FreeTDS";
+    p.extra = "Port=1;TDS_Version=7.4";
+    expect_refused(db::connection_string(p), pw, "[FreeTDS]");
+    // The stand-in's password login with a wrong password.
+    db::ConnectionParts s{"PostgreSQL Unicode", standin::cluster::socket_dir(dir), standin::cluster::kPasswordLogin,
+                          pw, "postgres", "Port=" + std::to_string(standin::cluster::port())};
+    expect_refused(db::connection_string(s), pw, "password authentication failed");
+    // The same login with its own password opens, so the refusal above was the password's.
+    s.password = standin::cluster::login_password(dir);
+    EXPECT_NO_THROW(Connection::open(db::connection_string(s), 3));
+    // A stand-in that is not there.
+    s.server = "/tmp/standin-none";
+    expect_refused(db::connection_string(s), pw, "standin-none");
 }

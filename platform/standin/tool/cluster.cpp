@@ -362,7 +362,7 @@ std::vector<std::string> split_batches(std::string_view script) {
         cur.clear();
     };
     size_t i = 0;
-    while (i <= script.size()) {
+    while (i < script.size()) {
         size_t nl = script.find('\n', i);
         if (nl == std::string_view::npos) nl = script.size();
         std::string_view line = script.substr(i, nl - i);
