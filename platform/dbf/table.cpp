@@ -139,32 +139,30 @@ Field checked_field(Field f, Format format, const std::string& file) {
 
 // ---- shape ----
 
-Shape Shape::make(const std::vector<Field>& fields, const Layout& layout, const std::string& file) {
-    if (!codepage_supported(layout.codepage)) throw Error("Local table " + file + ": code page " + std::to_string(layout.codepage) + " is not one this store writes");
-    Shape s;
-    s.format = layout.format;
-    s.codepage = layout.codepage;
-    if (fields.empty()) throw Error("Local table " + file + ": a table needs at least one field");
+namespace {
+
+Slot new_slot(const Field& f) {
+    Slot slot;
+    slot.field = f;
+    slot.disk_name = f.name;
+    for (char& c : slot.disk_name)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (f.nullable) slot.flags |= 0x02;
+    return slot;
+}
+
+// Places the fields one after another, gives each nullable one its bit in the null flags, which
+// follow as a hidden field, and sets the lengths.
+void lay_out(Shape& s, std::vector<Slot> slots, const std::string& file) {
     int offset = 0, bits = 0;
-    bool memo = false;
-    for (const Field& raw : fields) {
-        Field f = checked_field(raw, layout.format, file);
-        for (const Slot& o : s.slots)
-            if (o.field.name == f.name) throw Error("Local table " + file + ": field " + f.name + " is there twice");
-        Slot slot;
-        slot.field = f;
-        slot.disk_name = f.name;
-        for (char& c : slot.disk_name)
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    for (Slot& slot : slots) {
         slot.offset = offset;
-        if (f.nullable) {
-            slot.null_bit = bits++;
-            slot.flags |= 0x02;
-        }
-        if (f.type == 'M') memo = true;
-        offset += f.width;
-        s.slots.push_back(slot);
+        offset += slot.field.width;
+        if (slot.system) continue;
+        if (slot.field.type == 'V' || slot.field.type == 'Q') ++bits;  // their length bit comes first
+        slot.null_bit = slot.field.nullable ? bits++ : -1;
     }
+    s.nullflags_slot = -1;
     if (bits > 0) {
         Slot nf;
         nf.field = Field{"_nullflags", '0', (bits + 7) / 8, 0, false};
@@ -173,23 +171,43 @@ Shape Shape::make(const std::vector<Field>& fields, const Layout& layout, const 
         nf.flags = 0x05;
         nf.system = true;
         offset += nf.field.width;
-        s.nullflags_slot = int(s.slots.size());
-        s.slots.push_back(nf);
+        s.nullflags_slot = int(slots.size());
+        slots.push_back(nf);
     }
-    if (s.slots.size() > 255) throw Error("Local table " + file + ": a table holds at most 255 fields");
+    if (slots.size() > 255) throw Error("Local table " + file + ": a table holds at most 255 fields");
+    s.slots = std::move(slots);
     s.rec_len = 1 + offset;
     if (s.rec_len > 65500) throw Error("Local table " + file + ": a row is at most 65500 bytes long");
+    s.header_len = 32 + 32 * int(s.slots.size()) + 1 + (foxpro_version(s.version) ? 263 : 0);
+}
+
+}  // namespace
+
+Shape Shape::make(const std::vector<Field>& fields, const Layout& layout, const std::string& file) {
+    if (!codepage_supported(layout.codepage)) throw Error("Local table " + file + ": code page " + std::to_string(layout.codepage) + " is not one this store writes");
+    Shape s;
+    s.format = layout.format;
+    s.codepage = layout.codepage;
+    if (fields.empty()) throw Error("Local table " + file + ": a table needs at least one field");
+    bool memo = false;
+    std::vector<Slot> slots;
+    for (const Field& raw : fields) {
+        Field f = checked_field(raw, layout.format, file);
+        for (const Slot& o : slots)
+            if (o.field.name == f.name) throw Error("Local table " + file + ": field " + f.name + " is there twice");
+        memo = memo || f.type == 'M';
+        slots.push_back(new_slot(f));
+    }
     if (layout.format == Format::FoxPro) {
         s.version = 0x30;
         s.memo = memo ? MemoKind::Fpt : MemoKind::None;
         s.memo_block = 64;
-        s.header_len = 32 + 32 * int(s.slots.size()) + 1 + 263;
     } else {
         s.version = memo ? 0x83 : 0x03;
         s.memo = memo ? MemoKind::Dbt3 : MemoKind::None;
         s.memo_block = 512;
-        s.header_len = 32 + 32 * int(s.slots.size()) + 1;
     }
+    lay_out(s, std::move(slots), file);
     return s;
 }
 
@@ -798,47 +816,10 @@ void Table::add_field(const Field& f) {
     }
     std::vector<Slot> old_slots = t.shape.slots;
     std::vector<Slot> slots;
-    int offset = 0, bits = 0;
-    for (const Slot& o : old_slots) {
-        if (o.system && o.field.type == '0') continue;  // null flags are laid out afresh below
-        Slot n = o;
-        n.offset = offset;
-        offset += n.field.width;
-        if (!n.system) {
-            if (n.field.type == 'V' || n.field.type == 'Q') ++bits;
-            if (n.null_bit >= 0) n.null_bit = bits++;
-        }
-        slots.push_back(n);
-    }
-    Slot added;
-    added.field = nf;
-    added.disk_name = nf.name;
-    for (char& c : added.disk_name)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    added.offset = offset;
-    offset += nf.width;
-    if (nf.nullable) {
-        added.flags |= 0x02;
-        added.null_bit = bits++;
-    }
-    slots.push_back(added);
-    s.nullflags_slot = -1;
-    if (bits > 0) {
-        Slot nfl;
-        nfl.field = Field{"_nullflags", '0', (bits + 7) / 8, 0, false};
-        nfl.disk_name = "_NullFlags";
-        nfl.offset = offset;
-        nfl.flags = 0x05;
-        nfl.system = true;
-        offset += nfl.field.width;
-        s.nullflags_slot = int(slots.size());
-        slots.push_back(nfl);
-    }
-    if (slots.size() > 255) throw t.error("holds 255 fields already");
-    s.slots = slots;
-    s.rec_len = 1 + offset;
-    if (s.rec_len > 65500) throw t.error("cannot take field " + describe(nf) + ": a row is at most 65500 bytes long");
-    s.header_len = 32 + 32 * int(slots.size()) + 1 + (foxpro_version(s.version) ? 263 : 0);
+    for (const Slot& o : old_slots)
+        if (!(o.system && o.field.type == '0')) slots.push_back(o);  // the null flags are laid out afresh
+    slots.push_back(new_slot(nf));
+    lay_out(s, std::move(slots), t.path.string());
 
     const fs::path* copy_memo = t.memo_fd >= 0 ? &t.memo_path : nullptr;
     auto fresh = build_table(t.path, s, [&](Impl& n) {

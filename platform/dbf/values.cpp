@@ -43,6 +43,18 @@ std::optional<db::Decimal> number_of(const db::Value& v) {
     return std::nullopt;
 }
 
+// What a D or T field is given: the empty date-time for null or blank text; nullopt for a value that
+// is no date.
+std::optional<db::DateTime> moment_of(const db::Value& v) {
+    if (v.is_null()) return db::DateTime{};
+    if (v.is<db::DateTime>()) return v.as<db::DateTime>();
+    if (v.is<db::Date>()) return db::DateTime{v.as<db::Date>()};
+    if (!v.is<std::string>()) return std::nullopt;
+    std::string_view t = trim(v.as<std::string>());
+    if (t.empty()) return db::DateTime{};
+    return db::DateTime::parse(t);
+}
+
 }  // namespace
 
 std::string describe(const Field& f) {
@@ -203,42 +215,20 @@ void Table::Impl::encode(std::string& r, const Slot& s, const db::Value& v, size
             return put(b ? "T" : "F", false);
         }
         case 'D': {
-            db::Date d;
-            if (is_null) {
-            } else if (v.is<db::Date>()) {
-                d = v.as<db::Date>();
-            } else if (v.is<db::DateTime>()) {
-                d = v.as<db::DateTime>().date;
-            } else if (v.is<std::string>() && !trim(v.as<std::string>()).empty()) {
-                auto x = db::Date::parse(trim(v.as<std::string>()));
-                if (!x) throw bad("\"" + v.as<std::string>() + "\" is not a date");
-                d = *x;
-            } else if (!v.is<std::string>()) {
-                throw bad(v.text() + " is not a date");
-            }
-            if (d.empty()) return put("", false);
-            if (!d.valid()) throw bad(d.iso() + " is not a date");
-            return put(d.ymd(), false);
+            auto m = moment_of(v);
+            if (!m) throw bad("\"" + v.text() + "\" is not a date");
+            if (m->empty()) return put("", false);
+            if (!m->date.valid()) throw bad(m->date.iso() + " is not a date");
+            return put(m->date.ymd(), false);
         }
         case 'T': {
-            db::DateTime dt;
-            if (is_null) {
-            } else if (v.is<db::DateTime>()) {
-                dt = v.as<db::DateTime>();
-            } else if (v.is<db::Date>()) {
-                dt.date = v.as<db::Date>();
-            } else if (v.is<std::string>() && !trim(v.as<std::string>()).empty()) {
-                auto x = db::DateTime::parse(trim(v.as<std::string>()));
-                if (!x) throw bad("\"" + v.as<std::string>() + "\" is not a date-time");
-                dt = *x;
-            } else if (!v.is<std::string>()) {
-                throw bad(v.text() + " is not a date-time");
-            }
+            auto m = moment_of(v);
+            if (!m) throw bad("\"" + v.text() + "\" is not a date-time");
             std::memset(p, 0, 8);
-            if (dt.empty()) return;
-            if (!dt.date.valid()) throw bad(dt.iso() + " is not a date-time");
-            put_le32(p, uint32_t(int32_t(dt.date.days() + kJulian1970)));
-            put_le32(p + 4, uint32_t(((dt.hour * 60 + dt.minute) * 60 + dt.second) * 1000 + dt.millis));
+            if (m->empty()) return;
+            if (!m->date.valid()) throw bad(m->iso() + " is not a date-time");
+            put_le32(p, uint32_t(int32_t(m->date.days() + kJulian1970)));
+            put_le32(p + 4, uint32_t(((m->hour * 60 + m->minute) * 60 + m->second) * 1000 + m->millis));
             return;
         }
         case 'Y': {
