@@ -245,7 +245,8 @@ TEST(BaseDemoFirmRows, PaymentOperationsOneToEighteenAndTheSettingsRow) {
 std::vector<db::ResultSet> every_table(db::Connection& c) {
     std::vector<db::ResultSet> out;
     for (const Keyed& t : kTables)
-        out.push_back(query(c, "SELECT * FROM " + db::quote_ident(t.table) + " ORDER BY 1, 2"));
+        out.push_back(query(c, "SELECT * FROM " + db::quote_ident(t.table) + " ORDER BY " +
+                                   (t.key ? db::quote_ident(t.key) : std::string(t.table) == "nraktai" ? "1, 2" : "1, 2, 3")));
     return out;
 }
 

@@ -1,6 +1,11 @@
 -- Base schema: sales, sale returns and the consignment tables of old.
 -- Character columns take the database collation explicitly; text defaults are ' ' and number
 -- defaults 0; reference columns have no default so that an unset reference stays NULL.
+-- Where no statement of the upgrade fixes a type it is chosen here by use: kinds, flags and counts
+-- int; amounts and totals numeric(14,2); prices numeric(12,4) (the price-precision step widens them
+-- to six decimals); quantities numeric(12,3); currency rates numeric(10,4); VAT percents
+-- numeric(5,2); dates and times datetime; document keys char(10), account references char(15).
+-- Widths that later steps widen start narrower (kln_pav char(50), pre_pav char(60) ...).
 
 -- Sale headers.
 CREATE TABLE pardavimai_h (
