@@ -363,7 +363,14 @@ int Connection::execute(std::string_view sql, const Params& params, std::vector<
     if (!impl_->standin) return execute_native(sql, params, results);
     impl_->last_error.clear();
     std::vector<ResultSet> sets;
-    standin::BatchOutcome o = standin::run_batch(*impl_, sql, params, &sets);
+    standin::BatchOutcome o;
+    try {
+        o = standin::run_batch(*impl_, sql, params, &sets);
+    } catch (const std::exception& e) {
+        // Whatever stops the stand-in is this statement's failure, shown like the server's errors.
+        o.ok = false;
+        o.error = e.what();
+    }
     if (!o.ok) impl_->last_error = impl_->scrub(o.error.empty() ? "the statement failed" : o.error);
     int count = int(sets.size());
     if (results) *results = std::move(sets);

@@ -16,6 +16,13 @@ int usage() {
     return 2;
 }
 
+// A value as a query window shows it: NULL for null, bits as 1 and 0.
+std::string shown(const db::Value& v) {
+    if (v.is_null()) return "NULL";
+    if (v.is<bool>()) return v.as<bool>() ? "1" : "0";
+    return v.text();
+}
+
 int run_sql(const std::string& dir, const std::string& name) {
     std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto conn = db::Connection::open(standin::cluster::connstr(dir, name));
@@ -32,7 +39,7 @@ int run_sql(const std::string& dir, const std::string& name) {
             std::cout << line << "\n";
             for (const auto& row : rs.rows) {
                 line.clear();
-                for (size_t c = 0; c < row.size(); ++c) line += (c ? "\t" : "") + (row[c].is_null() ? "NULL" : row[c].text());
+                for (size_t c = 0; c < row.size(); ++c) line += (c ? "\t" : "") + shown(row[c]);
                 std::cout << line << "\n";
             }
         }

@@ -42,12 +42,12 @@ TEST(StandinTool, SqlPrintsResultSetsAndFailsAfterRunningAll) {
     const std::string db = "tool_sql_" + std::to_string(getpid());
     ASSERT_EQ(tool("createdb " + dir() + " " + db).status, 0);
     ToolRun r = tool("sql " + dir() + " " + db,
-                 "SELECT 1 AS one, 'ąčęėįšųūž' AS letters, NULL AS nothing\n"
+                 "SELECT 1 AS one, 'ąčęėįšųūž' AS letters, NULL AS nothing, 12.50 AS amount\n"
                  "  go  \n"
                  "SELECT 1/0 AS broken\n"
                  "GO\n"
                  "SELECT 2 AS two UNION ALL SELECT 3\n");
-    EXPECT_EQ(r.out, "one\tletters\tnothing\n1\tąčęėįšųūž\tNULL\ntwo\n2\n3\n");
+    EXPECT_EQ(r.out, "one\tletters\tnothing\tamount\n1\tąčęėįšųūž\tNULL\t12.50\ntwo\n2\n3\n");
     EXPECT_NE(r.err.find("division by zero"), std::string::npos) << r.err;
     EXPECT_NE(r.status, 0);
     r = tool("sql " + dir() + " " + db, "SELECT 'fine' AS ok\nGO\n");
