@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CheckAndCursors : ::testing::Test {
+struct TkCheckAndCursors : ::testing::Test {
     ui::Recording rec;
     tk::Session s{nullptr, rec, rec};
     fs::path dir;
@@ -42,13 +42,13 @@ struct CheckAndCursors : ::testing::Test {
     }
 };
 
-TEST_F(CheckAndCursors, AaIsFalseForEveryPositiveCodeAndShowsNothing) {
+TEST_F(TkCheckAndCursors, AaIsFalseForEveryPositiveCodeAndShowsNothing) {
     EXPECT_FALSE(tk::aa(s, 1));
     EXPECT_FALSE(tk::aa(s, 2));  // two result sets
     EXPECT_TRUE(rec.dialogs().empty());
 }
 
-TEST_F(CheckAndCursors, AaShowsOneSqlErrorDialogWithTheDriverTextAndGivesTrue) {
+TEST_F(TkCheckAndCursors, AaShowsOneSqlErrorDialogWithTheDriverTextAndGivesTrue) {
     // Without a connection the statement fails like any other; its text reaches the dialog.
     int code = s.sqlexec("SELECT 1");
     EXPECT_LE(code, 0);
@@ -65,13 +65,13 @@ TEST_F(CheckAndCursors, AaShowsOneSqlErrorDialogWithTheDriverTextAndGivesTrue) {
     EXPECT_EQ(rec.dialogs().size(), 3u);
 }
 
-TEST_F(CheckAndCursors, FailedQueryLeavesNoEarlierRowsUnderItsName) {
+TEST_F(TkCheckAndCursors, FailedQueryLeavesNoEarlierRowsUnderItsName) {
     s.put("c_lent", result({"a"}));
     EXPECT_TRUE(tk::exec(s, "SELECT 1", {}, "c_lent"));
     EXPECT_FALSE(s.is_open("c_lent"));
 }
 
-TEST_F(CheckAndCursors, Use0KeepsTheCurrentCursorWhenClosingAnother) {
+TEST_F(TkCheckAndCursors, Use0KeepsTheCurrentCursorWhenClosingAnother) {
     s.put("c_a", result({"a"}));
     s.put("c_b", result({"b"}));
     ASSERT_EQ(s.current(), "c_b");
@@ -83,7 +83,7 @@ TEST_F(CheckAndCursors, Use0KeepsTheCurrentCursorWhenClosingAnother) {
     tk::use0(s, "never_open");  // nothing to do
 }
 
-TEST_F(CheckAndCursors, Use1OpensOnceAndThenOnlySelects) {
+TEST_F(TkCheckAndCursors, Use1OpensOnceAndThenOnlySelects) {
     make_table("klientai.dbf", {{"kl_id", 'C', 10}}, {{db::Value("A1")}});
     tk::Use1 first = tk::use1(s, "klientai");
     EXPECT_FALSE(first.buvo);
@@ -101,7 +101,7 @@ TEST_F(CheckAndCursors, Use1OpensOnceAndThenOnlySelects) {
     EXPECT_EQ(s.current(), "c_x");
 }
 
-TEST_F(CheckAndCursors, Use1FindsTheFileWhateverItsCaseAndNamesAMissingOne) {
+TEST_F(TkCheckAndCursors, Use1FindsTheFileWhateverItsCaseAndNamesAMissingOne) {
     make_table("USER.DBF", {{"user_pav", 'C', 20}});
     tk::use1(s, "user");
     EXPECT_EQ(s.current(), "user");
@@ -114,7 +114,7 @@ TEST_F(CheckAndCursors, Use1FindsTheFileWhateverItsCaseAndNamesAMissingOne) {
     EXPECT_EQ(s.current(), "user");
 }
 
-TEST_F(CheckAndCursors, DialogsCarryTheirCaptionsButtonsAndAnswers) {
+TEST_F(TkCheckAndCursors, DialogsCarryTheirCaptionsButtonsAndAnswers) {
     EXPECT_TRUE(tk::taip(s, "a"));
     EXPECT_TRUE(tk::taipb(s, "b"));
     EXPECT_TRUE(tk::sqlklaida(s, "c"));
@@ -142,7 +142,7 @@ TEST_F(CheckAndCursors, DialogsCarryTheirCaptionsButtonsAndAnswers) {
     }
 }
 
-TEST(UniqueId, UnderscoreAndNineLettersOrDigitsNeverRepeated) {
+TEST(TkUniqueId, UnderscoreAndNineLettersOrDigitsNeverRepeated) {
     auto next = tk::make_unique_id_source();
     std::set<std::string> seen;
     for (int i = 0; i < 100000; ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Readini, TableOfCases) {
+TEST(TkReadini, TableOfCases) {
     const std::string ini =
         "[ODBC]\r\n"
         "driver=SQL Server\r\n"
@@ -48,13 +48,13 @@ TEST(Readini, TableOfCases) {
         EXPECT_EQ(tk::readini_text(ini, c.section, c.key), c.answer) << c.section << " " << c.key;
 }
 
-TEST(Readini, LongLineReadWholeAndAnswerCutAt1000) {
+TEST(TkReadini, LongLineReadWholeAndAnswerCutAt1000) {
     std::string value(3000, 'x');
     std::string ini = "[A]\nk=" + value + "\n";
     EXPECT_EQ(tk::readini_text(ini, "[A]", "k"), value.substr(0, 1000));
 }
 
-TEST(Readini, FileRestoresTheCurrentCursorAndMissingFileGivesEmpty) {
+TEST(TkReadini, FileRestoresTheCurrentCursorAndMissingFileGivesEmpty) {
     ui::Recording rec;
     tk::Session s(nullptr, rec, rec);
     tk::Cursor c;
@@ -69,7 +69,7 @@ TEST(Readini, FileRestoresTheCurrentCursorAndMissingFileGivesEmpty) {
     EXPECT_EQ(s.current(), "c_para");
 }
 
-TEST(Paths, FolderFileAndNameWithoutExtension) {
+TEST(TkPaths, FolderFileAndNameWithoutExtension) {
     EXPECT_EQ(tk::tikdir("C:\\oxa\\sql\\f.sql"), "C:\\oxa\\sql\\");
     EXPECT_EQ(tk::tikdir("C:\\oxa\\sql\\"), "C:\\oxa\\");  // a trailing "\" gives the folder above
     EXPECT_EQ(tk::tikdir("f.sql"), "");
@@ -82,7 +82,7 @@ TEST(Paths, FolderFileAndNameWithoutExtension) {
     EXPECT_EQ(tk::failasbeispletimo("be_taško"), "be_taško");
 }
 
-TEST(Environment, SetSwitchesConsoleOffAndKeepsExactComparison) {
+TEST(TkEnvironment, SetSwitchesConsoleOffAndKeepsExactComparison) {
     ui::Recording rec;
     tk::Session s(nullptr, rec, rec);
     s.say("matoma");
@@ -95,7 +95,7 @@ TEST(Environment, SetSwitchesConsoleOffAndKeepsExactComparison) {
     EXPECT_EQ(s.env.decimals, 6);
 }
 
-TEST(Vaizdas, BarAndPercentage) {
+TEST(TkVaizdas, BarAndPercentage) {
     EXPECT_EQ(tk::vaizdas_progress(0, 0).percent, "100%");  // a total of 0 counts as done
     EXPECT_EQ(tk::vaizdas_progress(1, 20).percent, " 5%");
     EXPECT_EQ(tk::vaizdas_progress(199, 200).percent, "100%");
@@ -103,7 +103,7 @@ TEST(Vaizdas, BarAndPercentage) {
     EXPECT_EQ(tk::vaizdas_progress(5, 2).bar.size(), 89u * std::string("█").size());
 }
 
-TEST(Procedur, RefusesAValueInUseAndAllowsAnother) {
+TEST(TkProcedur, RefusesAValueInUseAndAllowsAnother) {
     fs::path dir = fs::temp_directory_path() / ("tk_proc_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);

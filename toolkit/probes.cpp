@@ -163,13 +163,13 @@ bool laukas_fox(Session& s, std::string_view local_table, std::string_view field
     std::string remembered = s.current();
     use1(s, local_table);
     bool found = false;
-    if (const dbf::Table* t = s.cursor(s.current())->table()) {
-        std::string wanted = lower(field);
-        for (const dbf::Field& f : t->fields())
-            if (lower(f.name) == wanted) {
-                found = true;
-                break;
-            }
+    std::string wanted = lower(field);
+    const Cursor* c = s.cursor(s.current());
+    if (const dbf::Table* t = c->table()) {
+        for (const dbf::Field& f : t->fields()) found = found || lower(f.name) == wanted;
+    } else if (const db::ResultSet* r = c->rows()) {
+        // A result set open under the name stands for the table, as `use1` took it.
+        for (const db::Column& col : r->columns) found = found || lower(col.name) == wanted;
     }
     s.select(remembered);
     s.env.exact = true;

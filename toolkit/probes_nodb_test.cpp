@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProbesFailed, AnswerAsForAMissingObjectAfterTheErrorDialog) {
+TEST(TkProbesFailed, AnswerAsForAMissingObjectAfterTheErrorDialog) {
     ui::Recording rec;
     tk::Session s(nullptr, rec, rec);  // every query fails
     EXPECT_FALSE(tk::lentele(s, "a"));
@@ -29,7 +29,7 @@ TEST(ProbesFailed, AnswerAsForAMissingObjectAfterTheErrorDialog) {
     EXPECT_EQ(rec.dialogs().size(), 14u);  // one SQL error dialog per probe
 }
 
-TEST(LaukasFox, FieldCaseIgnoredTableLeftOpenCurrentRestored) {
+TEST(TkLaukasFox, FieldCaseIgnoredTableLeftOpenCurrentRestored) {
     fs::path dir = fs::temp_directory_path() / ("tk_fox_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);

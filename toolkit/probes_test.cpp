@@ -52,7 +52,7 @@ CREATE VIEW tk_v AS SELECT a_id, a_kodas AS v_kodas FROM tk_a
 GO
 )";
 
-struct Probes : ::testing::Test {
+struct TkProbes : ::testing::Test {
     testing_support::StandinDb db{"toolkit_probes", [](db::Connection& c) {
                                       for (const std::string& batch : tk::split_batches(kSchema))
                                           if (c.execute(batch) <= 0)
@@ -69,7 +69,7 @@ struct Probes : ::testing::Test {
     }
 };
 
-TEST_F(Probes, TablesColumnsAndViews) {
+TEST_F(TkProbes, TablesColumnsAndViews) {
     EXPECT_TRUE(tk::lentele(s, "tk_a"));
     EXPECT_TRUE(tk::lentele(s, "TK_A"));
     EXPECT_FALSE(tk::lentele(s, "tk_v"));  // a view is not a table
@@ -81,7 +81,7 @@ TEST_F(Probes, TablesColumnsAndViews) {
     EXPECT_FALSE(tk::laukas(s, "nera", "a_kodas"));
 }
 
-TEST_F(Probes, TypesWidthsAndScales) {
+TEST_F(TkProbes, TypesWidthsAndScales) {
     struct Case {
         const char* column;
         const char* type;
@@ -107,7 +107,7 @@ TEST_F(Probes, TypesWidthsAndScales) {
     EXPECT_EQ(tk::plotis_c(s, "nera", "a_kodas"), db::Value(int64_t(0)));
 }
 
-TEST_F(Probes, IndexesAndPrimaryKeys) {
+TEST_F(TkProbes, IndexesAndPrimaryKeys) {
     EXPECT_TRUE(tk::indeksas(s, "tk_a", "ix_kodas"));
     EXPECT_TRUE(tk::indeksas(s, " tk_a ", "  IX_KODAS  "));  // names trimmed
     EXPECT_FALSE(tk::indeksas(s, "tk_b", "ix_kodas"));
@@ -130,7 +130,7 @@ TEST_F(Probes, IndexesAndPrimaryKeys) {
     EXPECT_FALSE(tk::pk(s, "FK_tk_b_tk_a_b_a_id"));
 }
 
-TEST_F(Probes, ForeignKeysTakeTheFirstRowOnly) {
+TEST_F(TkProbes, ForeignKeysTakeTheFirstRowOnly) {
     EXPECT_TRUE(tk::forenkey(s, "tk_b", "b_a_id", "tk_a", "a_id"));
     EXPECT_FALSE(tk::forenkey(s, "tk_b", "b_a_id", "tk_c", "c_id"));
     EXPECT_FALSE(tk::forenkey(s, "tk_b", "b_a_id", "TK_A", "a_id"));  // the comparison is exact
@@ -148,7 +148,7 @@ TEST_F(Probes, ForeignKeysTakeTheFirstRowOnly) {
     EXPECT_FALSE(tk::forenkey1(s, "nera"));
 }
 
-TEST_F(Probes, ObjectsDefaultsAndConstraintsOfAColumn) {
+TEST_F(TkProbes, ObjectsDefaultsAndConstraintsOfAColumn) {
     for (const char* name : {"tk_a", "tk_v", "pk_tk_a", "FK_tk_b_tk_a_b_a_id", "DF_tk_b_b_def"})
         EXPECT_TRUE(tk::fk(s, name)) << name;
     EXPECT_FALSE(tk::fk(s, "ix_kodas"));
@@ -163,7 +163,7 @@ TEST_F(Probes, ObjectsDefaultsAndConstraintsOfAColumn) {
     EXPECT_EQ(tk::fk1(s, "tk_b", "b_nodef"), "");
 }
 
-TEST_F(Probes, LeavesNoCursorCurrentAndOthersOpen) {
+TEST_F(TkProbes, LeavesNoCursorCurrentAndOthersOpen) {
     ASSERT_FALSE(tk::exec(s, "SELECT 1 AS x", {}, "c_mano"));
     EXPECT_TRUE(tk::lentele(s, "tk_a"));
     EXPECT_EQ(s.current(), "");  // the probe's cursor was current when it was closed

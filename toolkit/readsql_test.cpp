@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using Batches = std::vector<std::string>;
 
-TEST(SplitBatches, TableOfCases) {
+TEST(TkSplitBatches, TableOfCases) {
     struct Case {
         const char* name;
         std::string text;
@@ -29,12 +29,12 @@ TEST(SplitBatches, TableOfCases) {
     for (const Case& c : cases) EXPECT_EQ(tk::split_batches(c.text), c.batches) << c.name;
 }
 
-TEST(SplitBatches, LongLineStaysWhole) {
+TEST(TkSplitBatches, LongLineStaysWhole) {
     std::string line = "SELECT '" + std::string(10000, 'x') + "'";
     EXPECT_EQ(tk::split_batches(line + "\nGO\n"), Batches{line + "\n"});
 }
 
-struct ScriptFiles : ::testing::Test {
+struct TkScriptFiles : ::testing::Test {
     ui::Recording rec;
     tk::Session s{nullptr, rec, rec};
     fs::path root;
@@ -52,7 +52,7 @@ struct ScriptFiles : ::testing::Test {
     void TearDown() override { fs::remove_all(root); }
 };
 
-TEST_F(ScriptFiles, TheThreeFormsNameTheUpdatesSqlFolderAndAGeneratedNameTheWorkingFolder) {
+TEST_F(TkScriptFiles, TheThreeFormsNameTheUpdatesSqlFolderAndAGeneratedNameTheWorkingFolder) {
     fs::path fifas = root / "update" / "sql" / "p_fifas1_117.sql";
     EXPECT_EQ(tk::script_path(s, "\\sql\\p_fifas1_117.sql"), fifas);
     EXPECT_EQ(tk::script_path(s, "sql\\p_fifas1_117.sql"), fifas);
@@ -63,7 +63,7 @@ TEST_F(ScriptFiles, TheThreeFormsNameTheUpdatesSqlFolderAndAGeneratedNameTheWork
     EXPECT_FALSE(fs::exists(tk::script_path(s, "\\sql\\nera_111.sql")));
 }
 
-TEST_F(ScriptFiles, MissingFileGivesTheNoticeAndFalseWithoutAConnection) {
+TEST_F(TkScriptFiles, MissingFileGivesTheNoticeAndFalseWithoutAConnection) {
     tk::ScriptResult r = tk::run_sql(s, "\\sql\\nera_111.sql ");
     EXPECT_FALSE(r);
     EXPECT_EQ(r.text(), ".F.");
@@ -75,7 +75,7 @@ TEST_F(ScriptFiles, MissingFileGivesTheNoticeAndFalseWithoutAConnection) {
     EXPECT_EQ(e.message->wait, ui::MessageWait::Key);
 }
 
-TEST_F(ScriptFiles, ScriptWithoutSeparatorSucceedsWithoutSending) {
+TEST_F(TkScriptFiles, ScriptWithoutSeparatorSucceedsWithoutSending) {
     std::ofstream(root / "update" / "sql" / "tuscias_120.sql") << "SELECT 1\n";
     tk::ScriptResult r = tk::run_sql(s, " \\sql\\tuscias_120.sql");
     EXPECT_TRUE(r);
@@ -83,7 +83,7 @@ TEST_F(ScriptFiles, ScriptWithoutSeparatorSucceedsWithoutSending) {
     EXPECT_TRUE(rec.events().empty());
 }
 
-TEST_F(ScriptFiles, BalticCodePageScriptIsReadAsUtf8) {
+TEST_F(TkScriptFiles, BalticCodePageScriptIsReadAsUtf8) {
     std::ofstream(root / "update" / "sql" / "lt_120.sql", std::ios::binary) << "SELECT '\xE0\xF0'\nGO\n";  // "ąš"
     ASSERT_TRUE(tk::readsql(s, "lt_120.sql"));
     EXPECT_EQ(s.sql, Batches{"SELECT 'ąš'\n"});

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunSql : ::testing::Test {
+struct TkRunSql : ::testing::Test {
     testing_support::StandinDb db;
     ui::Recording rec;
     tk::Session s{&db.conn(), rec, rec};
@@ -42,7 +42,7 @@ struct RunSql : ::testing::Test {
     }
 };
 
-TEST_F(RunSql, BatchesRunInOrderAndTheTailIsNeverSent) {
+TEST_F(TkRunSql, BatchesRunInOrderAndTheTailIsNeverSent) {
     script("g_tk_120.sql",
            "INSERT INTO tk_log (n) VALUES (1)\n"
            "INSERT INTO tk_log (n) VALUES (2)\n"
@@ -62,7 +62,7 @@ TEST_F(RunSql, BatchesRunInOrderAndTheTailIsNeverSent) {
     EXPECT_TRUE(rec.events().empty());
 }
 
-TEST_F(RunSql, FirstFailingBatchStopsTheScriptAfterOneDialog) {
+TEST_F(TkRunSql, FirstFailingBatchStopsTheScriptAfterOneDialog) {
     script("p_tk_120.sql",
            "INSERT INTO tk_log (n) VALUES (1)\nGO\n"
            "INSERT INTO nera_tokios (n) VALUES (2)\nGO\n"
@@ -80,7 +80,7 @@ TEST_F(RunSql, FirstFailingBatchStopsTheScriptAfterOneDialog) {
     EXPECT_EQ(got.rows[0][0].integer(), 1);
 }
 
-TEST_F(RunSql, LongLinesAndLithuanianLettersReachTheServerUnchanged) {
+TEST_F(TkRunSql, LongLinesAndLithuanianLettersReachTheServerUnchanged) {
     std::string longtext(5000, 'x');
     script("sql_tk_391.sql", "INSERT INTO tk_log (n, t) VALUES (1, '" + longtext +
                                  "')\nGO\nINSERT INTO tk_log (n, t) VALUES (2, 'ąčęėįšųūž ĄČĘĖĮŠŲŪŽ')\nGO\n");
@@ -91,7 +91,7 @@ TEST_F(RunSql, LongLinesAndLithuanianLettersReachTheServerUnchanged) {
     EXPECT_EQ(got.rows[1][0].text(), "ąčęėįšųūž ĄČĘĖĮŠŲŪŽ");
 }
 
-TEST_F(RunSql, MissingFileTouchesNothing) {
+TEST_F(TkRunSql, MissingFileTouchesNothing) {
     long long before = db.conn().round_trips();
     tk::ScriptResult r = tk::run_sql(s, "\\sql\\nera_120.sql");
     EXPECT_FALSE(r);

@@ -15,7 +15,7 @@ constexpr const char* kRights =
     "SELECT CASE WHEN rtrim(p_user) = 'ribotas' THEN '1000000000' "
     "WHEN rtrim(p_user) = 'nezinomas' THEN NULL ELSE '1111111111' END $$";
 
-struct Templates : ::testing::Test {
+struct TkTemplates : ::testing::Test {
     testing_support::StandinDb db{"base", [](db::Connection& c) { base::lay(c, {}); }};
     ui::Recording rec;
     tk::Session s{&db.conn(), rec, rec};
@@ -53,7 +53,7 @@ struct Templates : ::testing::Test {
     }
 };
 
-TEST_F(Templates, RegistersOnceAndGrantsByTheRightsString) {
+TEST_F(TkTemplates, RegistersOnceAndGrantsByTheRightsString) {
     with_rights();
     tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita faktūra");
     EXPECT_EQ(rec.lines(), (std::vector<std::string>{"Pridedamas laukas sab_savininkas , lentelei:sablonai",
@@ -87,7 +87,7 @@ TEST_F(Templates, RegistersOnceAndGrantsByTheRightsString) {
     EXPECT_EQ(rows("SELECT repu_user FROM reportai_user").size(), 2u);
 }
 
-TEST_F(Templates, NewTitleForAKnownPairGetsItsOwnTemplateAndGrants) {
+TEST_F(TkTemplates, NewTitleForAKnownPairGetsItsOwnTemplateAndGrants) {
     with_rights();
     tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita");
     tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita (kopija)");
@@ -97,7 +97,7 @@ TEST_F(Templates, NewTitleForAKnownPairGetsItsOwnTemplateAndGrants) {
     EXPECT_EQ(granted(second), (std::vector<std::string>{"jonas", "nezinomas"}));
 }
 
-TEST_F(Templates, NoGrantFlagAndOwnerCutTo30Characters) {
+TEST_F(TkTemplates, NoGrantFlagAndOwnerCutTo30Characters) {
     with_rights();
     tk::prideti_sab(s, "at_likuciai", "at_likuciai1", "Likučiai", "Ąžuolų gatvės prekybos centras UAB", 1);
     EXPECT_EQ(rec.lines().back(), "Pridetas spausdinimo sablonas: Likučiai");
@@ -107,13 +107,13 @@ TEST_F(Templates, NoGrantFlagAndOwnerCutTo30Characters) {
     EXPECT_EQ(r.rows[0][0].text(), "Ąžuolų gatvės prekybos centras");  // 30 letters, not bytes
 }
 
-TEST_F(Templates, WithoutTheRightsFunctionEveryUserIsGrantedAfterTheErrorDialog) {
+TEST_F(TkTemplates, WithoutTheRightsFunctionEveryUserIsGrantedAfterTheErrorDialog) {
     tk::prideti_sab(s, "pirk_dok", "pirk_dok1", "Pirkimas");
     EXPECT_EQ(rec.dialogs().size(), 3u);  // one failed rights query per user
     EXPECT_EQ(granted(template_id("Pirkimas")), (std::vector<std::string>{"jonas", "nezinomas", "ribotas"}));
 }
 
-TEST_F(Templates, Teises1WithoutConnectionSendsNothing) {
+TEST_F(TkTemplates, Teises1WithoutConnectionSendsNothing) {
     tk::Session offline(nullptr, rec, rec);
     EXPECT_EQ(tk::teises1(offline, "jonas", "sp_mod"), "1100000000");
     EXPECT_TRUE(rec.dialogs().empty());
@@ -122,7 +122,7 @@ TEST_F(Templates, Teises1WithoutConnectionSendsNothing) {
     EXPECT_EQ(tk::teises1(s, "nezinomas", "sp_mod"), "1100000000");
 }
 
-TEST_F(Templates, UserSablonaiGrantsEveryTemplate) {
+TEST_F(TkTemplates, UserSablonaiGrantsEveryTemplate) {
     tk::prideti_sab(s, "a_dok", "a1", "A", {}, 1);
     tk::prideti_sab(s, "b_dok", "b1", "B", {}, 1);
     size_t templates = rows("SELECT sab_id FROM sablonai").size();
