@@ -1,12 +1,14 @@
 #include "platform/dbf/dbf.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace dbf {
 // Readable failures: a field shows as its definition.
@@ -219,6 +221,25 @@ TEST_F(Dbf, ReadsAHandMadeFoxProTable) {
     size_t row3 = 32 + 9 * 32 + 1 + 263 + 2 * 48;
     EXPECT_EQ(after.substr(row3 + 1, 6), "\xEB\xEB    ");
     EXPECT_EQ(after.substr(row3 + 23, 4), le32s(258));
+}
+
+TEST_F(Dbf, WritesTheRealLayout) {
+    {
+        Table t = Table::create(file("new.dbf"), {{"pav", 'C', 6, 0, false}, {"kiekis", 'N', 7, 2, false}, {"pastaba", 'M', 0, 0, true}});
+        t.append({"ą", Decimal::of("-1.5"), "m"});
+    }
+    std::string want = hand_header(0x30, 0xCC, 0x02, 1,
+                                   {{"PAV", 'C', 6, 0, 0}, {"KIEKIS", 'N', 7, 2, 0}, {"PASTABA", 'M', 4, 0, 2}, {"_NullFlags", '0', 1, 0, 5}},
+                                   true);
+    want += std::string(" \xE0     ") + "  -1.50" + le32s(8) + std::string(1, '\0') + "\x1A";
+    std::string got = slurp(file("new.dbf"));
+    ASSERT_EQ(got.size(), want.size());
+    got.replace(1, 3, want.substr(1, 3));  // the date of the last change
+    EXPECT_EQ(got, want);
+    std::string memo = slurp(file("new.fpt"));
+    ASSERT_EQ(memo.size(), 576u);
+    EXPECT_EQ(memo.substr(0, 8), be32s(9) + std::string("\0\0\0\x40", 4));
+    EXPECT_EQ(memo.substr(512, 9), be32s(1) + be32s(1) + "m");
 }
 
 TEST_F(Dbf, ReadsHandMadeDBase3TablesWithOldMarksAndDbt) {
@@ -474,6 +495,41 @@ TEST_F(Dbf, SharedAndExclusiveOpens) {
     EXPECT_NE(error_of([&] { Table::open(file("s.dbf"), Open::Shared, wait); }).find("exclusive use"), std::string::npos);
     x.close();
     EXPECT_EQ(Table::open(file("s.dbf"), Open::Shared, wait).record_count(), 3u);
+}
+
+TEST_F(Dbf, RecordLocksOfOthersAreWaitedForThenReported) {
+    {
+        Table t = Table::create(file("r.dbf"), {{"k", 'C', 3, 0, false}});
+        t.append({"a"});
+        t.append({"b"});
+    }
+    // Another user holding row 1 (the lock byte of a row lies at 2^40 + 2 + its number).
+    int other = ::open(file("r.dbf").c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = (off_t(1) << 40) + 2;
+    fl.l_len = 1;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &fl), 0);
+
+    Table t = Table::open(file("r.dbf"), Open::Shared, std::chrono::milliseconds(150));
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(error_of([&] { t.set(0, "k", "x"); }).find("row 1 is locked by another user"), std::string::npos);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    t.set(1, "k", "y");  // other rows are free
+    EXPECT_EQ(t.get(0, "k"), Value("a"));
+
+    Table patient = Table::open(file("r.dbf"), Open::Shared, std::chrono::seconds(3));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fl.l_type = F_UNLCK;
+        ::fcntl(other, F_OFD_SETLK, &fl);
+    });
+    patient.set(0, "k", "z");  // retried until the other user let go
+    release.join();
+    ::close(other);
+    EXPECT_EQ(t.get(0, "k"), Value("z"));
 }
 
 }  // namespace
