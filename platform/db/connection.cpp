@@ -338,8 +338,9 @@ std::unique_ptr<Connection> Connection::open(const std::string& cs, int login_ti
     impl->dbc = std::make_unique<odbc::Handle>(SQL_HANDLE_DBC, impl->env.get());
     SQLHDBC dbc = impl->dbc->get();
     auto timeout = (SQLPOINTER)(intptr_t)std::max(login_timeout_seconds, 1);
+    // The login timeout only: a connection timeout would also cut off long statements (an ALTER of
+    // a large table) later on.
     SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, timeout, SQL_IS_UINTEGER);
-    SQLSetConnectAttrW(dbc, SQL_ATTR_CONNECTION_TIMEOUT, timeout, SQL_IS_UINTEGER);
     auto wide = odbc::widen(cs);
     SQLWCHAR outstr[2048];
     SQLSMALLINT outlen = 0;

@@ -2,6 +2,11 @@
 // transactions, and the errors of a connection that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 
 #include "platform/db/connection.h"
@@ -149,10 +154,10 @@ namespace {
 
 // Opening must fail with a clear text that holds the driver's reason, within the timeout, and
 // never the password.
-void expect_refused(const std::string& cs, const std::string& password, const std::string& reason) {
+void expect_refused(const std::string& cs, const std::string& password, const std::string& reason, int timeout = 3) {
     auto t0 = std::chrono::steady_clock::now();
     try {
-        Connection::open(cs, 3);
+        Connection::open(cs, timeout);
         ADD_FAILURE() << "opened: " << db::redact_connection_string(cs);
     } catch (const db::Error& e) {
         std::string text = e.what();
@@ -160,8 +165,24 @@ void expect_refused(const std::string& cs, const std::string& password, const st
         EXPECT_NE(text.find("Cannot connect to the database"), std::string::npos) << text;
         EXPECT_EQ(text.find(password), std::string::npos) << "the password shows in the error";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(6));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(timeout + 3));
 }
+
+// A port that takes connections and never answers: a server that hangs.
+struct SilentServer {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentServer() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && listen(fd, 8) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~SilentServer() { close(fd); }
+};
 
 }  // namespace
 
@@ -174,6 +195,11 @@ TEST(DbConnection, RefusedConnections) {
     p.driver = "FreeTDS";
     p.extra = "Port=1;TDS_Version=7.4";
     expect_refused(db::connection_string(p), pw, "[FreeTDS]");
+    // A server that never answers: the login timeout ends the wait.
+    SilentServer silent;
+    ASSERT_GT(silent.port, 0);
+    p.extra = "Port=" + std::to_string(silent.port) + ";TDS_Version=7.4";
+    expect_refused(db::connection_string(p), pw, "[FreeTDS]", 2);
     // The stand-in's password login with a wrong password.
     db::ConnectionParts s{"PostgreSQL Unicode", standin::cluster::socket_dir(dir), standin::cluster::kPasswordLogin,
                           pw, "postgres", "Port=" + std::to_string(standin::cluster::port())};
@@ -181,6 +207,10 @@ TEST(DbConnection, RefusedConnections) {
     // The same login with its own password opens, so the refusal above was the password's.
     s.password = standin::cluster::login_password(dir);
     EXPECT_NO_THROW(Connection::open(db::connection_string(s), 3));
+    // The stand-in's driver against a server that never answers.
+    db::ConnectionParts hung{"PostgreSQL Unicode", "127.0.0.1", "postgres", pw, "postgres",
+                             "Port=" + std::to_string(silent.port)};
+    expect_refused(db::connection_string(hung), pw, "timeout", 2);
     // A stand-in that is not there.
     s.server = "/tmp/standin-none";
     expect_refused(db::connection_string(s), pw, "standin-none");
