@@ -5,6 +5,8 @@
 // Files are the real dBase layout: dBase III (version byte 0x03, 0x83 with a .dbt memo file) and the
 // later form (0x30, .fpt memo file, null flags, field types I T Y B). Texts are code page 1257 on disk
 // and UTF-8 in memory; a character the table's code page cannot hold is an error naming the field.
+// New tables carry the Baltic code page mark 0xCC; reading, the marks 0x57 (the workstation's Windows
+// page, Baltic here) and 0x00 count as 1257 too, 0x03 as 1252 and 0x01 as 437.
 //
 // Values as db::Value:
 //   C -> text with its trailing blanks removed (the environment compares texts after removing them;

@@ -823,7 +823,6 @@ void Table::add_field(const Field& f) {
 
     const fs::path* copy_memo = t.memo_fd >= 0 ? &t.memo_path : nullptr;
     auto fresh = build_table(t.path, s, [&](Impl& n) {
-        if (copy_memo) n.shape.memo_block = t.shape.memo_block;
         std::string blank = n.blank_record();
         size_t count = t.count_on_disk();
         const Slot* old_nf = t.shape.nullflags_slot >= 0 ? &t.shape.slots[size_t(t.shape.nullflags_slot)] : nullptr;
@@ -846,7 +845,6 @@ void Table::add_field(const Field& f) {
         }
     }, copy_memo);
     fresh->lock_wait = t.lock_wait;
-    if (copy_memo) fresh->shape.memo_block = t.shape.memo_block;
     t.close();
     p_ = std::move(fresh);
 }
