@@ -81,8 +81,10 @@ int main(int argc, char** argv) {
                     kTables * kColumnsPerTable, statements, trips);
         std::printf("elapsed: %.3f s, %.0f statements per second\n", total, statements / total);
         std::printf("per statement: %.3f ms; per round trip: %.3f ms\n", per_statement * 1e3, per_trip * 1e3);
-        std::printf("translation per statement: %.4f ms (%.2f%% of a statement's time, %d translated statements)\n",
-                    per_translation * 1e3, 100.0 * per_translation / per_statement, translated);
+        std::printf("translation per statement: %.4f ms = %.2f%% of a round trip, %.2f%% of a statement's time "
+                    "(%d translated statements)\n",
+                    per_translation * 1e3, per_trip > 0 ? 100.0 * per_translation / per_trip : 0.0,
+                    100.0 * per_translation / per_statement, translated);
     } catch (const std::exception& e) {
         std::cerr << "bench_standin: " << e.what() << "\n";
         status = 1;
