@@ -7,7 +7,7 @@
 namespace db {
 
 std::string quote_ident(std::string_view name) {
-    bool good = !name.empty() && name.size() <= 128 && name.front() != ' ' && name.back() != ' ';
+    bool good = name.find_first_not_of(' ') != std::string_view::npos && name.size() <= 128;
     for (char c : name)
         if (!(std::isalnum((unsigned char)c) || c == '_' || c == ' ')) good = false;
     if (!good) throw Error("not a valid object name: '" + std::string(name) + "'");

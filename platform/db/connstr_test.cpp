@@ -8,9 +8,10 @@
 TEST(DbQuoteIdent, GoodAndBadNames) {
     struct Case { const char* name; const char* quoted; };
     for (Case c : std::initializer_list<Case>{{"prekes", "[prekes]"}, {"FK_pre_sand_id", "[FK_pre_sand_id]"},
-                                              {"Order Details", "[Order Details]"}, {"x1", "[x1]"}})
+                                              {"Order Details", "[Order Details]"}, {"x1", "[x1]"},
+                                              {"prekes    ", "[prekes    ]"}})
         EXPECT_EQ(db::quote_ident(c.name), c.quoted);
-    for (const char* bad : {"", "a]b", "a;DROP TABLE x", "t--", "a'b", "ąžuolas", "a.b", " lead", "tail ", "a\nb",
+    for (const char* bad : {"", "a]b", "a;DROP TABLE x", "t--", "a'b", "ąžuolas", "a.b", "   ", "a\nb",
                             "[x]"}) {
         EXPECT_THROW(db::quote_ident(bad), db::Error) << bad;
     }
