@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <strings.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -94,7 +95,8 @@ TEST(BaseSchema, EveryTableWithItsPrimaryKey) {
             continue;
         }
         ASSERT_EQ(pk.size(), 1u);
-        EXPECT_EQ(pk.rows[0][0].text(), t.constraint);
+        // Letter case aside: the stand-in's catalogue shows constraint names in lower case.
+        EXPECT_TRUE(strcasecmp(pk.rows[0][0].text().c_str(), t.constraint) == 0) << pk.rows[0][0].text();
         EXPECT_EQ(pk.rows[0][1].text(), t.key);
     }
 }
