@@ -1048,10 +1048,11 @@ private:
         }
     }
 
-    Statement note_default(const std::string& table, const std::string& col, const std::string& name) {
+    Statement note_default(const std::string& table, const std::string& col, const std::string& name,
+                           bool check_free = false) {
         Statement s;
         s.sql = "CALL compat.note_default(" + literal(table) + ", " + literal(col) + ", " +
-                (name.empty() ? std::string("NULL") : literal(name)) + ")";
+                (name.empty() ? std::string("NULL") : literal(name)) + (check_free ? ", true)" : ")");
         return s;
     }
     Statement note_index(const std::string& table, const Note& n) {
@@ -1172,7 +1173,7 @@ private:
                         size_t f = find_kw(x + 1, ie, "for");
                         if (f == npos || f + 1 >= ie || f + 2 != ie) unsupported("DEFAULT constraint without FOR column");
                         std::string col = stored(t_[f + 1]);
-                        out.push_back(note_default(table, col, cn));
+                        out.push_back(note_default(table, col, cn, true));
                         Out o;
                         o.put("ALTER TABLE " + t + " ALTER COLUMN " + emit_name(col) + " SET DEFAULT");
                         expr(x + 1, f, o);

@@ -1,0 +1,400 @@
+// SQL Server behaviour that the steps rely on, sent as T-SQL through the connection to a fresh
+// stand-in database.
+#include <gtest/gtest.h>
+
+#include "testing/standin_fixture.h"
+
+namespace {
+
+class Standin : public ::testing::Test {
+protected:
+    testing_support::StandinDb db;
+
+    void ok(std::string_view sql, const db::Params& p = {}) {
+        int rc = db.conn().execute(sql, p);
+        EXPECT_GT(rc, 0) << db.conn().last_error() << "\n in: " << sql;
+    }
+    // The driver's error text of a statement that must fail.
+    std::string fails(std::string_view sql, const db::Params& p = {}) {
+        int rc = db.conn().execute(sql, p);
+        EXPECT_LE(rc, 0) << "succeeded: " << sql;
+        return db.conn().last_error();
+    }
+    db::ResultSet q(std::string_view sql, const db::Params& p = {}) {
+        std::vector<db::ResultSet> r;
+        int rc = db.conn().execute(sql, p, &r);
+        EXPECT_GT(rc, 0) << db.conn().last_error() << "\n in: " << sql;
+        return r.empty() ? db::ResultSet{} : r.back();
+    }
+    // Rows as "a|b" texts.
+    std::vector<std::string> lines(std::string_view sql, const db::Params& p = {}) {
+        std::vector<std::string> out;
+        for (auto& row : q(sql, p).rows) {
+            std::string s;
+            for (size_t i = 0; i < row.size(); ++i) s += (i ? "|" : "") + (row[i].is_null() ? "NULL" : row[i].text());
+            out.push_back(s);
+        }
+        return out;
+    }
+    std::string one(std::string_view sql, const db::Params& p = {}) {
+        auto l = lines(sql, p);
+        return l.empty() ? "<no row>" : l[0];
+    }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Standin, AddedColumnWithDefaultLeavesExistingRowsNullUnlessNotNull) {
+    ok("CREATE TABLE prekes (pre_id int NOT NULL, pre_pav char(20) NULL)");
+    ok("INSERT INTO prekes (pre_id) VALUES (1)");
+    ok("ALTER TABLE prekes ADD pre_svoris numeric(12,3) NULL DEFAULT 0.000");
+    ok("ALTER TABLE prekes ADD pre_kiek int NOT NULL DEFAULT 7");
+    ok("INSERT INTO prekes (pre_id) VALUES (2)");
+    EXPECT_EQ(lines("SELECT pre_id, pre_svoris, pre_kiek FROM prekes ORDER BY pre_id"),
+              (V{"1|NULL|7", "2|0.000|7"}));
+    ok("UPDATE prekes SET pre_svoris = 0 WHERE pre_svoris IS NULL");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM prekes WHERE pre_svoris IS NULL"), "0");
+}
+
+TEST_F(Standin, IdentityColumnAddedToATableWithRowsNumbersThem) {
+    ok("CREATE TABLE h (h_id char(10) NOT NULL)");
+    ok("INSERT INTO h (h_id) VALUES ('A') INSERT INTO h (h_id) VALUES ('B') INSERT INTO h (h_id) VALUES ('C')");
+    ok("ALTER TABLE h ADD h_id_new int IDENTITY (1, 1) NOT NULL");
+    EXPECT_EQ(lines("SELECT h_id_new FROM h ORDER BY h_id_new"), (V{"1", "2", "3"}));
+    ok("INSERT INTO h (h_id) VALUES ('D')");
+    EXPECT_EQ(one("SELECT SCOPE_IDENTITY()"), "4");
+    EXPECT_EQ(one("SELECT @@IDENTITY"), "4");
+}
+
+TEST_F(Standin, CreateTableFormsAndPrimaryKeyWithNocheckStillChecks) {
+    ok("CREATE TABLE [dbo].[auto_markes] ([autma_id] [int] IDENTITY (1, 1) NOT NULL, "
+       "[autma_pav] [char] (50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '), "
+       "CONSTRAINT [PK_auto_markes] PRIMARY KEY CLUSTERED ([autma_id]) ON [PRIMARY]) ON [PRIMARY]");
+    ok("INSERT INTO auto_markes (autma_pav) VALUES (N'Škoda')");
+    EXPECT_EQ(one("SELECT autma_id, RTRIM(autma_pav) FROM auto_markes"), "1|Škoda");
+    EXPECT_EQ(one("SELECT i.indid FROM sysindexes i JOIN sysobjects o ON o.id = i.id "
+                  "WHERE o.name = 'auto_markes' AND i.name = 'PK_auto_markes'"),
+              "1");
+    ok("CREATE TABLE d (d_id int NOT NULL)");
+    ok("INSERT INTO d (d_id) VALUES (1) INSERT INTO d (d_id) VALUES (1)");
+    fails("ALTER TABLE d WITH NOCHECK ADD CONSTRAINT d_id PRIMARY KEY CLUSTERED (d_id)");
+}
+
+TEST_F(Standin, AlterColumnCharToIntTurnsBlankIntoZeroAndFailsOnLetters) {
+    ok("CREATE TABLE c (k char(10) NULL, w char(5) NULL)");
+    ok("INSERT INTO c (k) VALUES ('  ') INSERT INTO c (k) VALUES ('007') INSERT INTO c (k) VALUES (' 12 ')");
+    ok("ALTER TABLE c ALTER COLUMN k int NULL");
+    EXPECT_EQ(lines("SELECT k FROM c ORDER BY k"), (V{"0", "7", "12"}));
+    EXPECT_EQ(one("SELECT DATA_TYPE, IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'c' AND COLUMN_NAME = 'k'"),
+              "int|YES");
+
+    ok("INSERT INTO c (w) VALUES ('12a')");
+    std::string e = fails("ALTER TABLE c ALTER COLUMN w int");
+    EXPECT_NE(e.find("Conversion failed when converting the varchar value '12a' to data type int."), std::string::npos) << e;
+    EXPECT_EQ(one("SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'c' AND COLUMN_NAME = 'w'"), "char");
+}
+
+TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
+    ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
+    ok("CREATE INDEX g_v ON g (g_v)");
+    std::string e = fails("ALTER TABLE g ALTER COLUMN g_id char(15) NOT NULL");
+    EXPECT_NE(e.find("The object 'g_id' is dependent on column 'g_id'."), std::string::npos) << e;
+    EXPECT_NE(e.find("ALTER TABLE ALTER COLUMN g_id failed because one or more objects access this column."),
+              std::string::npos) << e;
+    ok("ALTER TABLE g ALTER COLUMN g_v varchar(20)");  // a varchar under an index may grow
+    e = fails("ALTER TABLE g ALTER COLUMN g_v int");
+    EXPECT_NE(e.find("The index 'g_v' is dependent on column 'g_v'."), std::string::npos) << e;
+    ok("ALTER TABLE g DROP CONSTRAINT g_id");
+    ok("ALTER TABLE g ALTER COLUMN g_id char(15) COLLATE Lithuanian_CI_AS NOT NULL");
+    EXPECT_EQ(one("SELECT CHARACTER_MAXIMUM_LENGTH, IS_NULLABLE, COLLATION_NAME FROM INFORMATION_SCHEMA.COLUMNS "
+                  "WHERE TABLE_NAME = 'g' AND COLUMN_NAME = 'g_id'"),
+              "15|NO|Lithuanian_CI_AS");
+}
+
+TEST_F(Standin, DropColumnIsRefusedWhileADefaultConstraintUsesIt) {
+    ok("CREATE TABLE k (k_id int NOT NULL, k_a int NULL)");
+    ok("ALTER TABLE k ADD CONSTRAINT DF_k_a DEFAULT (0) FOR k_a");
+    std::string e = fails("ALTER TABLE k DROP COLUMN k_a");
+    EXPECT_NE(e.find("The object 'df_k_a' is dependent on column 'k_a'."), std::string::npos) << e;
+    EXPECT_NE(e.find("ALTER TABLE DROP COLUMN k_a failed because one or more objects access this column."),
+              std::string::npos) << e;
+    ok("ALTER TABLE k DROP CONSTRAINT DF_k_a");
+    ok("ALTER TABLE k DROP COLUMN k_a");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'k'"), "1");
+}
+
+TEST_F(Standin, NamedAndSystemMadeDefaultConstraints) {
+    ok("CREATE TABLE n (n_id int NOT NULL, n_a int NULL DEFAULT 1, n_b char(3) NULL)");
+    const char* df = "SELECT d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.id = "
+                     "(SELECT c.cdefault FROM syscolumns c JOIN sysobjects t ON t.id = c.id "
+                     "WHERE t.name = ?lentele AND c.name = ?laukas)";
+    std::string made = one(df, {{"lentele", "n"}, {"laukas", "n_a"}});
+    EXPECT_EQ(made.substr(0, 12), "DF__n__n_a__") << made;
+    EXPECT_EQ(made.size(), 20u) << made;
+    EXPECT_EQ(one(df, {{"lentele", "n"}, {"laukas", "n_b"}}), "<no row>");
+    std::string e = fails("ALTER TABLE n ADD CONSTRAINT df_other DEFAULT (2) FOR n_a");
+    EXPECT_NE(e.find("Column already has a DEFAULT bound to it."), std::string::npos) << e;
+    ok("ALTER TABLE n DROP CONSTRAINT " + made);
+    ok("ALTER TABLE n ADD CONSTRAINT df_n_a DEFAULT (2) FOR n_a");
+    EXPECT_EQ(one(df, {{"lentele", "N"}, {"laukas", "N_A"}}), "df_n_a");
+    ok("INSERT INTO n (n_id) VALUES (1)");
+    EXPECT_EQ(one("SELECT n_a FROM n"), "2");
+    e = fails("ALTER TABLE n DROP CONSTRAINT nothing_here");
+    EXPECT_NE(e.find("'nothing_here' is not a constraint."), std::string::npos) << e;
+}
+
+TEST_F(Standin, IndexNamesAreScopedToTheirTable) {
+    ok("CREATE TABLE a1 (x int NULL) CREATE TABLE a2 (x int NULL)");
+    ok("CREATE INDEX x ON a1 (x) ON [PRIMARY]");
+    ok("CREATE NONCLUSTERED INDEX x ON a2 (x)");
+    const char* indeksas = "SELECT * FROM sysindexes WHERE name = ?indeksas AND id = (SELECT id FROM sysobjects WHERE name = ?lentele)";
+    EXPECT_EQ(q(indeksas, {{"indeksas", "x"}, {"lentele", "a1"}}).size(), 1u);
+    EXPECT_EQ(q(indeksas, {{"indeksas", "X"}, {"lentele", "a2"}}).size(), 1u);
+    std::string e = fails("CREATE INDEX x ON a1 (x)");
+    EXPECT_NE(e.find("an index or statistics with name 'x' already exists on table 'a1'"), std::string::npos) << e;
+    ok("DROP INDEX a1.x");
+    EXPECT_EQ(q(indeksas, {{"indeksas", "x"}, {"lentele", "a1"}}).size(), 0u);
+    EXPECT_EQ(q(indeksas, {{"indeksas", "x"}, {"lentele", "a2"}}).size(), 1u);
+    ok("DROP INDEX x ON a2");
+    ok("CREATE UNIQUE CLUSTERED INDEX ux ON a1 (x)");
+    EXPECT_EQ(one("SELECT indid FROM sysindexes WHERE name = 'ux'"), "1");
+    ok("ALTER TABLE a2 ADD CONSTRAINT pk_a2 PRIMARY KEY (x)");
+    e = fails("DROP INDEX a2.pk_a2");
+    EXPECT_NE(e.find("It is being used for PRIMARY KEY constraint enforcement."), std::string::npos) << e;
+}
+
+TEST_F(Standin, RenamesColumnsAndObjects) {
+    ok("CREATE TABLE r (r_id_new int NULL)");
+    ok("EXEC sp_rename 'r.r_id_new', 'r_id', 'COLUMN'");
+    ok("sp_rename 'r', 'r2'");
+    ok("EXECUTE sp_rename N'[dbo].[r2].[r_id]', N'r_key', N'COLUMN'");
+    EXPECT_EQ(one("SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'r2'"), "r2|r_key");
+}
+
+TEST_F(Standin, CallsOfProceduresAndFunctions) {
+    ok("CREATE TABLE log (v int NULL)");
+    ok("CREATE PROCEDURE p_add(a integer, b integer DEFAULT 10) LANGUAGE sql AS $$ INSERT INTO log VALUES (a + b) $$;");
+    ok("CREATE FUNCTION f_twice(a integer) RETURNS integer LANGUAGE sql AS $$ SELECT 2 * a $$;");
+    ok("EXEC p_add 1, 2");
+    ok("EXECUTE dbo.p_add @a = 5");
+    ok("EXEC p_add @a = ?x, @b = ?x", {{"x", 3}});
+    EXPECT_EQ(lines("SELECT v FROM log ORDER BY v"), (V{"3", "6", "15"}));
+    EXPECT_EQ(one("SELECT dbo.f_twice(21)"), "42");
+    std::string e = fails("EXEC p_missing 1");
+    EXPECT_NE(e.find("Could not find stored procedure 'p_missing'."), std::string::npos) << e;
+    EXPECT_EQ(one("SELECT xtype FROM sysobjects WHERE name = 'p_add'"), "P ");
+    EXPECT_EQ(one("SELECT OBJECTPROPERTY(OBJECT_ID(N'[dbo].[f_twice]'), N'IsScalarFunction')"), "1");
+}
+
+TEST_F(Standin, SelectTopIntoAndJoinedUpdateAndDelete) {
+    ok("CREATE TABLE h (id int NOT NULL, s int NULL) CREATE TABLE d (hid int NOT NULL, v int NULL)");
+    ok("INSERT INTO h (id, s) VALUES (1, 0) INSERT INTO h (id, s) VALUES (2, 0) INSERT INTO h (id, s) VALUES (3, 0)");
+    ok("INSERT INTO d (hid, v) VALUES (1, 5) INSERT INTO d (hid, v) VALUES (2, 7) INSERT INTO d (hid, v) VALUES (3, 9)");
+    EXPECT_EQ(lines("SELECT TOP 2 id FROM h WITH (NOLOCK) ORDER BY id DESC"), (V{"3", "2"}));
+    ok("SELECT id, s INTO h_copy FROM h WHERE id > 1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM h_copy"), "2");
+    ok("UPDATE h SET h.s = d.v FROM h JOIN d ON d.hid = h.id WHERE d.v > 5");
+    EXPECT_EQ(lines("SELECT s FROM h ORDER BY id"), (V{"0", "7", "9"}));
+    ok("UPDATE x SET s = s + d.v FROM h x INNER JOIN d ON d.hid = x.id WHERE x.id = 1");
+    ok("UPDATE h SET s = (SELECT SUM(v) FROM d WHERE d.hid = h.id) FROM d WHERE d.hid = h.id AND h.id = 3");
+    EXPECT_EQ(lines("SELECT s FROM h ORDER BY id"), (V{"5", "7", "9"}));
+    ok("UPDATE h SET s = ISNULL(d.v, -1) FROM h LEFT JOIN d ON d.hid = h.id AND d.v > 8");
+    EXPECT_EQ(lines("SELECT s FROM h ORDER BY id"), (V{"-1", "-1", "9"}));
+    ok("DELETE d FROM d JOIN h ON h.id = d.hid WHERE h.s < 0");
+    EXPECT_EQ(lines("SELECT hid FROM d"), (V{"3"}));
+}
+
+TEST_F(Standin, ControlFlowAndVariablesInABatch) {
+    ok("CREATE TABLE nraktai (nr_lentele char(20) NOT NULL, nr_reiksme int NULL)");
+    const char* batch =
+        "IF NOT EXISTS (SELECT * FROM nraktai WHERE nr_lentele = ?key)\n"
+        "BEGIN\n  INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES (?key, 0)\nEND\n"
+        "ELSE\n  UPDATE nraktai SET nr_reiksme = nr_reiksme + 1 WHERE nr_lentele = ?key\n";
+    ok(batch, {{"key", "bz_nr"}});
+    ok(batch, {{"key", "BZ_NR"}});
+    EXPECT_EQ(one("SELECT RTRIM(nr_lentele), nr_reiksme FROM nraktai"), "bz_nr|1");
+    ok("DECLARE @n int, @t varchar(20)\n"
+       "SET @t = 'bz_nr'\n"
+       "SELECT @n = nr_reiksme FROM nraktai WHERE nr_lentele = @t\n"
+       "SET @n = @n + 10\n"
+       "IF @n > 10 UPDATE nraktai SET nr_reiksme = @n WHERE nr_lentele = @t");
+    EXPECT_EQ(one("SELECT nr_reiksme FROM nraktai"), "11");
+}
+
+TEST_F(Standin, TransactionsAndStatementsThatCommitOnTheirOwn) {
+    ok("CREATE TABLE t (a int NOT NULL)");
+    ok("BEGIN TRANSACTION\nINSERT INTO t (a) VALUES (1)\nROLLBACK");
+    ok("BEGIN TRAN INSERT INTO t (a) VALUES (2) COMMIT TRAN");
+    EXPECT_EQ(lines("SELECT a FROM t"), (V{"2"}));
+    // A later failing statement leaves the earlier ones done, and the batch stops at it.
+    std::string e = fails("INSERT INTO t (a) VALUES (3)\nINSERT INTO missing_table (a) VALUES (4)\nINSERT INTO t (a) VALUES (5)");
+    EXPECT_NE(e.find("missing_table"), std::string::npos) << e;
+    EXPECT_EQ(lines("SELECT a FROM t ORDER BY a"), (V{"2", "3"}));
+    ok("SET QUOTED_IDENTIFIER OFF\nSET ANSI_NULLS ON\nSET NOCOUNT ON");
+    e = fails("SELECT soundex('a')");
+    EXPECT_NE(e.find("function soundex"), std::string::npos) << e;
+}
+
+TEST_F(Standin, TextComparisonsIgnoreCaseAndTrailingBlanksAndLikeUsesSqlServerPatterns) {
+    ok("CREATE TABLE k (v char(10) NULL, w varchar(10) NULL)");
+    ok("INSERT INTO k (v, w) VALUES ('Ąžuolas', 'Beržas') INSERT INTO k (v, w) VALUES ('cx', 'dx')");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE v = 'ĄŽUOLAS   '"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE w = 'BERŽAS'"), "1");
+    struct Case {
+        const char* pattern;
+        const char* count;
+    } cases[] = {{"ąž%", "1"}, {"[a-c]%", "1"}, {"[^a-c]%", "1"}, {"_x", "1"}, {"%S", "1"}, {"Ą%S", "1"},
+                 {"c_", "1"}, {"[c]x", "1"}, {"ą", "0"}};
+    for (auto& c : cases)
+        EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE v LIKE ?p", {{"p", c.pattern}}), c.count) << c.pattern;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE w NOT LIKE 'b%'"), "1");
+    EXPECT_EQ(one("SELECT RTRIM(v) + '-' + w FROM k WHERE w LIKE 'D%'"), "cx-dx");
+    EXPECT_EQ(one("SELECT v + '|' FROM k WHERE w = 'dx'"), "cx        |");
+    EXPECT_EQ(one("SELECT LEN(v), DATALENGTH(v), CHARINDEX('X', v), REPLACE(w, 'X', 'y') FROM k WHERE w = 'dx'"),
+              "2|10|2|dy");
+}
+
+TEST_F(Standin, ConversionsAndDateFunctionsFollowSqlServer) {
+    EXPECT_EQ(one("SELECT CONVERT(char(10), CAST('2024-03-05 14:07:09' AS datetime), 102), "
+                  "CONVERT(varchar(8), CAST('20240305' AS datetime), 112), CAST(' 0042 ' AS int), CAST(2.9 AS int)"),
+              "2024.03.05|20240305|42|2");
+    EXPECT_EQ(one("SELECT CONVERT(varchar(20), CAST('2024-03-05 14:07:09' AS datetime))"), "Mar  5 2024  2:07PM");
+    EXPECT_EQ(one("SELECT DATEADD(day, 30, '20240201'), DATEDIFF(month, '20231231', '20240101'), "
+                  "DATEPART(weekday, '20240303'), YEAR('20240303')"),
+              "2024.03.02 00:00:00|1|1|2024");
+    EXPECT_EQ(one("SELECT CAST('20240301' AS datetime) + 1"), "2024.03.02 00:00:00");
+    EXPECT_EQ(one("SELECT ISNUMERIC('1e5'), ISNUMERIC('$1'), ISNUMERIC('.'), ISNUMERIC('abc'), ISNUMERIC('')"),
+              "1|1|1|0|0");
+    EXPECT_EQ(one("SELECT ROUND(2.345, 2), ROUND(-2.345, 2), ROUND(2.345, 2, 1), 7 / 2, STR(3.5, 5), SPACE(2) + 'a'"),
+              "2.350|-2.350|2.340|3|    4|  a");
+    ok("CREATE TABLE m (x numeric(10,2) NULL, s char(3) NULL)");
+    ok("INSERT INTO m (x) VALUES (1.005)");
+    EXPECT_EQ(one("SELECT x FROM m"), "1.01");
+    fails("INSERT INTO m (x) VALUES (123456789012)");
+    fails("INSERT INTO m (s) VALUES ('abcd')");
+}
+
+TEST_F(Standin, LongNamesKeepTheirFullNameInTheCatalogue) {
+    std::string fk = "FK_" + std::string(70, 'x');
+    ok("CREATE TABLE p (p_id int NOT NULL CONSTRAINT pk_p PRIMARY KEY) CREATE TABLE c (c_p int NULL)");
+    ok("ALTER TABLE c ADD CONSTRAINT " + fk + " FOREIGN KEY (c_p) REFERENCES p (p_id)");
+    std::string lower = "fk_" + std::string(70, 'x');
+    EXPECT_EQ(one("SELECT name FROM sysobjects WHERE xtype = 'F'"), lower);
+    EXPECT_EQ(one("SELECT CONSTRAINT_NAME FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS"), lower);
+    EXPECT_EQ(q("SELECT * FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?fk", {{"fk", fk}}).size(), 1u);
+    ok("ALTER TABLE c DROP CONSTRAINT " + fk);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'F'"), "0");
+}
+
+// The catalogue queries of the schema probes, as the probes send them, on a small schema.
+class Probes : public Standin {
+protected:
+    void SetUp() override {
+        ok("CREATE TABLE klientai (kln_id char(10) NOT NULL, kln_pav char(100) NULL, kln_v varchar(max) NULL, "
+           "kln_d varchar(30) NULL, kln_suma numeric(12,2) NULL DEFAULT 0, kln_dec decimal(10,4) NULL, kln_f float NULL, "
+           "kln_data datetime NULL, CONSTRAINT kln_id PRIMARY KEY CLUSTERED (kln_id))");
+        ok("CREATE TABLE kln_auto (klnau_id int IDENTITY (1, 1) NOT NULL, klnau_kln_id char(10) NULL, "
+           "CONSTRAINT PK_kln_auto PRIMARY KEY (klnau_id))");
+        ok("ALTER TABLE kln_auto ADD CONSTRAINT FK_kln_auto_klientai_klnau_kln_id FOREIGN KEY (klnau_kln_id) "
+           "REFERENCES klientai (kln_id)");
+        ok("CREATE INDEX klnau_kln_id ON kln_auto (klnau_kln_id)");
+        ok("CREATE VIEW v_klientai AS SELECT kln_id, kln_pav AS v_only FROM klientai");
+    }
+    std::string col(const char* select, const char* t, const char* c) {
+        return one(std::string("SELECT ") + select +
+                       " FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?lentele AND COLUMN_NAME = ?laukas",
+                   {{"lentele", t}, {"laukas", c}});
+    }
+    bool forenkey(const char* t, const char* c, const char* rt, const char* rc) {
+        auto r = q("SELECT CCU2.TABLE_NAME, CCU2.COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE CCU "
+                   "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS RC ON RC.CONSTRAINT_NAME = CCU.CONSTRAINT_NAME "
+                   "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE CCU2 ON CCU2.CONSTRAINT_NAME = RC.UNIQUE_CONSTRAINT_NAME "
+                   "WHERE CCU.TABLE_NAME = ?lentele AND CCU.COLUMN_NAME = ?laukas",
+                   {{"lentele", t}, {"laukas", c}});
+        return !r.empty() && r.rows[0][0].text() == rt && r.rows[0][1].text() == rc;
+    }
+};
+
+TEST_F(Probes, TablesAndColumns) {
+    const char* lentele = "SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME = ?lentele";
+    EXPECT_EQ(q(lentele, {{"lentele", "KLIENTAI"}}).size(), 1u);
+    EXPECT_EQ(q(lentele, {{"lentele", "v_klientai"}}).size(), 0u);
+    EXPECT_EQ(col("COUNT(*)", "v_klientai", "v_only"), "1");
+    struct Case {
+        const char* column;
+        const char* facets;  // DATA_TYPE|NUMERIC_PRECISION|CHARACTER_MAXIMUM_LENGTH|NUMERIC_SCALE
+    } cases[] = {
+        {"kln_id", "char|NULL|10|NULL"},       {"kln_v", "varchar|NULL|-1|NULL"},
+        {"kln_d", "varchar|NULL|30|NULL"},     {"kln_suma", "numeric|12|NULL|2"},
+        {"kln_f", "float|53|NULL|NULL"},       {"kln_data", "datetime|NULL|NULL|NULL"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(col("DATA_TYPE, NUMERIC_PRECISION, CHARACTER_MAXIMUM_LENGTH, NUMERIC_SCALE", "klientai", c.column), c.facets)
+            << c.column;
+    EXPECT_EQ(col("DATA_TYPE, NUMERIC_SCALE", "kln_auto", "klnau_id"), "int|0");
+    EXPECT_EQ(col("DATA_TYPE", "klientai", "missing"), "<no row>");
+}
+
+TEST_F(Probes, KeysIndexesAndConstraints) {
+    auto indeksaspk = [&](const std::string& t, const std::string& n) {
+        return q("SELECT * FROM sysobjects WHERE id = OBJECT_ID(N'[dbo].[" + n + "]') AND "
+                 "OBJECTPROPERTY(id, N'IsPrimaryKey') = 1 AND parent_obj = OBJECT_ID(N'[dbo].[" + t + "]')")
+                   .size() == 1;
+    };
+    EXPECT_TRUE(indeksaspk("klientai", "kln_id"));
+    EXPECT_FALSE(indeksaspk("klientai", "PK_klientai"));
+    EXPECT_TRUE(indeksaspk("kln_auto", "PK_kln_auto"));
+    EXPECT_EQ(q("SELECT * FROM sysobjects WHERE xtype = 'PK' AND name = ?fk", {{"fk", "pk_kln_auto"}}).size(), 1u);
+    const char* indeksas = "SELECT * FROM sysindexes WHERE name = ?indeksas AND id = (SELECT id FROM sysobjects WHERE name = ?lentele)";
+    EXPECT_EQ(q(indeksas, {{"indeksas", "klnau_kln_id"}, {"lentele", "kln_auto"}}).size(), 1u);
+    EXPECT_EQ(q(indeksas, {{"indeksas", "PK_kln_auto"}, {"lentele", "kln_auto"}}).size(), 1u);
+    EXPECT_EQ(q(indeksas, {{"indeksas", "klnau_kln_id"}, {"lentele", "klientai"}}).size(), 0u);
+
+    EXPECT_TRUE(forenkey("kln_auto", "klnau_kln_id", "klientai", "kln_id"));
+    EXPECT_FALSE(forenkey("kln_auto", "klnau_kln_id", "auto_markes", "autma_id"));
+    EXPECT_FALSE(forenkey("kln_auto", "klnau_id", "klientai", "kln_id"));
+    EXPECT_EQ(q("SELECT * FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?fk",
+                {{"fk", "FK_kln_auto_klientai_klnau_kln_id"}}).size(), 1u);
+    EXPECT_EQ(q("SELECT * FROM sysobjects WHERE name = ?fk", {{"fk", "v_klientai"}}).size(), 1u);
+    EXPECT_EQ(q("SELECT * FROM sysobjects WHERE name = ?fk", {{"fk", "nothing"}}).size(), 0u);
+
+    const char* fk1 = "SELECT o.name FROM sysobjects o JOIN sysobjects t ON t.id = o.parent_obj "
+                      "JOIN sysconstraints k ON k.constid = o.id JOIN syscolumns c ON c.colid = k.colid AND c.id = t.id "
+                      "WHERE t.name = ?lentele AND c.name = ?laukas";
+    EXPECT_EQ(one(fk1, {{"lentele", "kln_auto"}, {"laukas", "klnau_kln_id"}}), "fk_kln_auto_klientai_klnau_kln_id");
+    EXPECT_EQ(one(fk1, {{"lentele", "klientai"}, {"laukas", "kln_pav"}}), "<no row>");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysforeignkeys f JOIN syscolumns c ON c.id = f.fkeyid AND c.colid = f.fkey "
+                  "WHERE f.rkeyid = OBJECT_ID('klientai') AND c.name = 'klnau_kln_id'"),
+              "1");
+}
+
+TEST_F(Standin, PostgresFormHistoryTriggersPassThrough) {
+    ok("CREATE TABLE kln_auto (klnau_id int NOT NULL, klnau_vnr char(10) NULL, klnau_koregavo char(10) NULL)");
+    ok("CREATE TABLE istorija (ist_id int IDENTITY(1,1) NOT NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, "
+       "ist_new varchar(150) NULL)");
+    ok("CREATE OR REPLACE FUNCTION tr_klnau_istorija() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+       "BEGIN\n"
+       "  INSERT INTO istorija (ist_pav, ist_old, ist_new)\n"
+       "  SELECT 'klnau_vnr', d.klnau_vnr, i.klnau_vnr FROM deleted d JOIN inserted i ON i.klnau_id = d.klnau_id\n"
+       "  WHERE i.klnau_vnr <> d.klnau_vnr;\n"
+       "  RETURN NULL;\n"
+       "END $$;\n"
+       "CREATE TRIGGER tr_klnau_istorija_u AFTER UPDATE ON kln_auto REFERENCING OLD TABLE AS deleted NEW TABLE AS inserted "
+       "FOR EACH STATEMENT EXECUTE FUNCTION tr_klnau_istorija();");
+    ok("INSERT INTO kln_auto VALUES (1, 'AAA111', 'jonas')");
+    ok("UPDATE kln_auto SET klnau_vnr = 'BBB222' WHERE klnau_id = 1");
+    ok("UPDATE kln_auto SET klnau_vnr = 'bbb222' WHERE klnau_id = 1");  // case only: not a change
+    EXPECT_EQ(lines("SELECT ist_pav, RTRIM(ist_old), RTRIM(ist_new) FROM istorija"), (V{"klnau_vnr|AAA111|BBB222"}));
+    EXPECT_EQ(one("SELECT xtype FROM sysobjects WHERE name = 'tr_klnau_istorija_u'"), "TR");
+    ok("IF EXISTS (SELECT * FROM sysobjects WHERE id = OBJECT_ID(N'[dbo].[tr_klnau_istorija_u]') AND "
+       "OBJECTPROPERTY(id, N'IsTrigger') = 1) DROP TRIGGER [dbo].[tr_klnau_istorija_u]");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'TR'"), "0");
+}
+
+TEST_F(Standin, LoginsAreRoles) {
+    std::string e = fails("ALTER LOGIN no_such_login WITH PASSWORD = ?pw", {{"pw", "Secret-1"}});
+    EXPECT_NE(e.find("Cannot alter the login 'no_such_login'"), std::string::npos) << e;
+    EXPECT_EQ(e.find("Secret-1"), std::string::npos) << e;
+}
+
+}  // namespace

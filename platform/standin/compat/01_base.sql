@@ -1,0 +1,109 @@
+-- The stand-in's own schema: collations, SQL Server's types, and the metadata of names that SQL
+-- Server keeps and PostgreSQL does not. Installed into every stand-in database before anything else.
+CREATE SCHEMA compat;
+
+-- Case-insensitive, accent-sensitive, as the database default of SQL Server.
+CREATE COLLATION compat."Lithuanian_CI_AS" (provider = icu, locale = 'lt-u-ks-level2', deterministic = false);
+CREATE COLLATION compat."Cyrillic_General_CI_AS" (provider = icu, locale = 'ru-u-ks-level2', deterministic = false);
+
+CREATE DOMAIN compat.datetime AS timestamp(3)
+    CHECK (VALUE >= '1753-01-01' AND VALUE < '10000-01-01');
+CREATE DOMAIN compat.smalldatetime AS timestamp(0)
+    CHECK (VALUE >= '1900-01-01' AND VALUE <= '2079-06-06 23:59:00');
+CREATE DOMAIN compat.tinyint AS smallint CHECK (VALUE BETWEEN 0 AND 255);
+CREATE DOMAIN compat.bit AS smallint CHECK (VALUE IN (0, 1));
+CREATE DOMAIN compat.money AS numeric(19, 4);
+CREATE DOMAIN compat.smallmoney AS numeric(10, 4);
+CREATE DOMAIN compat.image AS bytea;
+CREATE DOMAIN compat.ntext AS text;
+
+-- A logical value (the driver binds bit parameters as booleans) stores into a bit column as 0/1.
+CREATE FUNCTION compat.bool_to_bit(b boolean) RETURNS smallint LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT CASE WHEN b THEN 1::smallint ELSE 0::smallint END $$;
+CREATE CAST (boolean AS smallint) WITH FUNCTION compat.bool_to_bit(boolean) AS ASSIGNMENT;
+
+-- SQL Server's view of each PostgreSQL type: its name, system type id, storage length and the
+-- numeric facets that INFORMATION_SCHEMA.COLUMNS reports (null where SQL Server gives null).
+CREATE TABLE compat.types (
+    typid oid PRIMARY KEY,
+    name text NOT NULL,
+    xtype smallint NOT NULL,
+    fixed_len smallint,        -- bytes, for types of one size
+    max_len integer,           -- CHARACTER_MAXIMUM_LENGTH of types without a length of their own
+    num_prec smallint,
+    num_scale smallint,
+    dt_prec smallint
+);
+INSERT INTO compat.types VALUES
+    ('bpchar'::regtype, 'char', 175, NULL, NULL, NULL, NULL, NULL),
+    ('varchar'::regtype, 'varchar', 167, NULL, NULL, NULL, NULL, NULL),
+    ('text'::regtype, 'text', 35, 16, 2147483647, NULL, NULL, NULL),
+    ('compat.ntext'::regtype, 'ntext', 99, 16, 1073741823, NULL, NULL, NULL),
+    ('int4'::regtype, 'int', 56, 4, NULL, 10, 0, NULL),
+    ('int2'::regtype, 'smallint', 52, 2, NULL, 5, 0, NULL),
+    ('int8'::regtype, 'bigint', 127, 8, NULL, 19, 0, NULL),
+    ('compat.tinyint'::regtype, 'tinyint', 48, 1, NULL, 3, 0, NULL),
+    ('compat.bit'::regtype, 'bit', 104, 1, NULL, NULL, NULL, NULL),
+    ('bool'::regtype, 'bit', 104, 1, NULL, NULL, NULL, NULL),
+    ('numeric'::regtype, 'numeric', 108, NULL, NULL, NULL, NULL, NULL),
+    ('compat.money'::regtype, 'money', 60, 8, NULL, 19, 4, NULL),
+    ('compat.smallmoney'::regtype, 'smallmoney', 122, 4, NULL, 10, 4, NULL),
+    ('float8'::regtype, 'float', 62, 8, NULL, 53, NULL, NULL),
+    ('float4'::regtype, 'real', 59, 4, NULL, 24, NULL, NULL),
+    ('compat.datetime'::regtype, 'datetime', 61, 8, NULL, NULL, NULL, 3),
+    ('compat.smalldatetime'::regtype, 'smalldatetime', 58, 4, NULL, NULL, NULL, 0),
+    ('timestamp'::regtype, 'datetime2', 42, 8, NULL, NULL, NULL, 7),
+    ('date'::regtype, 'date', 40, 3, NULL, NULL, NULL, 0),
+    ('time'::regtype, 'time', 41, 5, NULL, NULL, NULL, 7),
+    ('compat.image'::regtype, 'image', 34, 16, 2147483647, NULL, NULL, NULL),
+    ('bytea'::regtype, 'varbinary', 165, NULL, -1, NULL, NULL, NULL),
+    ('uuid'::regtype, 'uniqueidentifier', 36, 16, NULL, NULL, NULL, NULL);
+
+-- Names of default constraints given by the statement (CONSTRAINT n DEFAULT ..); a default
+-- without a row here shows a system-made name.
+CREATE TABLE compat.default_names (
+    relid oid NOT NULL,
+    attnum smallint NOT NULL,
+    name text NOT NULL,
+    PRIMARY KEY (relid, attnum)
+);
+
+-- Indexes: SQL Server scopes index names to their table, PostgreSQL to the schema, so an index
+-- has an internal name and shows `name`; and the clustered flag.
+CREATE TABLE compat.index_meta (
+    relid oid NOT NULL,     -- the table
+    internal name NOT NULL, -- the index's PostgreSQL name (kept when ALTER COLUMN rebuilds it)
+    name text,              -- null: the PostgreSQL name
+    clustered boolean NOT NULL,
+    PRIMARY KEY (relid, internal)
+);
+
+-- Names longer than PostgreSQL's 63 bytes: the internal short form and the full name.
+CREATE TABLE compat.long_names (
+    internal name PRIMARY KEY,
+    full_name text NOT NULL
+);
+
+CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE STRICT AS $$
+    SELECT CASE WHEN octet_length(n) < 55 THEN n::text
+                ELSE coalesce((SELECT l.full_name FROM compat.long_names l WHERE l.internal = n), n::text) END
+$$;
+
+-- Metadata follows the objects it describes when they are dropped.
+CREATE FUNCTION compat.on_drop() RETURNS event_trigger LANGUAGE plpgsql AS $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN SELECT * FROM pg_event_trigger_dropped_objects() WHERE classid = 'pg_class'::regclass LOOP
+        DELETE FROM compat.index_meta WHERE (relid = r.objid AND r.objsubid = 0)
+                                         OR (r.object_type = 'index' AND internal = r.object_name);
+        DELETE FROM compat.default_names WHERE relid = r.objid AND (r.objsubid = 0 OR attnum = r.objsubid);
+    END LOOP;
+END
+$$;
+CREATE EVENT TRIGGER compat_on_drop ON sql_drop EXECUTE FUNCTION compat.on_drop();
+
+CREATE PROCEDURE compat.note_long_name(internal text, full_name text) LANGUAGE sql AS $$
+    INSERT INTO compat.long_names VALUES (internal, full_name)
+        ON CONFLICT (internal) DO UPDATE SET full_name = excluded.full_name;
+$$;

@@ -1,0 +1,325 @@
+-- SQL Server's built-in functions and operators with its rules. Regular expressions and substring
+-- searches are not allowed on the case-insensitive collation, so the functions below compare
+-- under an explicit deterministic collation: "C" for byte rules, "und-x-icu" for letter case.
+
+-- '+' joins texts; char values keep their padding, as on SQL Server. A null gives null.
+CREATE FUNCTION compat.join_tt(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT a || b $$;
+CREATE FUNCTION compat.join_cc(a bpchar, b bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT concat(a, b) $$;
+CREATE FUNCTION compat.join_ct(a bpchar, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT concat(a, b) $$;
+CREATE FUNCTION compat.join_tc(a text, b bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT concat(a, b) $$;
+CREATE OPERATOR public.+ (LEFTARG = text, RIGHTARG = text, FUNCTION = compat.join_tt);
+CREATE OPERATOR public.+ (LEFTARG = bpchar, RIGHTARG = bpchar, FUNCTION = compat.join_cc);
+CREATE OPERATOR public.+ (LEFTARG = bpchar, RIGHTARG = text, FUNCTION = compat.join_ct);
+CREATE OPERATOR public.+ (LEFTARG = text, RIGHTARG = bpchar, FUNCTION = compat.join_tc);
+
+-- datetime + n and - n: days (fractions are parts of a day).
+CREATE FUNCTION compat.add_days(d timestamp, n numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT d + n * interval '1 day' $$;
+CREATE FUNCTION compat.sub_days(d timestamp, n numeric) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT d - n * interval '1 day' $$;
+CREATE OPERATOR public.+ (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = compat.add_days);
+CREATE OPERATOR public.- (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = compat.sub_days);
+
+CREATE FUNCTION compat.getdate() RETURNS timestamp(3) LANGUAGE sql STABLE
+    AS $$ SELECT statement_timestamp()::timestamp(3) $$;
+
+-- LEN ignores trailing blanks; DATALENGTH counts bytes (a char value with its padding).
+CREATE FUNCTION compat.len(s text) RETURNS integer LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT length(rtrim(s COLLATE "C", ' ')) $$;
+CREATE FUNCTION compat.len(n numeric) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT length(n::text) $$;
+CREATE FUNCTION compat.datalength(s text) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT octet_length(s) $$;
+CREATE FUNCTION compat.datalength(s bpchar) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT octet_length(concat(s)) $$;
+CREATE FUNCTION compat.datalength(b bytea) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT octet_length(b) $$;
+
+CREATE FUNCTION compat.fold(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT lower(s COLLATE "und-x-icu") $$;
+
+-- CHARINDEX compares ignoring letter case, as the database collation does.
+CREATE FUNCTION compat.charindex(needle text, hay text, start integer DEFAULT 1) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN needle IS NULL OR hay IS NULL THEN NULL
+                WHEN needle = '' COLLATE "C" THEN 0
+                ELSE coalesce(nullif(strpos(compat.fold(substr(hay COLLATE "C", greatest(coalesce(start, 1), 1))) COLLATE "C",
+                                            compat.fold(needle) COLLATE "C"), 0) + greatest(coalesce(start, 1), 1) - 1, 0) END
+$$;
+
+-- A LIKE pattern ('%', '_', '[a-c]', '[^x]', an optional escape character) as an anchored regular expression.
+CREATE FUNCTION compat.like_regex(p text, esc text DEFAULT NULL) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    -- The pattern may arrive under the case-insensitive collation; work on it under "C".
+    q text COLLATE "C" := p;
+    e text COLLATE "C" := esc;
+    r text COLLATE "C" := '';
+    c text COLLATE "C";
+    i integer := 1;
+    n integer := length(p);
+    cls boolean;
+BEGIN
+    IF q IS NULL THEN RETURN NULL; END IF;
+    WHILE i <= n LOOP
+        c := substr(q, i, 1);
+        IF e IS NOT NULL AND c = e AND i < n THEN
+            i := i + 1;
+            r := r || regexp_replace(substr(q, i, 1), '([.^$*+?()\[\]{}|\\-])', '\\\1', 'g');
+        ELSIF c = '%' THEN r := r || '.*';
+        ELSIF c = '_' THEN r := r || '.';
+        ELSIF c = '[' AND strpos(substr(q, i + 1), ']') > 0 THEN
+            r := r || '[';
+            i := i + 1;
+            IF substr(q, i, 1) = '^' THEN r := r || '^'; i := i + 1; END IF;
+            cls := true;
+            WHILE cls AND i <= n LOOP
+                c := substr(q, i, 1);
+                IF c = ']' THEN cls := false;
+                ELSIF c = '\' THEN r := r || '\\'; i := i + 1;
+                ELSE r := r || c; i := i + 1;
+                END IF;
+            END LOOP;
+            r := r || ']';
+        ELSE
+            r := r || regexp_replace(c, '([.^$*+?()\[\]{}|\\])', '\\\1', 'g');
+        END IF;
+        i := i + 1;
+    END LOOP;
+    RETURN r;
+END
+$$;
+
+-- LIKE: letter case ignored, trailing blanks of the value ignored.
+CREATE FUNCTION compat.like(s text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+    SELECT compat.fold(rtrim(s COLLATE "C", ' ')) ~ ('^' || compat.like_regex(compat.fold(p)) || '$') COLLATE "C"
+$$;
+CREATE FUNCTION compat.like(s text, p text, esc text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+    SELECT compat.fold(rtrim(s COLLATE "C", ' ')) ~ ('^' || compat.like_regex(compat.fold(p), esc) || '$') COLLATE "C"
+$$;
+
+CREATE FUNCTION compat.patindex(p text, s text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p IS NULL OR s IS NULL THEN NULL ELSE
+        regexp_instr(compat.fold(s) COLLATE "C",
+            (CASE WHEN left(p, 1) = '%' THEN '' ELSE '^' END) ||
+            compat.like_regex(compat.fold(CASE WHEN left(p, 1) = '%' THEN substr(p, 2) ELSE p END)) ||
+            (CASE WHEN right(p, 1) = '%' THEN '' ELSE '$' END)) END
+$$;
+
+-- REPLACE matches ignoring letter case, as under the database collation.
+CREATE FUNCTION compat.replace(s text, a text, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN a = '' COLLATE "C" THEN s ELSE
+        regexp_replace(s COLLATE "und-x-icu",
+                       regexp_replace(a COLLATE "C", '([.^$*+?()\[\]{}|\\])', '\\\1', 'g') COLLATE "und-x-icu",
+                       replace(replace(b COLLATE "C", '\', '\\'), '&', '\&') COLLATE "und-x-icu", 'gi') END
+$$;
+
+CREATE FUNCTION compat.space(n integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT CASE WHEN n < 0 THEN NULL ELSE repeat(' ', n) END $$;
+CREATE FUNCTION compat.replicate(s text, n integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT CASE WHEN n < 0 THEN NULL ELSE repeat(s, n) END $$;
+CREATE FUNCTION compat.stuff(s text, start integer, n integer, r text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT CASE WHEN start < 1 OR start > length(s) OR n < 0 THEN NULL
+                      ELSE overlay(s placing r from start for n) END $$;
+
+-- STR: right-aligned in `len` characters with `dec` decimals; '*' filled when it does not fit.
+CREATE FUNCTION compat.str(x numeric, len integer DEFAULT 10, decimals integer DEFAULT 0) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN length(round(x, least(decimals, 16))::text) > len THEN repeat('*', len)
+                ELSE lpad(round(x, least(decimals, 16))::text, len) END
+$$;
+
+-- ISNUMERIC: what converts to any numeric type, money included ('$1', '1,000', '1e5', '.', '-').
+CREATE FUNCTION compat.isnumeric(s text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN s IS NULL THEN 0
+                WHEN s COLLATE "C" ~ '^\s*[-+]?\s*[$£€¥]?\s*[-+]?\s*([0-9][0-9,]*\.?[0-9]*|\.[0-9]*)?\s*$'
+                     AND s COLLATE "C" ~ '[0-9.$£€¥+-]' THEN 1
+                WHEN s COLLATE "C" ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)[eEdD][-+]?[0-9]+\s*$' THEN 1
+                ELSE 0 END
+$$;
+CREATE FUNCTION compat.isnumeric(n numeric) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
+
+CREATE FUNCTION compat.isdate(s text) RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF s IS NULL OR btrim(s) = '' THEN RETURN 0; END IF;
+    PERFORM s::timestamp;
+    RETURN 1;
+EXCEPTION WHEN others THEN
+    RETURN 0;
+END
+$$;
+
+CREATE FUNCTION compat.year(d timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(year FROM d)::integer $$;
+CREATE FUNCTION compat.month(d timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(month FROM d)::integer $$;
+CREATE FUNCTION compat.day(d timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(day FROM d)::integer $$;
+
+-- ROUND half away from zero, keeping the scale of its argument; a third argument other than 0 cuts instead.
+CREATE FUNCTION compat.round(x numeric, n integer, f integer DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT round(CASE WHEN coalesce(f, 0) <> 0 THEN trunc(x, n) ELSE round(x, n) END, scale(x)) $$;
+CREATE FUNCTION compat.round(x double precision, n integer, f integer DEFAULT 0) RETURNS double precision
+    LANGUAGE sql IMMUTABLE AS $$ SELECT compat.round(x::numeric, n, f)::double precision $$;
+
+-- Conversions. Text to int: blanks give 0, leading zeros drop, anything else fails.
+CREATE FUNCTION compat.text_to_integer(s text, type_name text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF s COLLATE "C" ~ '^\s*$' THEN RETURN 0; END IF;
+    IF s COLLATE "C" ~ '^\s*[-+]?[0-9]+\s*$' THEN RETURN btrim(s, E' \t\r\n')::bigint; END IF;
+    RAISE EXCEPTION USING ERRCODE = '22018',
+        MESSAGE = format('Conversion failed when converting the varchar value ''%s'' to data type %s.', s, type_name);
+END
+$$;
+CREATE FUNCTION compat.to_int(s text) RETURNS integer LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT compat.text_to_integer(s, 'int')::integer $$;
+CREATE FUNCTION compat.to_int(n numeric) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(n)::integer $$;
+CREATE FUNCTION compat.to_int(n double precision) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(n)::integer $$;
+CREATE FUNCTION compat.to_int(n integer) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT n $$;
+CREATE FUNCTION compat.to_int(n bigint) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT n::integer $$;
+CREATE FUNCTION compat.to_int(b boolean) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT b::integer $$;
+CREATE FUNCTION compat.to_bigint(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT compat.text_to_integer(s, 'bigint') $$;
+CREATE FUNCTION compat.to_bigint(n numeric) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(n)::bigint $$;
+CREATE FUNCTION compat.to_bigint(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(n)::bigint $$;
+CREATE FUNCTION compat.to_bigint(n bigint) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT n $$;
+
+CREATE FUNCTION compat.to_bit(s text) RETURNS compat.bit LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN lower(btrim(s COLLATE "C")) = 'true' THEN 1 WHEN lower(btrim(s COLLATE "C")) = 'false' THEN 0
+                WHEN btrim(s)::numeric <> 0 THEN 1 ELSE 0 END::compat.bit
+$$;
+CREATE FUNCTION compat.to_bit(n numeric) RETURNS compat.bit LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT (CASE WHEN n <> 0 THEN 1 ELSE 0 END)::compat.bit $$;
+CREATE FUNCTION compat.to_bit(b boolean) RETURNS compat.bit LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT (CASE WHEN b THEN 1 ELSE 0 END)::compat.bit $$;
+
+CREATE FUNCTION compat.unknown_style(style integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    RAISE EXCEPTION USING ERRCODE = '22007', MESSAGE = format('%s is not a valid style number when converting to or from date and time.', style);
+END
+$$;
+CREATE FUNCTION compat.unknown_datepart(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    RAISE EXCEPTION USING ERRCODE = '42000', MESSAGE = format('''%s'' is not a recognized datepart option.', p);
+END
+$$;
+
+-- Date-time to text by SQL Server's style numbers; 0 (the default) is 'Mon dd yyyy hh:miAM'.
+CREATE FUNCTION compat.to_text(d timestamp, style integer DEFAULT 0) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE coalesce(style, 0)
+        WHEN 0 THEN to_char(d, 'Mon ') || lpad(extract(day FROM d)::text, 2) || to_char(d, ' YYYY ') ||
+                    lpad(to_char(d, 'FMHH12'), 2) || to_char(d, ':MIAM')
+        WHEN 100 THEN to_char(d, 'Mon ') || lpad(extract(day FROM d)::text, 2) || to_char(d, ' YYYY ') ||
+                    lpad(to_char(d, 'FMHH12'), 2) || to_char(d, ':MIAM')
+        WHEN 1 THEN to_char(d, 'MM/DD/YY')     WHEN 101 THEN to_char(d, 'MM/DD/YYYY')
+        WHEN 2 THEN to_char(d, 'YY.MM.DD')     WHEN 102 THEN to_char(d, 'YYYY.MM.DD')
+        WHEN 3 THEN to_char(d, 'DD/MM/YY')     WHEN 103 THEN to_char(d, 'DD/MM/YYYY')
+        WHEN 4 THEN to_char(d, 'DD.MM.YY')     WHEN 104 THEN to_char(d, 'DD.MM.YYYY')
+        WHEN 5 THEN to_char(d, 'DD-MM-YY')     WHEN 105 THEN to_char(d, 'DD-MM-YYYY')
+        WHEN 8 THEN to_char(d, 'HH24:MI:SS')   WHEN 108 THEN to_char(d, 'HH24:MI:SS')
+        WHEN 10 THEN to_char(d, 'MM-DD-YY')    WHEN 110 THEN to_char(d, 'MM-DD-YYYY')
+        WHEN 11 THEN to_char(d, 'YY/MM/DD')    WHEN 111 THEN to_char(d, 'YYYY/MM/DD')
+        WHEN 12 THEN to_char(d, 'YYMMDD')      WHEN 112 THEN to_char(d, 'YYYYMMDD')
+        WHEN 20 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS')  WHEN 120 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS')
+        WHEN 21 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS.MS') WHEN 121 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS.MS')
+        WHEN 126 THEN to_char(d, 'YYYY-MM-DD"T"HH24:MI:SS.MS')
+        ELSE compat.unknown_style(style) END
+$$;
+CREATE FUNCTION compat.to_text(d date) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(d, 'YYYY-MM-DD') $$;
+CREATE FUNCTION compat.to_text(d date, style integer) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.to_text(d::timestamp, style) $$;
+CREATE FUNCTION compat.to_text(s text, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT s $$;
+CREATE FUNCTION compat.to_text(n numeric, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
+CREATE FUNCTION compat.to_text(n integer, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
+CREATE FUNCTION compat.to_text(n bigint, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
+CREATE FUNCTION compat.to_text(n double precision, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
+CREATE FUNCTION compat.to_text(u uuid, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT upper(u::text) $$;
+
+-- Text to date-time: blank is 1900-01-01 as on SQL Server; styles as above.
+CREATE FUNCTION compat.to_datetime(s text, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN s IS NULL THEN NULL
+        WHEN btrim(s COLLATE "C") = '' THEN timestamp '1900-01-01'
+        WHEN style IN (101, 1) THEN to_timestamp(btrim(s), CASE WHEN style = 1 THEN 'MM/DD/YY' ELSE 'MM/DD/YYYY' END)::timestamp
+        WHEN style IN (102, 2) THEN to_timestamp(btrim(s), CASE WHEN style = 2 THEN 'YY.MM.DD' ELSE 'YYYY.MM.DD' END)::timestamp
+        WHEN style IN (103, 3) THEN to_timestamp(btrim(s), CASE WHEN style = 3 THEN 'DD/MM/YY' ELSE 'DD/MM/YYYY' END)::timestamp
+        WHEN style IN (104, 4) THEN to_timestamp(btrim(s), CASE WHEN style = 4 THEN 'DD.MM.YY' ELSE 'DD.MM.YYYY' END)::timestamp
+        WHEN style IN (105, 5) THEN to_timestamp(btrim(s), CASE WHEN style = 5 THEN 'DD-MM-YY' ELSE 'DD-MM-YYYY' END)::timestamp
+        WHEN style IN (110, 10) THEN to_timestamp(btrim(s), CASE WHEN style = 10 THEN 'MM-DD-YY' ELSE 'MM-DD-YYYY' END)::timestamp
+        WHEN style IN (111, 11) THEN to_timestamp(btrim(s), CASE WHEN style = 11 THEN 'YY/MM/DD' ELSE 'YYYY/MM/DD' END)::timestamp
+        WHEN style IN (112, 12) THEN to_timestamp(btrim(s), CASE WHEN style = 12 THEN 'YYMMDD' ELSE 'YYYYMMDD' END)::timestamp
+        WHEN btrim(s COLLATE "C") ~ '^[0-9]{4}\.[0-9]{1,2}\.[0-9]{1,2}' THEN
+            to_timestamp(btrim(s), 'YYYY.MM.DD HH24:MI:SS')::timestamp
+        ELSE btrim(s)::timestamp END
+$$;
+CREATE FUNCTION compat.to_datetime(d timestamp, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
+CREATE FUNCTION compat.to_datetime(d date, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$ SELECT d::timestamp $$;
+CREATE FUNCTION compat.to_datetime(n numeric, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE
+    AS $$ SELECT timestamp '1900-01-01' + n * interval '1 day' $$;
+
+-- Date parts by SQL Server's names and abbreviations.
+CREATE FUNCTION compat.datepart_name(p text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE lower(p COLLATE "C")
+        WHEN 'year' THEN 'year' WHEN 'yy' THEN 'year' WHEN 'yyyy' THEN 'year'
+        WHEN 'quarter' THEN 'quarter' WHEN 'qq' THEN 'quarter' WHEN 'q' THEN 'quarter'
+        WHEN 'month' THEN 'month' WHEN 'mm' THEN 'month' WHEN 'm' THEN 'month'
+        WHEN 'dayofyear' THEN 'dayofyear' WHEN 'dy' THEN 'dayofyear' WHEN 'y' THEN 'dayofyear'
+        WHEN 'day' THEN 'day' WHEN 'dd' THEN 'day' WHEN 'd' THEN 'day'
+        WHEN 'week' THEN 'week' WHEN 'wk' THEN 'week' WHEN 'ww' THEN 'week'
+        WHEN 'weekday' THEN 'weekday' WHEN 'dw' THEN 'weekday' WHEN 'w' THEN 'weekday'
+        WHEN 'hour' THEN 'hour' WHEN 'hh' THEN 'hour'
+        WHEN 'minute' THEN 'minute' WHEN 'mi' THEN 'minute' WHEN 'n' THEN 'minute'
+        WHEN 'second' THEN 'second' WHEN 'ss' THEN 'second' WHEN 's' THEN 'second'
+        WHEN 'millisecond' THEN 'millisecond' WHEN 'ms' THEN 'millisecond'
+        ELSE compat.unknown_datepart(p) END
+$$;
+
+CREATE FUNCTION compat.dateadd(p text, n numeric, d timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE compat.datepart_name(p)
+        WHEN 'year' THEN d + make_interval(years => trunc(n)::integer)
+        WHEN 'quarter' THEN d + make_interval(months => 3 * trunc(n)::integer)
+        WHEN 'month' THEN d + make_interval(months => trunc(n)::integer)
+        WHEN 'week' THEN d + make_interval(days => 7 * trunc(n)::integer)
+        WHEN 'hour' THEN d + make_interval(hours => trunc(n)::integer)
+        WHEN 'minute' THEN d + make_interval(mins => trunc(n)::integer)
+        WHEN 'second' THEN d + make_interval(secs => trunc(n))
+        WHEN 'millisecond' THEN d + trunc(n) * interval '1 millisecond'
+        ELSE d + make_interval(days => trunc(n)::integer) END
+$$;
+
+-- DATEDIFF counts the boundaries crossed between the two values (weeks start on Sunday).
+CREATE FUNCTION compat.datediff(p text, a timestamp, b timestamp) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE compat.datepart_name(p)
+        WHEN 'year' THEN extract(year FROM b)::integer - extract(year FROM a)::integer
+        WHEN 'quarter' THEN (extract(year FROM b)::integer * 4 + extract(quarter FROM b)::integer)
+                          - (extract(year FROM a)::integer * 4 + extract(quarter FROM a)::integer)
+        WHEN 'month' THEN (extract(year FROM b)::integer * 12 + extract(month FROM b)::integer)
+                        - (extract(year FROM a)::integer * 12 + extract(month FROM a)::integer)
+        WHEN 'week' THEN ((b::date - extract(dow FROM b)::integer) - (a::date - extract(dow FROM a)::integer)) / 7
+        WHEN 'hour' THEN (extract(epoch FROM date_trunc('hour', b) - date_trunc('hour', a)) / 3600)::integer
+        WHEN 'minute' THEN (extract(epoch FROM date_trunc('minute', b) - date_trunc('minute', a)) / 60)::integer
+        WHEN 'second' THEN extract(epoch FROM date_trunc('second', b) - date_trunc('second', a))::integer
+        WHEN 'millisecond' THEN (extract(epoch FROM date_trunc('milliseconds', b) - date_trunc('milliseconds', a)) * 1000)::integer
+        ELSE b::date - a::date END
+$$;
+
+CREATE FUNCTION compat.datepart(p text, d timestamp) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE compat.datepart_name(p)
+        WHEN 'year' THEN extract(year FROM d)::integer
+        WHEN 'quarter' THEN extract(quarter FROM d)::integer
+        WHEN 'month' THEN extract(month FROM d)::integer
+        WHEN 'dayofyear' THEN extract(doy FROM d)::integer
+        WHEN 'day' THEN extract(day FROM d)::integer
+        WHEN 'week' THEN ((extract(doy FROM d)::integer - 1 + extract(dow FROM date_trunc('year', d))::integer) / 7) + 1
+        WHEN 'weekday' THEN extract(dow FROM d)::integer + 1
+        WHEN 'hour' THEN extract(hour FROM d)::integer
+        WHEN 'minute' THEN extract(minute FROM d)::integer
+        WHEN 'second' THEN trunc(extract(second FROM d))::integer
+        ELSE (extract(milliseconds FROM d)::integer % 1000) END
+$$;
+
+CREATE FUNCTION compat.datename(p text, d timestamp) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE compat.datepart_name(p)
+        WHEN 'month' THEN to_char(d, 'FMMonth')
+        WHEN 'weekday' THEN to_char(d, 'FMDay')
+        ELSE compat.datepart(p, d)::text END
+$$;
+
+-- Identity values: the last one made on this connection (triggers included, as @@IDENTITY).
+CREATE FUNCTION compat.scope_identity() RETURNS numeric LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    RETURN lastval();
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+    RETURN NULL;
+END
+$$;

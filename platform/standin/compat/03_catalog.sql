@@ -1,0 +1,276 @@
+-- SQL Server's catalogue views, built on pg_catalog directly (probes are sent thousands of times).
+-- Ids are PostgreSQL object ids, so they agree across all views. Names compare ignoring case.
+
+-- Defaults as SQL Server's default constraints: the given name, or a system-made
+-- DF__<table>__<column>__<8 hex> that stays the same for the column.
+CREATE VIEW compat.default_constraints AS
+SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
+       coalesce(n.name, 'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
+                lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0')) AS name
+FROM pg_attrdef d
+JOIN pg_class c ON c.oid = d.adrelid
+JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
+LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum
+WHERE c.relnamespace = 'public'::regnamespace;
+
+CREATE VIEW compat.sysobjects AS
+SELECT o.id::integer AS id,
+       CAST(o.name AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+       CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS xtype,
+       CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS type,
+       o.parent::integer AS parent_obj,
+       1 AS uid, 0 AS status, 0 AS category,
+       CAST(timestamp '2000-01-01' AS compat.datetime) AS crdate
+FROM (
+    SELECT c.oid AS id, compat.display_name(c.relname) AS name,
+           CASE WHEN c.relkind IN ('v', 'm') THEN 'V' ELSE 'U' END AS xtype, 0::oid AS parent
+    FROM pg_class c
+    WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
+    UNION ALL
+    SELECT k.oid, compat.display_name(k.conname),
+           CASE k.contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' ELSE 'C' END, k.conrelid
+    FROM pg_constraint k
+    WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+    UNION ALL
+    SELECT d.id, d.name, 'D', d.relid FROM compat.default_constraints d
+    UNION ALL
+    SELECT p.oid, p.proname::text,
+           CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
+    FROM pg_proc p
+    WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
+      AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
+    UNION ALL
+    SELECT t.oid, t.tgname::text, 'TR', t.tgrelid
+    FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+    WHERE NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace
+) o;
+
+-- Column facets in SQL Server's terms.
+CREATE VIEW compat.column_facets AS
+SELECT a.attrelid AS relid, a.attnum, a.attname, a.attnotnull, a.atthasdef, a.attcollation, a.attidentity,
+       coalesce(t.name, format_type(a.atttypid, NULL)) AS data_type,
+       t.xtype,
+       CASE WHEN t.name IN ('char', 'varchar') THEN CASE WHEN a.atttypmod < 0 THEN -1 ELSE a.atttypmod - 4 END
+            ELSE t.max_len END AS char_len,
+       CASE WHEN t.name = 'numeric' THEN ((a.atttypmod - 4) >> 16) & 65535 ELSE t.num_prec END AS num_prec,
+       CASE WHEN t.name = 'numeric' THEN (a.atttypmod - 4) & 65535 ELSE t.num_scale END AS num_scale,
+       t.dt_prec,
+       CASE WHEN t.name IN ('char', 'varchar') THEN CASE WHEN a.atttypmod < 0 THEN -1 ELSE a.atttypmod - 4 END
+            WHEN t.name = 'numeric' THEN CASE WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 9 THEN 5
+                                              WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 19 THEN 9
+                                              WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 28 THEN 13 ELSE 17 END
+            ELSE coalesce(t.fixed_len, -1) END AS byte_len,
+       CAST(CASE WHEN a.attcollation = 'compat."Lithuanian_CI_AS"'::regcollation THEN 'Lithuanian_CI_AS'
+                 WHEN a.attcollation = 'compat."Cyrillic_General_CI_AS"'::regcollation THEN 'Cyrillic_General_CI_AS' END
+            AS varchar(128)) AS collation_name
+FROM pg_attribute a
+LEFT JOIN compat.types t ON t.typid = a.atttypid
+WHERE a.attnum > 0 AND NOT a.attisdropped;
+
+CREATE VIEW compat.syscolumns AS
+SELECT c.oid::integer AS id,
+       CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+       f.attnum::smallint AS colid,
+       coalesce((SELECT d.oid::integer FROM pg_attrdef d WHERE d.adrelid = c.oid AND d.adnum = f.attnum), 0) AS cdefault,
+       f.xtype::smallint AS xtype, f.xtype::smallint AS xusertype,
+       f.byte_len::smallint AS length,
+       f.num_prec::smallint AS prec, f.num_scale::smallint AS scale,
+       CASE WHEN f.attnotnull THEN 0 ELSE 1 END AS isnullable,
+       f.collation_name AS collation
+FROM pg_class c
+JOIN compat.column_facets f ON f.relid = c.oid
+WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+
+-- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
+CREATE VIEW compat.sysindexes AS
+SELECT x.id, CASE WHEN x.clustered THEN 1
+                  ELSE 1 + row_number() OVER (PARTITION BY x.id, x.clustered ORDER BY x.indexrelid) END::smallint AS indid,
+       x.name, x.keycnt, x.is_unique
+FROM (
+    SELECT tc.oid::integer AS id, i.indexrelid,
+           coalesce(m.clustered, i.indisprimary) AS clustered,
+           CAST(coalesce(m.name, compat.display_name(ic.relname)) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+           i.indnkeyatts::smallint AS keycnt, i.indisunique AS is_unique
+    FROM pg_index i
+    JOIN pg_class ic ON ic.oid = i.indexrelid
+    JOIN pg_class tc ON tc.oid = i.indrelid
+    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+    WHERE tc.relnamespace = 'public'::regnamespace
+) x;
+
+CREATE VIEW compat.sysconstraints AS
+SELECT k.oid::integer AS constid, k.conrelid::integer AS id,
+       CASE WHEN array_length(k.conkey, 1) = 1 THEN k.conkey[1] ELSE 0 END::smallint AS colid,
+       (CASE k.contype WHEN 'p' THEN 1 WHEN 'u' THEN 2 WHEN 'f' THEN 3 ELSE 4 END)::integer AS status
+FROM pg_constraint k
+WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+UNION ALL
+SELECT d.id::integer, d.relid::integer, d.attnum, 5 FROM compat.default_constraints d;
+
+CREATE VIEW compat.sysforeignkeys AS
+SELECT k.oid::integer AS constid, k.conrelid::integer AS fkeyid, k.confrelid::integer AS rkeyid,
+       k.conkey[n.i]::smallint AS fkey, k.confkey[n.i]::smallint AS rkey, n.i::smallint AS keyno
+FROM pg_constraint k, generate_subscripts(k.conkey, 1) AS n(i)
+WHERE k.contype = 'f' AND k.connamespace = 'public'::regnamespace;
+
+-- INFORMATION_SCHEMA with SQL Server's columns and values.
+CREATE VIEW compat.is_tables AS
+SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
+       CAST('dbo' AS varchar(128)) AS table_schema,
+       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
+FROM pg_class c
+WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+
+CREATE VIEW compat.is_columns AS
+SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
+       CAST('dbo' AS varchar(128)) AS table_schema,
+       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       f.attnum::integer AS ordinal_position,
+       CAST(CASE WHEN f.atthasdef THEN '(' || (SELECT pg_get_expr(d.adbin, d.adrelid) FROM pg_attrdef d
+                                               WHERE d.adrelid = c.oid AND d.adnum = f.attnum) || ')' END
+            AS varchar(4000)) AS column_default,
+       CAST(CASE WHEN f.attnotnull THEN 'NO' ELSE 'YES' END AS varchar(3)) AS is_nullable,
+       CAST(f.data_type AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS data_type,
+       f.char_len AS character_maximum_length,
+       f.char_len AS character_octet_length,
+       f.num_prec::smallint AS numeric_precision,
+       CASE WHEN f.num_prec IS NULL THEN NULL ELSE 10 END::smallint AS numeric_precision_radix,
+       f.num_scale::integer AS numeric_scale,
+       f.dt_prec::smallint AS datetime_precision,
+       f.collation_name
+FROM pg_class c
+JOIN compat.column_facets f ON f.relid = c.oid
+WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+
+-- Constraints with the names and columns that the INFORMATION_SCHEMA views below share.
+CREATE VIEW compat.constraints AS
+SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype,
+       CAST(current_database() AS varchar(128)) AS catalog,
+       CAST('dbo' AS varchar(128)) AS schema,
+       CAST(compat.display_name(k.conname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS constraint_name,
+       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name
+FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid
+WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c');
+
+CREATE VIEW compat.is_table_constraints AS
+SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
+       k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
+       CAST(CASE k.contype WHEN 'p' THEN 'PRIMARY KEY' WHEN 'u' THEN 'UNIQUE' WHEN 'f' THEN 'FOREIGN KEY' ELSE 'CHECK' END
+            AS varchar(11)) AS constraint_type,
+       CAST('NO' AS varchar(2)) AS is_deferrable,
+       CAST('NO' AS varchar(2)) AS initially_deferred
+FROM compat.constraints k;
+
+CREATE VIEW compat.is_constraint_column_usage AS
+SELECT k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
+       CAST(compat.display_name(a.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name
+FROM compat.constraints k
+JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey);
+
+CREATE VIEW compat.is_key_column_usage AS
+SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
+       k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
+       CAST(compat.display_name(a.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       n.i::integer AS ordinal_position
+FROM compat.constraints k
+CROSS JOIN LATERAL generate_subscripts(k.conkey, 1) AS n(i)
+JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[n.i]
+WHERE k.contype IN ('p', 'u', 'f');
+
+CREATE VIEW compat.is_referential_constraints AS
+SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
+       k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
+       CAST(coalesce(compat.display_name(u.conname), m.name, compat.display_name(ic.relname)) AS varchar(128))
+           COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
+       CAST('SIMPLE' AS varchar(7)) AS match_option,
+       CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
+            AS varchar(11)) AS update_rule,
+       CAST(CASE k.confdeltype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
+            AS varchar(11)) AS delete_rule
+FROM compat.constraints k
+LEFT JOIN pg_constraint u ON u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')
+LEFT JOIN pg_class ic ON ic.oid = k.conindid
+LEFT JOIN compat.index_meta m ON m.relid = k.confrelid AND m.internal = ic.relname
+WHERE k.contype = 'f';
+
+CREATE VIEW compat.is_views AS
+SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
+       CAST('dbo' AS varchar(128)) AS table_schema,
+       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(pg_get_viewdef(c.oid) AS varchar(4000)) AS view_definition
+FROM pg_class c
+WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('v', 'm');
+
+CREATE VIEW compat.is_routines AS
+SELECT CAST(current_database() AS varchar(128)) AS routine_catalog,
+       CAST('dbo' AS varchar(128)) AS routine_schema,
+       CAST(p.proname AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS routine_name,
+       CAST(CASE WHEN p.prokind = 'p' THEN 'PROCEDURE' ELSE 'FUNCTION' END AS varchar(20)) AS routine_type
+FROM pg_proc p
+WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
+  AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype);
+
+-- OBJECT_ID('[dbo].[name]') and OBJECTPROPERTY on the ids above.
+CREATE FUNCTION compat.bare_name(n text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT lower(regexp_replace(regexp_replace(btrim(n COLLATE "C"), '^(\[?dbo\]?\.)', '', 'i'), '^\[(.*)\]$', '\1'))
+$$;
+CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT o.id FROM compat.sysobjects o
+    WHERE o.name = compat.bare_name(n) AND (kind IS NULL OR o.xtype = kind) LIMIT 1
+$$;
+CREATE FUNCTION compat.objectproperty(id integer, property text) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT CASE lower(property COLLATE "C")
+        WHEN 'isusertable' THEN (o.xtype = 'U')::integer
+        WHEN 'istable' THEN (o.xtype = 'U')::integer
+        WHEN 'isview' THEN (o.xtype = 'V')::integer
+        WHEN 'isprocedure' THEN (o.xtype = 'P')::integer
+        WHEN 'istrigger' THEN (o.xtype = 'TR')::integer
+        WHEN 'isscalarfunction' THEN (o.xtype = 'FN')::integer
+        WHEN 'istablefunction' THEN (o.xtype = 'TF')::integer
+        WHEN 'isprimarykey' THEN (o.xtype = 'PK')::integer
+        WHEN 'isforeignkey' THEN (o.xtype = 'F')::integer
+        WHEN 'isdefault' THEN 0
+        WHEN 'isdefaultcnst' THEN (o.xtype = 'D')::integer
+        WHEN 'isconstraint' THEN (o.xtype IN ('PK', 'F', 'UQ', 'C', 'D'))::integer
+        WHEN 'ismsshipped' THEN 0
+        ELSE NULL END
+    FROM compat.sysobjects o WHERE o.id = objectproperty.id
+$$;
+
+CREATE FUNCTION compat.col_length(t text, c text) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT s.length::integer FROM compat.syscolumns s
+    WHERE s.id = compat.object_id(t, 'U') AND s.name = compat.bare_name(c)
+$$;
+
+-- The identity column of a table and its sequence.
+CREATE FUNCTION compat.identity_sequence(t text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT pg_get_serial_sequence(format('%I', compat.bare_name(t)), a.attname)
+    FROM pg_attribute a
+    WHERE a.attrelid = to_regclass(format('%I', compat.bare_name(t))) AND a.attidentity <> '' AND NOT a.attisdropped
+$$;
+CREATE FUNCTION compat.ident_current(t text) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT pg_sequence_last_value(compat.identity_sequence(t)::regclass)::numeric
+$$;
+-- After explicit values went into an identity column: go on after the largest one.
+CREATE FUNCTION compat.identity_sync(t text) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    seq text := compat.identity_sequence(t);
+    col name;
+    top bigint;
+BEGIN
+    IF seq IS NULL THEN RETURN; END IF;
+    SELECT a.attname INTO col FROM pg_attribute a
+    WHERE a.attrelid = to_regclass(format('%I', compat.bare_name(t))) AND a.attidentity <> '' AND NOT a.attisdropped;
+    EXECUTE format('SELECT max(%I) FROM %I', col, compat.bare_name(t)) INTO top;
+    IF top IS NOT NULL THEN PERFORM setval(seq, top); END IF;
+END
+$$;
+
+-- What EXEC calls: 'p' for a procedure, 'f' for a function, null when there is none.
+CREATE FUNCTION compat.routine_kind(n text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN p.prokind = 'p' THEN 'p' ELSE 'f' END FROM pg_proc p
+    WHERE p.proname = n AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f') LIMIT 1
+$$;

@@ -1,0 +1,331 @@
+-- SQL Server's DDL semantics for the statements the translation hands over: dependency checks with
+-- SQL Server's messages, named defaults, table-scoped index names, renames. Names arrive in their
+-- stored form (lower case) from the translation; every name is spliced with %I.
+
+CREATE FUNCTION compat.rel(t text) RETURNS regclass LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    r regclass := to_regclass(format('%I', compat.bare_name(t)));
+BEGIN
+    IF r IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42P01',
+            MESSAGE = format('Cannot find the object "%s" because it does not exist or you do not have permissions.', t);
+    END IF;
+    RETURN r;
+END
+$$;
+
+CREATE FUNCTION compat.attnum(r regclass, c text) RETURNS smallint LANGUAGE sql STABLE AS $$
+    SELECT a.attnum FROM pg_attribute a
+    WHERE a.attrelid = r AND a.attname = compat.bare_name(c) AND a.attnum > 0 AND NOT a.attisdropped
+$$;
+
+-- What SQL Server names as depending on a column: default constraints, constraints (also foreign
+-- keys of other tables that reference it) and indexes that no constraint owns.
+CREATE FUNCTION compat.column_dependents(r regclass, n smallint)
+RETURNS TABLE (kind text, name text, contype "char") LANGUAGE sql STABLE AS $$
+    SELECT 'object', d.name, 'd'::"char" FROM compat.default_constraints d WHERE d.relid = r AND d.attnum = n
+    UNION ALL
+    SELECT 'object', compat.display_name(k.conname), k.contype FROM pg_constraint k
+    WHERE (k.conrelid = r AND n = ANY (k.conkey)) OR (k.confrelid = r AND n = ANY (k.confkey) AND k.contype = 'f')
+    UNION ALL
+    SELECT 'index', coalesce(m.name, compat.display_name(ic.relname)), NULL FROM pg_index i
+    JOIN pg_class ic ON ic.oid = i.indexrelid
+    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+    WHERE i.indrelid = r AND n = ANY (i.indkey::smallint[])
+      AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid AND k.conrelid = r)
+$$;
+
+CREATE FUNCTION compat.dependent_message(deps text[], what text, col text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT array_to_string(deps, E'\n') || E'\n' ||
+           format('%s %s failed because one or more objects access this column.', what, col)
+$$;
+
+-- Records the name of a default constraint. Before the default is set (ADD CONSTRAINT .. DEFAULT
+-- .. FOR) `check_free` refuses a column that has a default already, as SQL Server does.
+CREATE PROCEDURE compat.note_default(t text, c text, n text, check_free boolean DEFAULT false) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    a smallint := compat.attnum(r, c);
+BEGIN
+    IF a IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format('Invalid column name ''%s''.', c);
+    END IF;
+    IF check_free THEN
+        IF EXISTS (SELECT 1 FROM pg_attrdef d WHERE d.adrelid = r AND d.adnum = a) THEN
+            RAISE EXCEPTION USING ERRCODE = '42710', MESSAGE = format(
+                'Column already has a DEFAULT bound to it.' || E'\n' || 'Could not create constraint or index. See previous errors.');
+        END IF;
+        IF n IS NOT NULL AND EXISTS (SELECT 1 FROM compat.sysobjects o WHERE o.name = n) THEN
+            RAISE EXCEPTION USING ERRCODE = '42710', MESSAGE = format(
+                'There is already an object named ''%s'' in the database.' || E'\n' ||
+                'Could not create constraint or index. See previous errors.', n);
+        END IF;
+    END IF;
+    DELETE FROM compat.default_names WHERE relid = r AND attnum = a;
+    IF n IS NOT NULL THEN
+        INSERT INTO compat.default_names VALUES (r, a, n);
+    END IF;
+END
+$$;
+
+-- Marks the index of a constraint as (non-)clustered.
+CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean) LANGUAGE sql AS $$
+    INSERT INTO compat.index_meta (relid, internal, name, clustered)
+    SELECT i.indrelid, ic.relname, NULL, clustered FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+    WHERE i.indrelid = compat.rel(t) AND ic.relname = n
+    ON CONFLICT (relid, internal) DO UPDATE SET clustered = excluded.clustered;
+$$;
+
+CREATE FUNCTION compat.find_index(r regclass, n text) RETURNS oid LANGUAGE sql STABLE AS $$
+    SELECT i.indexrelid FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+    WHERE i.indrelid = r
+      AND (coalesce(m.name, compat.display_name(ic.relname)) COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS")
+    LIMIT 1
+$$;
+
+CREATE PROCEDURE compat.create_index(t text, n text, is_unique boolean, clustered boolean, cols text[], descs boolean[])
+LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    base text := t || '$' || n;
+    internal text;
+    list text;
+BEGIN
+    IF compat.find_index(r, n) IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42P07', MESSAGE = format(
+            'The operation failed because an index or statistics with name ''%s'' already exists on table ''%s''.', n, t);
+    END IF;
+    internal := CASE WHEN octet_length(base) <= 63 THEN base ELSE left(base, 50) || '_' || left(md5(base), 8) END;
+    WHILE to_regclass(format('%I', internal)) IS NOT NULL LOOP
+        internal := left(internal, 54) || '_' || left(md5(internal || clock_timestamp()::text), 8);
+    END LOOP;
+    SELECT string_agg(format('%I', c) || CASE WHEN descs[k] THEN ' DESC' ELSE '' END, ', ' ORDER BY k)
+      INTO list FROM unnest(cols) WITH ORDINALITY AS x(c, k);
+    EXECUTE format('CREATE %s INDEX %I ON %s (%s)', CASE WHEN is_unique THEN 'UNIQUE' ELSE '' END, internal, r, list);
+    INSERT INTO compat.index_meta VALUES (r, internal, n, clustered);
+END
+$$;
+
+CREATE PROCEDURE compat.drop_index(t text, n text, if_exists boolean DEFAULT false) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := to_regclass(format('%I', compat.bare_name(t)));
+    ix oid := CASE WHEN r IS NULL THEN NULL ELSE compat.find_index(r, n) END;
+    k record;
+BEGIN
+    IF ix IS NULL THEN
+        IF if_exists THEN RETURN; END IF;
+        RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+            'Cannot drop the index ''%s.%s'', because it does not exist or you do not have permission.', t, n);
+    END IF;
+    SELECT contype INTO k FROM pg_constraint WHERE conindid = ix AND conrelid = r AND contype IN ('p', 'u');
+    IF FOUND THEN
+        RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = format(
+            'An explicit DROP INDEX is not allowed on index ''%s.%s''. It is being used for %s constraint enforcement.',
+            t, n, CASE WHEN k.contype = 'p' THEN 'PRIMARY KEY' ELSE 'UNIQUE KEY' END);
+    END IF;
+    EXECUTE format('DROP INDEX %s', ix::regclass);
+END
+$$;
+
+CREATE PROCEDURE compat.drop_constraint(t text, n text) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    d record;
+BEGIN
+    SELECT dc.attnum, a.attname INTO d FROM compat.default_constraints dc
+    JOIN pg_attribute a ON a.attrelid = dc.relid AND a.attnum = dc.attnum
+    WHERE dc.relid = r AND (dc.name COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS");
+    IF FOUND THEN
+        EXECUTE format('ALTER TABLE %s ALTER COLUMN %I DROP DEFAULT', r, d.attname);
+        DELETE FROM compat.default_names WHERE relid = r AND attnum = d.attnum;
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_constraint WHERE conrelid = r AND conname = n) THEN
+        EXECUTE format('ALTER TABLE %s DROP CONSTRAINT %I', r, n);
+        RETURN;
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+        '''%s'' is not a constraint.' || E'\n' || 'Could not drop constraint. See previous errors.', n);
+END
+$$;
+
+CREATE PROCEDURE compat.drop_column(t text, c text) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    a smallint := compat.attnum(r, c);
+    deps text[];
+BEGIN
+    IF a IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
+            'ALTER TABLE DROP COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
+    END IF;
+    SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', kind, name, c))
+      INTO deps FROM compat.column_dependents(r, a);
+    IF deps IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE DROP COLUMN', c);
+    END IF;
+    EXECUTE format('ALTER TABLE %s DROP COLUMN %I', r, c);
+END
+$$;
+
+-- ALTER COLUMN with SQL Server's rules: refused while a key, constraint, default or index uses the
+-- column (lengths of varchar columns under an index, and sizes under a default, may still change);
+-- text to int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL.
+CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    a smallint := compat.attnum(r, c);
+    old_typ oid;
+    old_mod integer;
+    new_typ oid;
+    new_mod integer;
+    same_base boolean;
+    grows boolean;
+    deps text[];
+    conv text;
+BEGIN
+    IF a IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
+            'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
+    END IF;
+    SELECT atttypid, atttypmod INTO old_typ, old_mod FROM pg_attribute WHERE attrelid = r AND attnum = a;
+    EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
+    new_mod := CASE
+        WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
+        WHEN newtype ~ '^numeric\(' THEN ((substring(newtype from '\(([0-9]+),')::integer << 16)
+                                           | substring(newtype from ',([0-9]+)\)')::integer) + 4
+        ELSE -1 END;
+    same_base := old_typ = new_typ;
+    grows := same_base AND (new_mod < 0 AND old_mod >= 0 OR (old_mod >= 0 AND new_mod >= old_mod));
+    SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', d.kind, d.name, c)) INTO deps
+    FROM compat.column_dependents(r, a) d
+    WHERE NOT (
+        (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
+        OR (d.kind = 'index' AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
+        OR (d.contype IN ('u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
+        OR (old_typ = new_typ AND old_mod = new_mod));                             -- nullability or collation only
+    IF deps IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE ALTER COLUMN', c);
+    END IF;
+    conv := CASE
+        WHEN new_typ IN ('int4'::regtype, 'int2'::regtype, 'compat.tinyint'::regtype) THEN format('compat.to_int(%I)', c)
+        WHEN new_typ = 'int8'::regtype THEN format('compat.to_bigint(%I)', c)
+        WHEN new_typ IN ('bpchar'::regtype, 'varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype)
+            THEN format('compat.to_text(%I)', c)
+        WHEN new_typ IN ('compat.datetime'::regtype, 'compat.smalldatetime'::regtype, 'timestamp'::regtype)
+            THEN format('compat.to_datetime(%I)', c)
+        WHEN new_typ = 'compat.bit'::regtype THEN format('compat.to_bit(%I)', c)
+        ELSE format('%I::%s', c, newtype) END;
+    IF same_base THEN conv := format('%I', c); END IF;
+    EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s%s USING %s', r, c, newtype,
+                   CASE WHEN coll IS NULL THEN '' ELSE format(' COLLATE compat.%I', coll) END, conv);
+    EXECUTE format('ALTER TABLE %s ALTER COLUMN %I %s NOT NULL', r, c, CASE WHEN not_null THEN 'SET' ELSE 'DROP' END);
+END
+$$;
+
+-- sp_rename 'table.column', 'new', 'COLUMN'; sp_rename 'table.index', 'new', 'INDEX';
+-- sp_rename 'object', 'new' for tables, views, constraints, defaults and routines.
+CREATE PROCEDURE compat.sp_rename(objname text, newname text, objtype text DEFAULT NULL) LANGUAGE plpgsql AS $$
+DECLARE
+    kind text := upper(coalesce(btrim(objtype), 'OBJECT'));
+    parts text[];
+    target text := compat.bare_name(newname);
+    r regclass;
+    o record;
+    ix oid;
+BEGIN
+    parts := string_to_array(lower(replace(replace(btrim(objname COLLATE "C"), '[', ''), ']', '')), '.');
+    IF array_length(parts, 1) = 3 AND parts[1] = 'dbo' THEN parts := parts[2:3]; END IF;
+    IF kind IN ('COLUMN', 'INDEX') THEN
+        IF array_length(parts, 1) <> 2 OR to_regclass(format('%I', parts[1])) IS NULL THEN
+            RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+                'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
+        END IF;
+        r := to_regclass(format('%I', parts[1]));
+        IF kind = 'COLUMN' THEN
+            IF compat.attnum(r, parts[2]) IS NULL THEN
+                RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+                    'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
+            END IF;
+            EXECUTE format('ALTER TABLE %s RENAME COLUMN %I TO %I', r, parts[2], target);
+        ELSE
+            ix := compat.find_index(r, parts[2]);
+            IF ix IS NULL THEN
+                RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+                    'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
+            END IF;
+            INSERT INTO compat.index_meta
+            SELECT r, ic.relname, target, i.indisprimary FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+            WHERE i.indexrelid = ix
+                ON CONFLICT (relid, internal) DO UPDATE SET name = excluded.name;
+        END IF;
+    ELSE
+        SELECT s.id, s.xtype, s.parent_obj INTO o FROM compat.sysobjects s WHERE s.name = parts[array_length(parts, 1)] LIMIT 1;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+                'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
+        END IF;
+        IF o.xtype IN ('U', 'V') THEN
+            EXECUTE format('ALTER %s %s RENAME TO %I', CASE WHEN o.xtype = 'U' THEN 'TABLE' ELSE 'VIEW' END,
+                           o.id::oid::regclass, target);
+        ELSIF o.xtype IN ('PK', 'UQ', 'F', 'C') THEN
+            EXECUTE format('ALTER TABLE %s RENAME CONSTRAINT %I TO %I', o.parent_obj::oid::regclass,
+                           (SELECT conname FROM pg_constraint WHERE oid = o.id::oid), target);
+        ELSIF o.xtype = 'D' THEN
+            INSERT INTO compat.default_names
+            SELECT adrelid, adnum, target FROM pg_attrdef WHERE oid = o.id::oid
+            ON CONFLICT (relid, attnum) DO UPDATE SET name = excluded.name;
+        ELSIF o.xtype IN ('P', 'FN', 'TF') THEN
+            EXECUTE format('ALTER ROUTINE %s RENAME TO %I', o.id::oid::regprocedure, target);
+        ELSE
+            RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format('sp_rename of ''%s'' is not supported by the stand-in.', objname);
+        END IF;
+    END IF;
+    RAISE NOTICE 'Caution: Changing any part of an object name could break scripts and stored procedures.';
+END
+$$;
+
+-- DROP PROCEDURE / FUNCTION / TRIGGER by name alone.
+CREATE PROCEDURE compat.drop_routine(n text, kind text, if_exists boolean DEFAULT false) LANGUAGE plpgsql AS $$
+DECLARE
+    o record;
+    found_one boolean := false;
+BEGIN
+    IF kind = 'TR' THEN
+        FOR o IN SELECT t.tgname, t.tgrelid::regclass AS rel FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+                 WHERE NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace AND t.tgname = compat.bare_name(n) LOOP
+            EXECUTE format('DROP TRIGGER %I ON %s', o.tgname, o.rel);
+            found_one := true;
+        END LOOP;
+    ELSE
+        FOR o IN SELECT p.oid::regprocedure AS sig, p.prokind FROM pg_proc p
+                 WHERE p.pronamespace = 'public'::regnamespace AND p.proname = compat.bare_name(n)
+                   AND (kind = 'P') = (p.prokind = 'p') LOOP
+            EXECUTE format('DROP %s %s', CASE WHEN o.prokind = 'p' THEN 'PROCEDURE' ELSE 'FUNCTION' END, o.sig);
+            found_one := true;
+        END LOOP;
+    END IF;
+    IF NOT found_one AND NOT if_exists THEN
+        RAISE EXCEPTION USING ERRCODE = '42883', MESSAGE = format(
+            'Cannot drop the %s ''%s'', because it does not exist or you do not have permission.',
+            CASE kind WHEN 'TR' THEN 'trigger' WHEN 'FN' THEN 'function' ELSE 'procedure' END, n);
+    END IF;
+END
+$$;
+
+-- Logins are roles of the stand-in cluster.
+CREATE PROCEDURE compat.alter_login(login text, password text) LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login) THEN
+        RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
+            'Cannot alter the login ''%s'', because it does not exist or you do not have permission.', login);
+    END IF;
+    EXECUTE format('ALTER ROLE %I PASSWORD %L', login, password);
+END
+$$;
+CREATE PROCEDURE compat.sp_password(old_password text, new_password text, login text DEFAULT NULL) LANGUAGE plpgsql AS $$
+BEGIN
+    CALL compat.alter_login(coalesce(login, session_user::text), new_password);
+END
+$$;
