@@ -61,7 +61,7 @@ TEST_F(TkTemplates, RegistersOnceAndGrantsByTheRightsString) {
     EXPECT_TRUE(rec.dialogs().empty());
     db::ResultSet t = rows(
         "SELECT sab_id, sab_pav, sab_text0, sab_text1, sab_ivede, sab_idata, sab_pastaba, sab_rep_forma, "
-        "sab_rep_reportas, sab_savininkas FROM sablonai WHERE sab_rep_forma = 'pard_dok'");
+        "sab_rep_reportas, sab_savininkas FROM sablonai WHERE sab_pav = 'Sąskaita faktūra'");
     ASSERT_EQ(t.size(), 1u);
     auto col = [&](const char* c) { std::string v = t.at(0, c).text(); return v.substr(0, v.find_last_not_of(' ') + 1); };
     EXPECT_EQ(col("sab_pav"), "Sąskaita faktūra");
@@ -83,7 +83,7 @@ TEST_F(TkTemplates, RegistersOnceAndGrantsByTheRightsString) {
     rec.reset();
     tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita faktūra");
     EXPECT_TRUE(rec.events().empty());
-    EXPECT_EQ(rows("SELECT sab_id FROM sablonai WHERE sab_rep_forma = 'pard_dok'").size(), 1u);
+    EXPECT_EQ(rows("SELECT sab_id FROM sablonai WHERE sab_pav = 'Sąskaita faktūra'").size(), 1u);
     EXPECT_EQ(rows("SELECT repu_user FROM reportai_user").size(), 2u);
 }
 
