@@ -144,6 +144,10 @@ Evaluated evaluate_ex(std::string_view expression, Scope& scope, const Functions
 // Throws EvalError for values of different kinds.
 bool values_equal(const db::Value& a, const db::Value& b);
 
+// A number right-aligned in `width` characters, rounded half away from zero to `decimals`; a
+// number that needs more room comes in full rather than cut.
+std::string number_text(const db::Decimal& d, int width, int decimals);
+
 // A value is empty: null, a text of blanks only, the number 0, the empty date or date-time, false.
 bool is_empty_value(const db::Value& v);
 
