@@ -464,9 +464,14 @@ Evaluated evaluate_ex(std::string_view expression, Scope& scope, const Functions
     Evaluated out;
     try {
         out.value = Evaluator(scope, functions).eval(root);
+    } catch (const EvalError&) {
+        throw;
+    } catch (const ui::Stop&) {
+        throw;
     } catch (const std::overflow_error&) {
         throw EvalError("number too large");
-    } catch (const std::domain_error& e) {
+    } catch (const std::exception& e) {
+        // A field that cannot be read (a broken local table) fails the expression, not the caller.
         throw EvalError(e.what());
     }
     if (root.kind == Node::Name) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/dbf/dbf.h"
 #include "platform/ui/ui.h"
 #include "toolkit/expr/text0.h"
 
@@ -223,6 +227,29 @@ TEST_F(Expr, VariablesLoadRowsAndBlankWhenMissing) {
     // Past the last row a field reads blank.
     s.cursor("c_likuciai")->recno = 1;
     EXPECT_EQ(vars.field("lik_pabaigai_deb")->value, db::Value(db::Decimal::from_units(0, 2)));
+}
+
+// The caller's current cursor may be a local table: its current visible row, deleted rows hidden.
+TEST_F(Expr, FieldsOfALocalTable) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("expr_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        dbf::Table t = dbf::Table::create(dir / "likuciai.dbf", {{"lik_deb", 'N', 12, 2}, {"pastaba", 'M', 0, 0}});
+        t.append({dec("10.00"), "pirma"});
+        t.append({dec("20.50"), "antra"});
+        t.append({dec("30.00"), "trecia"});
+        t.mark_deleted(0);
+        tk::Cursor c;
+        c.data = std::move(t);
+        c.recno = 0;  // the first visible row
+        s.put("likuciai", std::move(c));
+    }
+    EXPECT_EQ(expand("<*lik_deb*>|[<*pastaba*>]|<*alltrim(pastaba)*>"), "        20.5000|[]|antra");
+    s.cursor("likuciai")->recno = 5;  // past the last row: blank values
+    EXPECT_EQ(expand("[<*lik_deb*>]"), "[]");
+    s.close_all();
+    fs::remove_all(dir);
 }
 
 }  // namespace
