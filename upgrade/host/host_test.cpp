@@ -1,0 +1,213 @@
+// The host program as people and the demo run it: a subprocess with standard input closed.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/db/connstr_parse.h"
+#include "platform/dbf/dbf.h"
+#include "platform/standin/tool/cluster.h"
+#include "toolkit/probes.h"
+#include "upgrade/step/bench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using upgrade::testing::Bench;
+using upgrade::testing::expected_file;
+using upgrade::testing::read_expected;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+    std::vector<std::string> lines() const {
+        std::vector<std::string> v;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    }
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream b;
+    b << in.rdbuf();
+    return b.str();
+}
+
+void write_local(const fs::path& file, const std::string& fields, const std::string& row) {
+    dbf::write_table(file, dbf::parse_text("dbf dbase3 1257\n" + fields + "rows\n" + row + "\n", file.string()));
+}
+
+struct Host : ::testing::Test {
+    Bench b;
+    fs::path dir = b.workdir;
+    std::string socket = standin::cluster::socket_dir(testing_support::standin_cluster_dir());
+    std::string superuser = [this] {
+        for (const auto& a : db::parse_connection_string(b.db.connection_string()))
+            if (a.key == "UID") return a.value;
+        return std::string();
+    }();
+
+    void SetUp() override {
+        std::ofstream(dir / "oxa.INI") << "[VORP]\r\ndriver=nera\r\n[ODBC]\r\ndriver=PostgreSQL Unicode\r\n";
+        write_local(dir / "user.dbf", "field serv C(100)\nfield db C(60)\n", socket + "\t" + b.db.name());
+        write_local(dir / "db_login.dbf", "field u C(30)\nfield p C(30)\n", superuser + "\t");
+    }
+
+    Outcome run(const std::vector<std::string>& args, bool workdir = true) {
+        std::string cmd = "timeout 120 " + quoted(DB_UPGRADE);
+        if (workdir) cmd += " --workdir " + quoted(dir.string());
+        for (const auto& a : args) cmd += " " + quoted(a);
+        fs::path out = dir / "out.txt", err = dir / "err.txt";
+        cmd += " < /dev/null > " + quoted(out.string()) + " 2> " + quoted(err.string());
+        int st = std::system(cmd.c_str());
+        Outcome o;
+        o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        o.out = slurp(out);
+        o.err = slurp(err);
+        return o;
+    }
+
+    bool changed() { return tk::lentele(b.s, "db_upgrade_runs") || tk::laukas(b.s, "prekes", "pre_svoris"); }
+};
+
+std::vector<std::string> transcripts(const std::vector<std::string>& versions, bool first) {
+    std::vector<std::string> all;
+    for (const auto& v : versions) {
+        auto e = read_expected(expected_file(v));
+        for (const auto& l : first ? e.first : e.second) all.push_back(l);
+    }
+    return all;
+}
+
+std::vector<std::string> split_host(const std::vector<std::string>& lines, std::vector<std::string>& host) {
+    std::vector<std::string> steps;
+    for (const auto& l : lines) (l.rfind("## ", 0) == 0 ? host : steps).push_back(l);
+    return steps;
+}
+
+TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
+    Outcome o = run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> host;
+    const std::vector<std::string> all = {"1.12", "1.13", "1.14", "1.15", "1.16"};
+    EXPECT_EQ(split_host(o.lines(), host), transcripts(all, true));
+    ASSERT_EQ(host.size(), 3u) << o.out;
+    EXPECT_EQ(host[0], "## steps run: 5 (1.12 .. 1.16)");
+    EXPECT_EQ(host[1], "## SQL errors: 0");
+    EXPECT_EQ(host[2].rfind("## time: ", 0), 0u);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), "5");
+
+    o = run({});  // stdin is no terminal: unattended without being told, and nothing is due
+    EXPECT_EQ(o.status, 0) << o.err;
+    host.clear();
+    EXPECT_TRUE(split_host(o.lines(), host).empty()) << o.out;
+    EXPECT_EQ(host[0], "## nothing to do: every step has been run");
+    EXPECT_EQ(host[1], "## steps run: 0");
+
+    o = run({"status"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(o.lines().size(), 5u) << o.out;
+    EXPECT_EQ(o.lines()[0].rfind("## 1.12  run ", 0), 0u) << o.out;
+    EXPECT_NE(o.lines()[4].find("SQL errors: 0"), std::string::npos) << o.out;
+
+    // --step and --from/--to run what they name, run before or not; the login defaults to the database's.
+    o = run({"--from", "1.13", "--to", "1.14"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    host.clear();
+    EXPECT_EQ(split_host(o.lines(), host), transcripts({"1.13", "1.14"}, false));
+    o = run({"--step", "1.16"});
+    host.clear();
+    EXPECT_EQ(split_host(o.lines(), host), transcripts({"1.16"}, false));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM db_upgrade_runs WHERE version = '1.16' AND login = '" +
+                      superuser.substr(0, 10) + "'"),
+              "1");
+}
+
+TEST_F(Host, AFailingStatementIsShownOnceCountedAndTheRunGoesOn) {
+    // A car table of another layout: the index on its missing column fails.
+    b.exec("CREATE TABLE kln_auto (klnau_id int IDENTITY (1, 1) NOT NULL, klnau_kln_id char(10) NULL, "
+           "klnau_autma_id int NULL, klnau_autmo_id int NULL)");
+    Outcome o = run({"--to", "1.14", "--login", "tester"});
+    EXPECT_EQ(o.status, 1);
+    std::vector<std::string> host;
+    auto steps = split_host(o.lines(), host);
+    auto expected = transcripts({"1.12", "1.13", "1.14"}, true);
+    EXPECT_EQ(steps, expected);
+    size_t dialogs = 0;
+    for (const auto& h : host) dialogs += h.rfind("## [SQL klaida]", 0) == 0;
+    EXPECT_EQ(dialogs, 1u) << o.out;
+    EXPECT_NE(o.out.find("## SQL errors: 1"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("## steps run: 3 (1.12 .. 1.14)"), std::string::npos) << o.out;
+    o = run({"status"});
+    EXPECT_NE(o.out.find("## 1.12  run"), std::string::npos);
+    EXPECT_NE(o.out.find("SQL errors: 1"), std::string::npos) << o.out;
+}
+
+TEST_F(Host, AStopEndsTheRunAndLeavesTheStepDue) {
+    fs::remove(dir / "teigr_tmp.dbf");
+    Outcome o = run({"--unattended"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("## the run stopped at step 1.15: "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("teigr_tmp"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("## steps run: 3 (1.12 .. 1.14)"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("Tikrinama versija v1.16"), std::string::npos);
+    o = run({"status"});
+    EXPECT_NE(o.out.find("## 1.15  due"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("## 1.16  due"), std::string::npos) << o.out;
+}
+
+TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
+    const std::string password = "Slaptas-" + std::to_string(::getpid());
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing oxa.INI", [&] { fs::remove(dir / "oxa.INI"); }, {}, 1, "oxa.INI is missing"},
+        {"missing user", [&] { fs::remove(dir / "user.dbf"); }, {}, 1, "local table user is missing"},
+        {"broken db_login", [&] { std::ofstream(dir / "db_login.dbf") << "not a table"; }, {}, 1,
+         "local table db_login cannot be read"},
+        {"user without db", [&] { write_local(dir / "user.dbf", "field serv C(100)\n", socket); }, {}, 1,
+         "has no field db"},
+        {"wrong password",
+         [&] {
+             write_local(dir / "db_login.dbf", "field u C(30)\nfield p C(30)\n",
+                         std::string(standin::cluster::kPasswordLogin) + "\t" + password);
+         },
+         {}, 1, "cannot connect to the database"},
+        {"unknown step", [] {}, {"--step", "9.99"}, 2, "unknown step version 9.99"},
+        {"bad version", [] {}, {"--from", "112"}, 2, "written like 1.12"},
+        {"bad answer", [] {}, {"--answer", "1.12=gal"}, 2, "--answer takes"},
+        {"unknown argument", [] {}, {"--fast"}, 2, "unknown argument '--fast'"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.prepare();
+        Outcome o = run(c.args);
+        EXPECT_EQ(o.status, c.status) << c.name << "\n" << o.out << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_EQ((o.out + o.err).find(password), std::string::npos) << c.name;
+        EXPECT_FALSE(changed()) << c.name;
+    }
+}
+
+TEST_F(Host, Help) {
+    Outcome o = run({"--help"}, false);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("[--workdir DIR] [--update DIR] [--connect ODBCSTRING] [--login NAME]"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The guarded-change idioms on the base schema: the console line of every variant, the statement
+// each makes, and a second run that adds nothing.
+#include "upgrade/step/step.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/check.h"
+#include "toolkit/probes.h"
+#include "toolkit/run_sql.h"
+#include "toolkit/text.h"
+#include "upgrade/step/bench.h"
+
+namespace {
+
+using upgrade::Found;
+using upgrade::Step;
+using upgrade::testing::Bench;
+
+struct Idioms : ::testing::Test {
+    Bench b;
+    Step s{b.s, "9.99"};
+
+    std::vector<std::string> lines_of(const std::function<void()>& f) {
+        size_t before = b.rec.lines().size();
+        f();
+        auto all = b.rec.lines();
+        return {all.begin() + long(before), all.end()};
+    }
+    size_t dialogs() const { return b.rec.dialogs().size(); }
+};
+
+TEST_F(Idioms, EachVariantPrintsItsLineOnceAndASecondRunAddsNothing) {
+    b.exec("CREATE TABLE tst_a (a_id int NOT NULL, a_kodas char(10) NULL, a_kiekis numeric(12,2) NULL)");
+    b.exec("INSERT INTO tst_a (a_id) VALUES (1)");
+    b.exec("INSERT INTO tst_a (a_id) VALUES (2)");
+    b.exec("CREATE TABLE tst_b (b_id int NOT NULL, b_a_id int NULL, b_x int NULL, b_y int NULL)");
+    auto changes = [&] {
+        s.add_column("tst_a", "a_pav", "char(20)", "' '");
+        s.add_column("tst_a", "a_suma", "numeric(12,2)", "0", {.fill_nulls = false});
+        s.create_table("tst_c", "CREATE TABLE tst_c (c_id int IDENTITY (1, 1) NOT NULL, c_pav char(5) NULL)");
+        s.add_primary_key("tst_a", "a_id", upgrade::Silent);
+        s.add_primary_key("tst_b", "b_id", upgrade::PirminisRaktas);
+        s.add_primary_key("tst_c", "c_id", upgrade::PirminisIndeksas);
+        s.add_index("tst_b", "b_x", upgrade::Indelsas);
+        s.add_index("tst_b", "b_y", upgrade::Indeksas);
+        s.add_index("tst_b", "b_a_id", upgrade::NoIndexLine);
+        s.add_foreign_key("tst_b", "b_a_id", "tst_a", "a_id", {.on_update_cascade = true});
+        s.add_counter("tst_c");
+        s.add_counter("tst_d", 7, false);
+        s.register_group("tg1", "Pirma", "");
+        s.register_right("tr1", "Teisė", "tg1", true);
+        s.register_right("tr2", "Kita teisė", "tg1");
+    };
+    EXPECT_EQ(lines_of(changes), (std::vector<std::string>{
+                                     "Pridedamas laukas a_pav , lentelei:tst_a",
+                                     "Pridedamas laukas a_suma , lentelei:tst_a",
+                                     "Pridedamas pirminis raktas:b_id",
+                                     "Pridedamas pirminis indeksas c_id , lentelei:tst_c",
+                                     "Pridedamas indelsas b_x , lentelei:tst_b",
+                                     "Pridedamas indeksas b_y , lentelei:tst_b",
+                                     "Pridedamas FK_key FK_tst_b_tst_a_b_a_id , lentelei:tst_b",
+                                     "pridedama lentelei NRAKTAI reiksmė: tst_c",
+                                     "Pridedama teisė:Teisė",
+                                 }));
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(lines_of(changes), std::vector<std::string>{});
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+
+    // The rows that were there: nulls filled with the default, or left null when asked.
+    EXPECT_EQ(b.rows("SELECT a_pav, a_suma FROM tst_a"), (std::vector<std::string>{"|NULL", "|NULL"}));
+    b.exec("INSERT INTO tst_a (a_id) VALUES (3)");
+    EXPECT_EQ(b.value("SELECT a_suma FROM tst_a WHERE a_id = 3"), "0.00");
+    // The added text column compares as the database's collation does.
+    b.exec("UPDATE tst_a SET a_pav = 'Ąžuolas' WHERE a_id = 1");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_a WHERE a_pav = 'ąžuolas'"), "1");
+    for (auto [t, k] : {std::pair{"tst_a", "a_id"}, {"tst_b", "b_id"}, {"tst_c", "c_id"}})
+        EXPECT_TRUE(tk::indeksaspk(b.s, t, k)) << t;
+    for (const char* ix : {"b_x", "b_y", "b_a_id"}) EXPECT_TRUE(tk::indeksas(b.s, "tst_b", ix, tk::IndexKind::NonClustered));
+    // The cascading key follows a changed key.
+    b.exec("INSERT INTO tst_b (b_id, b_a_id) VALUES (1, 2)");
+    b.exec("UPDATE tst_a SET a_id = 20 WHERE a_id = 2");
+    EXPECT_EQ(b.value("SELECT b_a_id FROM tst_b"), "20");
+    EXPECT_EQ(b.rows("SELECT nr_lentele, nr_reiksme FROM nraktai WHERE nr_lentele IN ('tst_c', 'tst_d') ORDER BY nr_lentele"),
+              (std::vector<std::string>{"tst_c|0", "tst_d|7"}));
+    EXPECT_EQ(b.rows("SELECT teif_id, teif_pav, teif_tgr_id, teif_ivede FROM teisiu_formos WHERE teif_id IN ('tr1', 'tr2') "
+                     "ORDER BY teif_id"),
+              (std::vector<std::string>{"tr1|Teisė|tg1|tester", "tr2|Kita teisė|tg1|tester"}));
+    // The first registration of an id wins.
+    EXPECT_FALSE(s.register_group("tg1", "Kitas pavadinimas", "menu"));
+    EXPECT_EQ(b.value("SELECT tgr_pav FROM teigrupes WHERE tgr_id = 'tg1'"), "Pirma");
+}
+
+TEST_F(Idioms, ForeignKeyIsAddedWhenAnotherReferenceOfTheColumnIsListedFirst) {
+    b.exec("CREATE TABLE tst_p (p_id int NOT NULL CONSTRAINT tst_p_pk PRIMARY KEY)");
+    b.exec("CREATE TABLE tst_q (q_id int NOT NULL CONSTRAINT tst_q_pk PRIMARY KEY)");
+    b.exec("CREATE TABLE tst_r (r_id int NOT NULL, r_ref int NULL)");
+    b.exec("ALTER TABLE tst_r ADD CONSTRAINT FK_a_first FOREIGN KEY (r_ref) REFERENCES tst_p (p_id)");
+    ASSERT_FALSE(tk::forenkey(b.s, "tst_r", "r_ref", "tst_q", "q_id"));
+    EXPECT_EQ(lines_of([&] { s.add_foreign_key("tst_r", "r_ref", "tst_q", "q_id"); }),
+              std::vector<std::string>{"Pridedamas FK_key FK_tst_r_tst_q_r_ref , lentelei:tst_r"});
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_TRUE(tk::forenkey1(b.s, "FK_tst_r_tst_q_r_ref"));
+}
+
+TEST_F(Idioms, WidthChangeNarrowsAWiderColumnAndReaddsItsDefault) {
+    b.exec("CREATE TABLE tst_w (w_id int NOT NULL, w_kodas char(20) NULL, w_kaina numeric(12,2) NULL "
+           "CONSTRAINT DF_tst_w_kaina DEFAULT (0), w_lygu char(15) NULL)");
+    b.exec("INSERT INTO tst_w (w_id, w_kodas, w_kaina) VALUES (1, 'AB', 1.25)");
+    EXPECT_EQ(lines_of([&] {
+                  s.change_width("tst_w", "w_kodas", 15, "char(15)");
+                  s.change_width("tst_w", "w_lygu", 15, "char(15)");
+                  s.change_width("tst_w", "w_kaina", 4, "numeric(14,4)",
+                                 {.probe = upgrade::WidthProbe::Scale, .line = "Keiciamas tikslumas",
+                                  .default_again = "0.0000"});
+                  s.change_width("tst_w", "w_kodas", 15, "char(15)", {.probe = upgrade::WidthProbe::Chars});
+              }),
+              (std::vector<std::string>{"Prapleciamas laukas w_kodas , lentelei:tst_w", "Keiciamas tikslumas"}));
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(tk::lauko_plotis(b.s, "tst_w", "w_kodas"), 15);
+    EXPECT_EQ(tk::plotis_n2(b.s, "tst_w", "w_kaina"), db::Value(4));
+    EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_w", "w_kaina"), "DF_tst_w_kaina")) << tk::df(b.s, "tst_w", "w_kaina");
+    EXPECT_EQ(b.value("SELECT w_kaina FROM tst_w"), "1.2500");
+    b.exec("INSERT INTO tst_w (w_id) VALUES (2)");
+    EXPECT_EQ(b.value("SELECT w_kaina FROM tst_w WHERE w_id = 2"), "0.0000");
+}
+
+TEST_F(Idioms, RemovalsDropWhatTheyFindAndNothingElse) {
+    b.exec("CREATE TABLE tst_d (d_id int NOT NULL CONSTRAINT tst_d_pk PRIMARY KEY, d_sena char(5) NULL "
+           "CONSTRAINT DF_tst_d_sena DEFAULT (' '), d_kita int NULL, d_ref int NULL)");
+    b.exec("CREATE INDEX d_sena ON tst_d (d_sena)");
+    b.exec("CREATE INDEX ix_kita ON tst_d (d_kita)");
+    b.exec("ALTER TABLE tst_d ADD CONSTRAINT FK_tst_d_self FOREIGN KEY (d_ref) REFERENCES tst_d (d_id)");
+    auto removals = [&] {
+        s.drop_column("tst_d", "d_sena");
+        s.drop_by_name("tst_d", "FK_tst_d_self");
+        s.drop_by_name("tst_d", "ix_kita", Found::Index, "Trinamas indeksas ix_kita");
+        s.drop_by_name("tst_d", "tst_d_pk", Found::PrimaryKey, "Trinamas PK");
+        s.drop_column("tst_d", "d_kita", {.line = upgrade::TrinamasLaukasShort});
+    };
+    EXPECT_EQ(lines_of(removals), (std::vector<std::string>{"Trinamas laukas d_sena , lentelei:tst_d",
+                                                            "Trinamas FK_key FK_tst_d_self , lentelei:tst_d",
+                                                            "Trinamas indeksas ix_kita", "Trinamas PK",
+                                                            "trinamas laukas d_kita"}));
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(lines_of(removals), std::vector<std::string>{});
+    EXPECT_FALSE(tk::laukas(b.s, "tst_d", "d_sena"));
+    EXPECT_FALSE(tk::fk(b.s, "DF_tst_d_sena"));
+    EXPECT_TRUE(tk::laukas(b.s, "tst_d", "d_ref"));
+}
+
+TEST_F(Idioms, AFailingStatementShowsOneDialogAndTheStepGoesOn) {
+    auto lines = lines_of([&] {
+        s.add_index("prekes", "nera_tokio");
+        s.add_counter("tst_po_klaidos");
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"Pridedamas indeksas nera_tokio , lentelei:prekes",
+                                               "pridedama lentelei NRAKTAI reiksmė: tst_po_klaidos"}));
+    auto shown = b.rec.dialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "SQL klaida");
+    EXPECT_EQ(shown[0].text.rfind(std::string(tk::kSqlErrorLead) + "\r", 0), 0u) << shown[0].text;
+    EXPECT_GT(shown[0].text.size(), tk::kSqlErrorLead.size() + 1);  // with the server's text
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM nraktai WHERE nr_lentele = 'tst_po_klaidos'"), "1");
+    // Without the table test a missing table fails visibly; with it nothing is tried.
+    EXPECT_FALSE(s.add_primary_key("nera_lenteles", "n_id"));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_TRUE(s.add_primary_key("nera_lenteles", "n_id", upgrade::Silent, {.table_test = false}));
+    EXPECT_EQ(dialogs(), 2u);
+}
+
+TEST_F(Idioms, SettingsScriptsProgressAndTheInstallationCode) {
+    b.exec("ALTER TABLE para ADD para_82 char(10) NULL");
+    b.exec("UPDATE para SET para_82 = 'KLN01'");
+    s.read_settings();
+    EXPECT_TRUE(s.installation_is("KLN01"));
+    EXPECT_FALSE(s.installation_is("kln01"));  // letter case counts
+    EXPECT_TRUE(b.s.para.count("para_6"));
+    EXPECT_EQ(b.s.para.size(), size_t(std::stoi(b.value(
+                                   "SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'para'"))));
+
+    // A missing script: the notice that waits for a key, then ".F."; the step goes on.
+    EXPECT_EQ(lines_of([&] { EXPECT_FALSE(s.run_script("\\sql\\nera_tokio_1_00.sql")); }),
+              std::vector<std::string>{".F."});
+    bool notice = false;
+    for (const auto& e : b.rec.events())
+        if (e.kind == ui::Recording::Kind::Message && e.text.rfind(std::string(tk::kScriptMissing), 0) == 0)
+            notice = e.message && e.message->wait == ui::MessageWait::Key;
+    EXPECT_TRUE(notice);
+
+    s.progress(120, 7, true);
+    s.progress(120, 8);
+    std::vector<std::string> progress;
+    for (const auto& e : b.rec.events())
+        if (e.kind == ui::Recording::Kind::Progress) progress.push_back(e.text);
+    EXPECT_EQ(progress, (std::vector<std::string>{"120            7                   2026.01.15 10:30:00",
+                                                  "120            8"}));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Texts that many steps print or store exactly as they stand. A later step that looks a template
+// up by its title, or prints an idiom's line, uses the constant here instead of retyping it.
+#include <string_view>
+
+namespace upgrade::text {
+
+// Between the changed object and its table in most console lines.
+inline constexpr std::string_view kOnTable = " , lentelei:";
+
+inline constexpr std::string_view kAddColumn = "Pridedamas laukas ";
+inline constexpr std::string_view kAddIndex = "Pridedamas indeksas ";
+inline constexpr std::string_view kAddIndexTypo = "Pridedamas indelsas ";  // as some steps print it
+inline constexpr std::string_view kAddForeignKey = "Pridedamas FK_key ";
+inline constexpr std::string_view kAddPrimaryKey = "Pridedamas pirminis raktas:";
+inline constexpr std::string_view kAddPrimaryIndex = "Pridedamas pirminis indeksas ";
+inline constexpr std::string_view kAddPkIndex = "Pridedamas PK indeksas ";
+inline constexpr std::string_view kAddCounter = "pridedama lentelei NRAKTAI reiksmė: ";
+inline constexpr std::string_view kWiden = "Prapleciamas laukas ";
+inline constexpr std::string_view kDropColumn = "Trinamas laukas ";
+inline constexpr std::string_view kDropColumnShort = "trinamas laukas ";
+inline constexpr std::string_view kDropForeignKey = "Trinamas FK_key ";
+inline constexpr std::string_view kDropIndex = "Trinamas indeksas ";
+inline constexpr std::string_view kDropPkIndex = "Trinamas PK indeksas ";
+inline constexpr std::string_view kAddRight = "Pridedama teisė:";
+inline constexpr std::string_view kMoreGroups = "Papildoma lentele teigrupes";
+inline constexpr std::string_view kTriggers = "perkuriami pakeitimu istorijos trigeriai";
+
+// The SQL Server collation of every character column the steps add.
+inline constexpr std::string_view kCollation = "Lithuanian_CI_AS";
+
+// Template titles. The invoice with the logo (form pard_dok, report pard_sf3) and its twin on the
+// consignment-issue screen (form pardk_dok), whose title and note end in one blank.
+inline constexpr std::string_view kInvoiceWithLogo = "PVM sąskaita faktūra su logotipu";
+inline constexpr std::string_view kInvoiceWithLogoConsignment = "PVM sąskaita faktūra su logotipu ";
+
+// The user group that the rights rebuild gives its grants to.
+inline constexpr std::string_view kSellersGroup = "Pardavėjai";
+
+}  // namespace upgrade::text

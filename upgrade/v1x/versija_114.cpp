@@ -1,0 +1,11 @@
+// A step that only reads the settings.
+#include "upgrade/v1x/steps.h"
+
+namespace upgrade {
+
+void versija_114(Step& s) {
+    s.banner("Tikrinama versija v1.14");
+    s.read_settings();
+}
+
+}  // namespace upgrade
