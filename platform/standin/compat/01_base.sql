@@ -84,9 +84,12 @@ CREATE TABLE compat.long_names (
     full_name text NOT NULL
 );
 
-CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE STRICT AS $$
-    SELECT CASE WHEN octet_length(n) < 55 THEN n::text
-                ELSE coalesce((SELECT l.full_name FROM compat.long_names l WHERE l.internal = n), n::text) END
+CREATE FUNCTION compat.long_name(n name) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT l.full_name FROM compat.long_names l WHERE l.internal = n), n::text)
+$$;
+-- Simple enough to be inlined into the catalogue views: only names near the length limit are looked up.
+CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN octet_length(n) < 55 THEN n::text ELSE compat.long_name(n) END
 $$;
 
 -- Metadata follows the objects it describes when they are dropped.

@@ -8,17 +8,16 @@ SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
        coalesce(n.name, 'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
                 lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0')) AS name
 FROM pg_attrdef d
-JOIN pg_class c ON c.oid = d.adrelid
+JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
 JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
-LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum
-WHERE c.relnamespace = 'public'::regnamespace;
+LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum;
 
 CREATE VIEW compat.sysobjects AS
-SELECT o.id::integer AS id,
+SELECT o.id,
        CAST(o.name AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS xtype,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS type,
-       o.parent::integer AS parent_obj,
+       o.parent AS parent_obj,
        1 AS uid, 0 AS status, 0 AS category,
        CAST(timestamp '2000-01-01' AS compat.datetime) AS crdate
 FROM (
@@ -68,10 +67,10 @@ LEFT JOIN compat.types t ON t.typid = a.atttypid
 WHERE a.attnum > 0 AND NOT a.attisdropped;
 
 CREATE VIEW compat.syscolumns AS
-SELECT c.oid::integer AS id,
+SELECT c.oid AS id,
        CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
        f.attnum::smallint AS colid,
-       coalesce((SELECT d.oid::integer FROM pg_attrdef d WHERE d.adrelid = c.oid AND d.adnum = f.attnum), 0) AS cdefault,
+       coalesce(d.oid, 0) AS cdefault,
        f.xtype::smallint AS xtype, f.xtype::smallint AS xusertype,
        f.byte_len::smallint AS length,
        f.num_prec::smallint AS prec, f.num_scale::smallint AS scale,
@@ -79,6 +78,7 @@ SELECT c.oid::integer AS id,
        f.collation_name AS collation
 FROM pg_class c
 JOIN compat.column_facets f ON f.relid = c.oid
+LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = f.attnum
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
 -- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
@@ -87,7 +87,7 @@ SELECT x.id, CASE WHEN x.clustered THEN 1
                   ELSE 1 + row_number() OVER (PARTITION BY x.id, x.clustered ORDER BY x.indexrelid) END::smallint AS indid,
        x.name, x.keycnt, x.is_unique
 FROM (
-    SELECT tc.oid::integer AS id, i.indexrelid,
+    SELECT tc.oid AS id, i.indexrelid,
            coalesce(m.clustered, i.indisprimary) AS clustered,
            CAST(coalesce(m.name, compat.display_name(ic.relname)) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
            i.indnkeyatts::smallint AS keycnt, i.indisunique AS is_unique
@@ -99,16 +99,16 @@ FROM (
 ) x;
 
 CREATE VIEW compat.sysconstraints AS
-SELECT k.oid::integer AS constid, k.conrelid::integer AS id,
+SELECT k.oid AS constid, k.conrelid AS id,
        CASE WHEN array_length(k.conkey, 1) = 1 THEN k.conkey[1] ELSE 0 END::smallint AS colid,
        (CASE k.contype WHEN 'p' THEN 1 WHEN 'u' THEN 2 WHEN 'f' THEN 3 ELSE 4 END)::integer AS status
 FROM pg_constraint k
 WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
 UNION ALL
-SELECT d.id::integer, d.relid::integer, d.attnum, 5 FROM compat.default_constraints d;
+SELECT d.id, d.relid, d.attnum, 5 FROM compat.default_constraints d;
 
 CREATE VIEW compat.sysforeignkeys AS
-SELECT k.oid::integer AS constid, k.conrelid::integer AS fkeyid, k.confrelid::integer AS rkeyid,
+SELECT k.oid AS constid, k.conrelid AS fkeyid, k.confrelid AS rkeyid,
        k.conkey[n.i]::smallint AS fkey, k.confkey[n.i]::smallint AS rkey, n.i::smallint AS keyno
 FROM pg_constraint k, generate_subscripts(k.conkey, 1) AS n(i)
 WHERE k.contype = 'f' AND k.connamespace = 'public'::regnamespace;
@@ -217,11 +217,11 @@ WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
 CREATE FUNCTION compat.bare_name(n text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
     SELECT lower(regexp_replace(regexp_replace(btrim(n COLLATE "C"), '^(\[?dbo\]?\.)', '', 'i'), '^\[(.*)\]$', '\1'))
 $$;
-CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS integer LANGUAGE sql STABLE AS $$
+CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS oid LANGUAGE sql STABLE AS $$
     SELECT o.id FROM compat.sysobjects o
     WHERE o.name = compat.bare_name(n) AND (kind IS NULL OR o.xtype = kind) LIMIT 1
 $$;
-CREATE FUNCTION compat.objectproperty(id integer, property text) RETURNS integer LANGUAGE sql STABLE AS $$
+CREATE FUNCTION compat.objectproperty(id oid, property text) RETURNS integer LANGUAGE sql STABLE AS $$
     SELECT CASE lower(property COLLATE "C")
         WHEN 'isusertable' THEN (o.xtype = 'U')::integer
         WHEN 'istable' THEN (o.xtype = 'U')::integer
