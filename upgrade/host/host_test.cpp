@@ -30,7 +30,7 @@ struct Outcome {
     }
 };
 
-std::string quoted(const std::string& s) {
+std::string shell_quoted(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
@@ -57,18 +57,20 @@ struct Host : ::testing::Test {
         return std::string();
     }();
 
+    // The working folder as the demo lays it out.
     void SetUp() override {
-        std::ofstream(dir / "oxa.INI") << "[VORP]\r\ndriver=nera\r\n[ODBC]\r\ndriver=PostgreSQL Unicode\r\n";
-        write_local(dir / "user.dbf", "field serv C(100)\nfield db C(60)\n", socket + "\t" + b.db.name());
-        write_local(dir / "db_login.dbf", "field u C(30)\nfield p C(30)\n", superuser + "\t");
+        std::string cmd = "DB_PASSWORD= " + shell_quoted(LAY_WORKDIR) + " " + shell_quoted(DBF_TOOL) + " " + shell_quoted(dir.string()) +
+                          " " + shell_quoted(upgrade::testing::update_folder().string()) + " 'PostgreSQL Unicode' " +
+                          shell_quoted(socket) + " " + shell_quoted(b.db.name()) + " " + shell_quoted(superuser);
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
 
     Outcome run(const std::vector<std::string>& args, bool workdir = true) {
-        std::string cmd = "timeout 120 " + quoted(DB_UPGRADE);
-        if (workdir) cmd += " --workdir " + quoted(dir.string());
-        for (const auto& a : args) cmd += " " + quoted(a);
+        std::string cmd = "timeout 120 " + shell_quoted(DB_UPGRADE);
+        if (workdir) cmd += " --workdir " + shell_quoted(dir.string());
+        for (const auto& a : args) cmd += " " + shell_quoted(a);
         fs::path out = dir / "out.txt", err = dir / "err.txt";
-        cmd += " < /dev/null > " + quoted(out.string()) + " 2> " + quoted(err.string());
+        cmd += " < /dev/null > " + shell_quoted(out.string()) + " 2> " + shell_quoted(err.string());
         int st = std::system(cmd.c_str());
         Outcome o;
         o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -96,6 +98,11 @@ std::vector<std::string> split_host(const std::vector<std::string>& lines, std::
 }
 
 TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
+    Outcome st = run({"status"});  // before any run: every step due, and nothing made for it
+    EXPECT_EQ(st.status, 0) << st.err;
+    EXPECT_EQ(st.lines().front(), "## 1.12  due");
+    EXPECT_FALSE(changed());
+
     Outcome o = run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<std::string> host;
