@@ -66,12 +66,17 @@ bool Step::exec(std::string_view sql, const db::Params& params) {
     return failed;
 }
 
-db::Value Step::scalar(std::string_view sql, const db::Params& params) {
-    db::Value v;
+db::ResultSet Step::query(std::string_view sql, const db::Params& params) {
+    db::ResultSet out;
     if (!tk::exec(s_, sql, params, kCursor))
-        if (const db::ResultSet* r = s_.rows(kCursor); r && !r->empty() && !r->rows[0].empty()) v = r->rows[0][0];
+        if (const db::ResultSet* r = s_.rows(kCursor)) out = *r;
     tk::use0(s_, kCursor);
-    return v;
+    return out;
+}
+
+db::Value Step::scalar(std::string_view sql, const db::Params& params) {
+    db::ResultSet r = query(sql, params);
+    return !r.empty() && !r.rows[0].empty() ? r.rows[0][0] : db::Value();
 }
 
 long long Step::count(std::string_view sql, const db::Params& params) { return scalar(sql, params).integer(); }

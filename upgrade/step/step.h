@@ -111,6 +111,8 @@ public:
     // --- Statements --------------------------------------------------------------------------
     // Sends a statement through `aa`; true when it failed (after the dialog).
     bool exec(std::string_view sql, const db::Params& params = {});
+    // The rows of a query (none when it failed, after the dialog).
+    db::ResultSet query(std::string_view sql, const db::Params& params = {});
     // The first column of the first row of a query (null when it failed or gave no row).
     db::Value scalar(std::string_view sql, const db::Params& params = {});
     // A row count query's answer; 0 when it failed.
