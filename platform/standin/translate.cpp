@@ -209,7 +209,7 @@ private:
         return stored(t_[i++]);
     }
     // A name in the emitted text: temp tables (#t) and other unusual names are quoted.
-    std::string emit_name(const std::string& s) { return quoted(s); }
+    static std::string emit_name(const std::string& s) { return quoted(s); }
 
     // ---- statement extent
     size_t scan_end(size_t b, size_t e) const {
@@ -578,14 +578,8 @@ private:
 
     // UPDATE/DELETE with a FROM clause that names the target: the target is taken out of the join and
     // the join conditions move to WHERE (inner joins), or the target is matched by row (outer joins).
-    struct Target {
-        std::string head;  // "t" or "t AS a"
-        bool found = false, outer = false;
-        std::string ref;   // name the other clauses use for the target
-    };
     void from_rewrite(const std::string& target, size_t fb, size_t fe, size_t wb, size_t we, Out& o,
-                      const std::string& from_word, std::string& head, std::vector<Statement>* dummy) {
-        (void)dummy;
+                      const std::string& from_word, std::string& head) {
         auto srcs = from_sources(fb, fe);
         int ti = -1;
         for (size_t k = 0; k < srcs.size(); ++k)
@@ -672,7 +666,7 @@ private:
         Out rest;
         if (from != npos) {
             from_rewrite(target, from + 1, where == npos ? e : where, where == npos ? e : where + 1, e, rest, "FROM",
-                         head, nullptr);
+                         head);
         } else if (where != npos) {
             rest.put("WHERE");
             expr(where + 1, e, rest);
@@ -700,7 +694,7 @@ private:
         std::string head = emit_name(target);
         if (from != npos) {
             from_rewrite(target, from + 1, where == npos ? e : where, where == npos ? e : where + 1, e, rest, "USING",
-                         head, nullptr);
+                         head);
         } else {
             if (where != npos) {
                 rest.put("WHERE");
