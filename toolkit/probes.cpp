@@ -87,8 +87,9 @@ db::Value plotis_n2(Session& s, std::string_view table, std::string_view column)
 }
 
 bool indeksas(Session& s, std::string_view table, std::string_view index, IndexKind kind) {
-    std::string sql =
-        "SELECT i.name FROM sysindexes i JOIN sysobjects o ON i.id = o.id WHERE o.name = ?t AND i.name = ?i";
+    // The table's id by OBJECT_ID: the same object as the sysobjects row of that name, found
+    // without reading the whole object catalogue.
+    std::string sql = "SELECT i.name FROM sysindexes i WHERE i.id = OBJECT_ID(?t) AND i.name = ?i";
     if (kind == IndexKind::Clustered) sql += " AND i.indid = 1";
     if (kind == IndexKind::NonClustered) sql += " AND i.indid > 1";
     return ask(s, sql, {{"t", std::string(trim(table))}, {"i", std::string(trim(index))}}).found;
@@ -141,20 +142,18 @@ bool fk(Session& s, std::string_view name) {
 
 std::string df(Session& s, std::string_view table, std::string_view column) {
     Answer a = ask(s,
-                   "SELECT d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.id IN "
-                   "(SELECT c.cdefault FROM syscolumns c JOIN sysobjects t ON c.id = t.id "
-                   "WHERE t.name = ?t AND c.name = ?c)",
+                   "SELECT d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.id = "
+                   "(SELECT c.cdefault FROM syscolumns c WHERE c.id = OBJECT_ID(?t) AND c.name = ?c)",
                    table_column(table, column), "name");
     return a.found ? std::string(rtrim(a.value.text())) : std::string();
 }
 
 std::string fk1(Session& s, std::string_view table, std::string_view column) {
     Answer a = ask(s,
-                   "SELECT o.name FROM sysobjects o "
-                   "JOIN sysobjects p ON o.parent_obj = p.id "
-                   "JOIN sysconstraints k ON k.constid = o.id "
-                   "JOIN syscolumns c ON c.colid = k.colid AND c.id = p.id "
-                   "WHERE p.name = ?t AND c.name = ?c",
+                   "SELECT o.name FROM sysconstraints k "
+                   "JOIN sysobjects o ON o.id = k.constid "
+                   "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid "
+                   "WHERE k.id = OBJECT_ID(?t) AND c.name = ?c",
                    table_column(table, column), "name");
     return a.found ? std::string(rtrim(a.value.text())) : std::string();
 }
