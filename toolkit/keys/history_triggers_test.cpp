@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "testing/standin_fixture.h"
+#include "toolkit/keys/keys.h"
+#include "toolkit/run_sql.h"
+#include "upgrade/base/base_schema.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The history table as its creating step lays it out.
+constexpr const char* kIstorija =
+    "CREATE TABLE istorija (ist_id int IDENTITY (1, 1) NOT NULL, ist_lent varchar(35) NULL, "
+    "ist_lent_id varchar(15) NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, ist_new varchar(150) NULL, "
+    "ist_rdata datetime NULL, ist_koregavo char(10) NULL)";
+
+struct TkHistory : ::testing::Test {
+    testing_support::StandinDb db;
+    ui::Recording rec;
+    tk::Session s{&db.conn(), rec, rec};
+    fs::path root;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tk_hist_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "work");
+        s.workdir = root / "work";
+        s.update_dir = root / "update";
+        sql(kIstorija);
+        sql("CREATE TABLE kln_auto (klnau_id int NOT NULL PRIMARY KEY, klnau_nr char(12) NULL, "
+            "klnau_pav varchar(200) NULL, klnau_suma numeric(12,2) NULL, klnau_data datetime NULL, "
+            "klnau_pastaba text NULL, klnau_koregavo char(10) NULL)");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void sql(const std::string& t, const db::Params& p = {}) {
+        ASSERT_GT(db.conn().execute(t, p), 0) << db.conn().last_error() << "\n" << t;
+    }
+    db::ResultSet rows(const std::string& t) {
+        std::vector<db::ResultSet> out;
+        EXPECT_GT(db.conn().execute(t, {}, &out), 0) << db.conn().last_error();
+        return out.empty() ? db::ResultSet{} : out[0];
+    }
+    // What istorija holds, one text per row: "id|column|old|new|login" (null as "~").
+    std::vector<std::string> history() {
+        std::vector<std::string> out;
+        db::ResultSet r = rows(
+            "SELECT ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_koregavo, ist_rdata FROM istorija ORDER BY ist_id");
+        for (const db::Row& row : r.rows) {
+            EXPECT_EQ(row[0].text(), "kln_auto");
+            EXPECT_FALSE(row[6].is_null());
+            std::string line;
+            for (int k : {1, 2, 3, 4, 5}) line += (k > 1 ? "|" : "") + (row[k].is_null() ? "~" : row[k].text());
+            out.push_back(line);
+        }
+        sql("DELETE FROM istorija");
+        return out;
+    }
+    void generate() {
+        tk::kurti_trigeri(s, "kln_auto", "klnau");
+        ASSERT_TRUE(rec.dialogs().empty()) << rec.dialogs()[0].text;
+    }
+    std::vector<std::string> triggers_on(const std::string& table) {
+        std::vector<std::string> out;
+        for (const db::Row& r : rows("SELECT name FROM sysobjects WHERE xtype = 'TR' AND parent_obj = OBJECT_ID('" +
+                                     table + "') ORDER BY name")
+                                    .rows)
+            out.push_back(r[0].text());
+        return out;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TkHistory, UpdateOfOneColumnOfOneRowWritesOneRow) {
+    generate();
+    EXPECT_TRUE(fs::is_empty(s.workdir));  // the generated script is deleted
+    sql("INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_pav, klnau_suma, klnau_koregavo) "
+        "VALUES (1, 'AAA111', 'Pirmas', 12.5, 'jonas')");
+    EXPECT_EQ(history(), Lines{});  // an insert records nothing
+    sql("UPDATE kln_auto SET klnau_pav = N'Antrasis ąž' WHERE klnau_id = 1");
+    EXPECT_EQ(history(), Lines{"1|klnau_pav|Pirmas|Antrasis ąž|jonas     "});
+}
+
+TEST_F(TkHistory, WhatAnUpdateRecords) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_pav, klnau_suma, klnau_data, klnau_koregavo) "
+        "VALUES (1, 'AAA111', 'Pirmas', 12.5, '2024-01-05T10:30:10', 'jonas')");
+    struct Case {
+        const char* set;
+        Lines want;
+    } cases[] = {
+        {"klnau_pav = 'PIRMAS'", {}},                                 // letter case only
+        {"klnau_pav = 'PIRMAS   '", {}},                              // trailing blanks only
+        {"klnau_data = '2024-01-05T10:30:50'", {}},                   // the same minute
+        {"klnau_data = '2024-01-05T10:31:00'",
+         {"1|klnau_data|Jan  5 2024 10:30AM|Jan  5 2024 10:31AM|jonas     "}},
+        {"klnau_suma = 12.75", {"1|klnau_suma|12.50|12.75|jonas     "}},
+        {"klnau_nr = 'B2'", {"1|klnau_nr|AAA111      |B2          |jonas     "}},
+        {"klnau_suma = NULL", {"1|klnau_suma|12.75|~|jonas     "}},       // set to null
+        {"klnau_suma = 3", {}},                                             // null to a value
+        {"klnau_koregavo = NULL, klnau_pav = 'Kitas'", {"1|klnau_koregavo|jonas     |~|~"}},
+        {"klnau_pav = 'Dar kitas'", {}},                                    // no login: only nulls count
+        {"klnau_nr = NULL", {"1|klnau_nr|B2          |~|~"}},
+        {"klnau_koregavo = 'ona', klnau_pav = 'Trečias'",
+         {"1|klnau_pav|Dar kitas|Trečias|ona       "}},  // the login from null: not recorded
+    };
+    for (const Case& c : cases) {
+        sql(std::string("UPDATE kln_auto SET ") + c.set + " WHERE klnau_id = 1");
+        EXPECT_EQ(history(), c.want) << c.set;
+    }
+}
+
+TEST_F(TkHistory, DeleteRecordsEveryValueThatWasThere) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_suma, klnau_pastaba, klnau_koregavo) "
+        "VALUES (7, 'X7', 0.5, 'ilgas tekstas', 'petras')");
+    sql("DELETE FROM kln_auto WHERE klnau_id = 7");
+    // The text column is never recorded; the null columns leave no row.
+    EXPECT_EQ(history(), (Lines{"7|klnau_id|7|~|petras    ", "7|klnau_nr|X7          |~|petras    ",
+                                "7|klnau_suma|0.50|~|petras    ", "7|klnau_koregavo|petras    |~|petras    "}));
+}
+
+TEST_F(TkHistory, LongValuesAreCutAndEveryChangedRowIsRecorded) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_pav, klnau_koregavo) VALUES (1, 'a', 'x'), (2, 'b', 'y')");
+    std::string long_text(180, 'z');
+    sql("UPDATE kln_auto SET klnau_pav = ?p", {{"p", long_text}});
+    EXPECT_EQ(history(), (Lines{"1|klnau_pav|a|" + long_text.substr(0, 150) + "|x         ",
+                                "2|klnau_pav|b|" + long_text.substr(0, 150) + "|y         "}));
+}
+
+TEST_F(TkHistory, AnAddedColumnIsRecordedOnceTheTriggerIsGeneratedAgain) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_koregavo) VALUES (1, 'x')");
+    sql("ALTER TABLE kln_auto ADD klnau_spalva char(8) NULL");
+    sql("UPDATE kln_auto SET klnau_spalva = 'raudona'");
+    sql("UPDATE kln_auto SET klnau_spalva = 'balta'");
+    EXPECT_EQ(history(), Lines{});
+    generate();
+    EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));  // replaced, not added
+    sql("UPDATE kln_auto SET klnau_spalva = 'juoda'");
+    EXPECT_EQ(history(), Lines{"1|klnau_spalva|balta   |juoda   |x         "});
+}
+
+TEST_F(TkHistory, ATableWithoutItsLoginColumnIsLeftWithoutTrigger) {
+    generate();
+    sql("ALTER TABLE kln_auto DROP COLUMN klnau_koregavo");
+    s.unique_id = [] { return std::string("_ABCDEFGHI"); };
+    tk::kurti_trigeri(s, "kln_auto", "klnau");
+    ASSERT_EQ(rec.dialogs().size(), 1u);
+    EXPECT_EQ(rec.dialogs()[0].caption, "SQL klaida");
+    EXPECT_NE(rec.dialogs()[0].text.find("klnau_koregavo"), std::string::npos) << rec.dialogs()[0].text;
+    EXPECT_EQ(rec.lines(), Lines{"KALIDA !!!!!!!!   vykdant SQL skripta: kln_auto_ABCDEFGHI.SQL"});
+    EXPECT_EQ(triggers_on("kln_auto"), Lines{});
+    EXPECT_TRUE(fs::is_empty(s.workdir));
+}
+
+TEST_F(TkHistory, MissingTableOrUnwritableFolder) {
+    tk::kurti_trigeri(s, "nera_tokios", "nera");  // the columns cannot be read: the dialog, no script
+    ASSERT_EQ(rec.dialogs().size(), 1u);
+    EXPECT_EQ(rec.lines(), Lines{});
+    rec.reset();
+
+    generate();
+    s.workdir = root / "nera";  // the script file cannot be created: the old trigger stays
+    sql("ALTER TABLE kln_auto DROP COLUMN klnau_koregavo");
+    tk::kurti_trigeri(s, "kln_auto", "klnau");
+    std::vector<std::string> notices;
+    for (const auto& e : rec.events())
+        if (e.kind == ui::Recording::Kind::Message) notices.push_back(e.text);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], "Cannot open or create output file");
+    EXPECT_EQ(notices[1].rfind("Nerandu failo: kln_auto_", 0), 0u) << notices[1];
+    EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
+}
+
+TEST(TkHistoryAll, EveryWatchedTableAndTheOptionalOnesOnlyWhenPresent) {
+    testing_support::StandinDb db("base", [](db::Connection& c) { base::lay(c, {}); });
+    ASSERT_GT(db.conn().execute(kIstorija), 0) << db.conn().last_error();
+    ASSERT_GT(db.conn().execute("CREATE TABLE bzurnalas_d (bzd_id int NOT NULL, bzd_suma numeric(14,2) NULL, "
+                                "bzd_koregavo char(10) NULL)"),
+              0);
+    ui::Recording rec;
+    tk::Session s{&db.conn(), rec, rec};
+    fs::path work = fs::temp_directory_path() / ("tk_hist_all_" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    s.workdir = work;
+    tk::pakeitimo_trigeriai(s);
+    EXPECT_EQ(tk::watched_tables().size(), 61u);
+    std::vector<db::ResultSet> out;
+    ASSERT_GT(db.conn().execute("SELECT o.name FROM sysobjects o WHERE o.xtype = 'TR' ORDER BY o.name", {}, &out), 0);
+    std::set<std::string> triggers;
+    for (const db::Row& r : out[0].rows) triggers.insert(r[0].text());
+    EXPECT_TRUE(triggers.count("tr_bzd_istorija"));
+    EXPECT_TRUE(triggers.count("tr_kln_istorija"));
+    EXPECT_TRUE(triggers.count("tr_pirh_istorija"));
+    for (const ui::Dialog& d : rec.dialogs()) EXPECT_EQ(d.text.find("bzurnalas_h"), std::string::npos) << d.text;
+    for (const std::string& l : rec.lines()) EXPECT_EQ(l.find("bzurnalas_h"), std::string::npos) << l;
+    EXPECT_TRUE(fs::is_empty(work));
+    fs::remove_all(work);
+
+    // The base customers' trigger records as the small tables' do.
+    ASSERT_GT(db.conn().execute("UPDATE klientai SET kln_koregavo = 'tk' WHERE kln_id = (SELECT MIN(kln_id) FROM klientai)"), 0)
+        << db.conn().last_error();
+    out.clear();
+    ASSERT_GT(db.conn().execute("SELECT ist_pav FROM istorija", {}, &out), 0);
+    ASSERT_LE(out[0].size(), 1u);  // only the login itself may have changed
+}
+
+}  // namespace
