@@ -4,6 +4,7 @@
 
 #include "testing/standin_fixture.h"
 #include "toolkit/check.h"
+#include "toolkit/probes.h"
 #include "upgrade/base/base_schema.h"
 
 namespace {
@@ -59,6 +60,9 @@ TEST_F(TkTemplates, RegistersOnceAndGrantsByTheRightsString) {
     EXPECT_EQ(rec.lines(), (std::vector<std::string>{"Pridedamas laukas sab_savininkas , lentelei:sablonai",
                                                      "Pridetas spausdinimo sablonas: Sąskaita faktūra"}));
     EXPECT_TRUE(rec.dialogs().empty());
+    // The owner column: char(30), and no template of before is left with a null owner.
+    EXPECT_EQ(tk::plotis_c(s, "sablonai", "sab_savininkas"), db::Value(int64_t(30)));
+    EXPECT_TRUE(rows("SELECT sab_id FROM sablonai WHERE sab_savininkas IS NULL").empty());
     db::ResultSet t = rows(
         "SELECT sab_id, sab_pav, sab_text0, sab_text1, sab_ivede, sab_idata, sab_pastaba, sab_rep_forma, "
         "sab_rep_reportas, sab_savininkas FROM sablonai WHERE sab_pav = 'Sąskaita faktūra'");
