@@ -46,11 +46,10 @@ int Session::sqlexec(std::string_view statement, const db::Params& params, std::
         }
     }
     std::string base(cursor_name);
-    if (code <= 0) {
-        // Nothing of an earlier query under this name may pass for the answer of this one.
-        close(base);
-        return code;
-    }
+    // Nothing of an earlier query under this name may pass for the answer of this one, also when
+    // this one failed or gave no rows at all.
+    close(base);
+    if (code <= 0) return code;
     for (size_t i = 0; i < results.size(); ++i) {
         std::string alias = i == 0 ? base : base + std::to_string(i);
         Cursor c;
