@@ -3,14 +3,22 @@
 
 -- Defaults as SQL Server's default constraints: the given name, or a system-made
 -- DF__<table>__<column>__<8 hex> that stays the same for the column.
-CREATE VIEW compat.default_constraints AS
-SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
-       coalesce(n.name, 'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
-                lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0')) AS name
-FROM pg_attrdef d
-JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
-JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
-LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum;
+-- Computed once per query (a function scan keeps its rows), so that nested loops of a probe do not
+-- rebuild the names for every outer row.
+CREATE FUNCTION compat.default_objects() RETURNS TABLE (id oid, relid oid, attnum smallint, name text)
+LANGUAGE plpgsql STABLE ROWS 1000 AS $$
+BEGIN
+    RETURN QUERY
+    SELECT d.oid, d.adrelid, d.adnum,
+           coalesce(n.name, 'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
+                    lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0'))
+    FROM pg_attrdef d
+    JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
+    JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
+    LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum;
+END
+$$;
+CREATE VIEW compat.default_constraints AS SELECT * FROM compat.default_objects();
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id,
@@ -217,9 +225,39 @@ WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
 CREATE FUNCTION compat.bare_name(n text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
     SELECT lower(regexp_replace(regexp_replace(btrim(n COLLATE "C"), '^(\[?dbo\]?\.)', '', 'i'), '^\[(.*)\]$', '\1'))
 $$;
-CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS oid LANGUAGE sql STABLE AS $$
-    SELECT o.id FROM compat.sysobjects o
-    WHERE o.name = compat.bare_name(n) AND (kind IS NULL OR o.xtype = kind) LIMIT 1
+-- Looks the name up by the catalogue indexes (stored names are lower case) rather than through
+-- sysobjects; its plans stay cached for the session.
+CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS oid LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    b text := compat.bare_name(n);
+    r oid;
+BEGIN
+    IF b IS NULL THEN RETURN NULL; END IF;
+    IF octet_length(b) > 63 THEN
+        b := coalesce((SELECT l.internal::text FROM compat.long_names l WHERE l.full_name = b), b);
+    END IF;
+    FOR r IN
+        SELECT c.oid FROM pg_class c
+        WHERE c.relname = b AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
+        UNION ALL
+        SELECT k.oid FROM pg_constraint k
+        WHERE k.conname = b AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c')
+        UNION ALL
+        SELECT p.oid FROM pg_proc p WHERE p.proname = b AND p.pronamespace = 'public'::regnamespace
+        UNION ALL
+        SELECT t.oid FROM pg_trigger t WHERE t.tgname = b AND NOT t.tgisinternal
+        UNION ALL
+        SELECT ad.oid FROM compat.default_names dn JOIN pg_attrdef ad ON ad.adrelid = dn.relid AND ad.adnum = dn.attnum
+        WHERE lower(dn.name) = b
+        UNION ALL
+        SELECT d.id FROM compat.default_constraints d WHERE b LIKE 'df\_\_%' AND lower(d.name) = b
+    LOOP
+        IF kind IS NULL OR EXISTS (SELECT 1 FROM compat.sysobjects o WHERE o.id = r AND o.xtype = kind) THEN
+            RETURN r;
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END
 $$;
 CREATE FUNCTION compat.objectproperty(id oid, property text) RETURNS integer LANGUAGE sql STABLE AS $$
     SELECT CASE lower(property COLLATE "C")
