@@ -395,6 +395,8 @@ TEST_F(Standin, LoginsAreRoles) {
     std::string e = fails("ALTER LOGIN no_such_login WITH PASSWORD = ?pw", {{"pw", "Secret-1"}});
     EXPECT_NE(e.find("Cannot alter the login 'no_such_login'"), std::string::npos) << e;
     EXPECT_EQ(e.find("Secret-1"), std::string::npos) << e;
+    ok("ALTER LOGIN sa WITH PASSWORD = ?pw", {{"pw", "Secret-2"}});
+    ok("EXEC sp_password NULL, ?pw, 'sa'", {{"pw", "Secret-3"}});
 }
 
 }  // namespace

@@ -329,3 +329,15 @@ BEGIN
     CALL compat.alter_login(coalesce(login, session_user::text), new_password);
 END
 $$;
+
+-- SQL Server's administrator login, whose password a step changes. Roles belong to the cluster, so
+-- the first database made creates it; it cannot log in.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sa') THEN
+        CREATE ROLE sa NOLOGIN;
+    END IF;
+EXCEPTION WHEN duplicate_object THEN
+    NULL;  -- made meanwhile by a database created in parallel
+END
+$$;
