@@ -1,0 +1,1 @@
+f_pirk_pask_150.sql

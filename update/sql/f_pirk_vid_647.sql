@@ -1,0 +1,1 @@
+f_pirk_vid_150.sql

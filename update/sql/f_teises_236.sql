@@ -1,0 +1,1 @@
+f_teises_230.sql

@@ -1,0 +1,1 @@
+f_uzspd_parduota_586.sql
