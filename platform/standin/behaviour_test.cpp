@@ -274,6 +274,18 @@ TEST_F(Standin, ConversionsAndDateFunctionsFollowSqlServer) {
     fails("INSERT INTO m (s) VALUES ('abcd')");
 }
 
+TEST_F(Standin, ValuesOfAnotherTypeConvertAsOnSqlServer) {
+    ok("CREATE TABLE t (i int NULL, s char(10) NULL, d datetime NULL, n numeric(10,2) NULL, b bit NULL)");
+    ok("INSERT INTO t (i, s, d, n, b) VALUES (?i, ?s, ?d, ?n, ?b)",
+       {{"i", "5"}, {"s", 12}, {"d", db::Date{2024, 1, 2}}, {"n", "2.25"}, {"b", true}});
+    EXPECT_EQ(one("SELECT i, RTRIM(s), d, n, b FROM t"), "5|12|2024.01.02 00:00:00|2.25|1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM t WHERE s = ?p AND i = ?q AND n > ?r", {{"p", 12}, {"q", "5"}, {"r", db::Decimal::of("2.2")}}),
+              "1");
+    ok("INSERT INTO t (s) VALUES ('abc')");
+    std::string e = fails("SELECT COUNT(*) FROM t WHERE s = ?p", {{"p", 12}});
+    EXPECT_NE(e.find("Conversion failed when converting the varchar value 'abc"), std::string::npos) << e;
+}
+
 TEST_F(Standin, LongNamesKeepTheirFullNameInTheCatalogue) {
     std::string fk = "FK_" + std::string(70, 'x');
     ok("CREATE TABLE p (p_id int NOT NULL CONSTRAINT pk_p PRIMARY KEY) CREATE TABLE c (c_p int NULL)");

@@ -323,3 +323,36 @@ EXCEPTION WHEN object_not_in_prerequisite_state THEN
     RETURN NULL;
 END
 $$;
+
+-- Text compared with a number converts the text to the number, as SQL Server does (a parameter bound
+-- as an integer against a char key column): blanks give 0 for integers, anything else not numeric fails.
+CREATE FUNCTION compat.text_as_numeric(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT btrim(s COLLATE "C")::numeric $$;
+DO $$
+DECLARE
+    op text;
+    fn text;
+BEGIN
+    FOREACH op IN ARRAY ARRAY['=', '<>', '<', '>', '<=', '>='] LOOP
+        fn := CASE op WHEN '=' THEN 'eq' WHEN '<>' THEN 'ne' WHEN '<' THEN 'lt' WHEN '>' THEN 'gt' WHEN '<=' THEN 'le' ELSE 'ge' END;
+        EXECUTE format('CREATE FUNCTION compat.%I(a text, b bigint) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT compat.text_to_integer(a, ''int'') %s b $f$', 'tb_' || fn, op);
+        EXECUTE format('CREATE FUNCTION compat.%I(a bigint, b text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT a %s compat.text_to_integer(b, ''int'') $f$', 'bt_' || fn, op);
+        EXECUTE format('CREATE FUNCTION compat.%I(a text, b integer) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT compat.text_to_integer(a, ''int'') %s b $f$', 'ti_' || fn, op);
+        EXECUTE format('CREATE FUNCTION compat.%I(a integer, b text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT a %s compat.text_to_integer(b, ''int'') $f$', 'it_' || fn, op);
+        EXECUTE format('CREATE FUNCTION compat.%I(a text, b numeric) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT compat.text_as_numeric(a) %s b $f$', 'tn_' || fn, op);
+        EXECUTE format('CREATE FUNCTION compat.%I(a numeric, b text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT a %s compat.text_as_numeric(b) $f$', 'nt_' || fn, op);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = text, RIGHTARG = bigint, FUNCTION = compat.%I)', op, 'tb_' || fn);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = bigint, RIGHTARG = text, FUNCTION = compat.%I)', op, 'bt_' || fn);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = text, RIGHTARG = integer, FUNCTION = compat.%I)', op, 'ti_' || fn);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = integer, RIGHTARG = text, FUNCTION = compat.%I)', op, 'it_' || fn);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = text, RIGHTARG = numeric, FUNCTION = compat.%I)', op, 'tn_' || fn);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = numeric, RIGHTARG = text, FUNCTION = compat.%I)', op, 'nt_' || fn);
+    END LOOP;
+END
+$$;
