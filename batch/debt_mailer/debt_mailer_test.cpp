@@ -1,0 +1,439 @@
+// The debt mailer against a stand-in database and a real SMTP server on loopback: the debts per
+// customer, the letters as a mail reader receives them, the log lines, the test modes, refused
+// messages, and the program's start-up failures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "batch/debt_mailer/debt_mailer.h"
+#include "batch/debt_mailer/testdb.h"
+#include "platform/dbf/dbf.h"
+#include "platform/net/testing/test_servers.h"
+#include "platform/standin/tool/cluster.h"
+#include "testing/standin_fixture.h"
+#include "toolkit/environment.h"
+
+namespace fs = std::filesystem;
+using net::testing::ReceivedMail;
+using net::testing::SmtpSink;
+using net::testing::SmtpSinkOptions;
+using net::testing::TempDir;
+
+namespace {
+
+const db::DateTime kRunAt{{2024, 5, 10}, 10, 30, 0, 0};
+const std::string kStars(38, '*');
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream b;
+    b << in.rdbuf();
+    return b.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// The sending firm: Lithuania and Latvia, one branch, one employee, the firm's own details.
+// Customers (each line: id, country, address) and their documents, due before 2024.05.10 unless
+// said otherwise:
+//   K1 LT a@x.lt       sale 100.00 paid 30 (+ 5 paid after the run date), service order 50.004,
+//                      return 20, an overpaid sale 10 (paid 15), a sale due on the run date and
+//                      one without a due date (neither counts)            -> 95.00
+//   K2 LT "b1@x.lt, b2@x.lt"  two sales of 10.00 with the same dates      -> 20.00
+//   K3 LT (blank address)     sale 40                                     -> 40.00, no letter
+//   K4 LT k4@x.lt             sale 30, return 50                          -> -20.00, no letter
+//   K5 LV k5@x.lv             sale 60 (series S)                          -> not in the list
+//   K6 (no country) k6@x.lt   sale 70                                     -> not in the list
+const std::string kFirm = R"(
+INSERT INTO salys (sal_pav, sal_kodas) VALUES ('Lietuva', 'LT')
+INSERT INTO salys (sal_pav, sal_kodas) VALUES ('Latvija', 'LV')
+INSERT INTO filialai (fil_pav, fil_smtp, fil_smtp_port, fil_smtp_user, fil_smtp_slap, fil_smtp_ssl, fil_cc, fil_bcc)
+  VALUES ('Centras', '127.0.0.1', ?port, ?smtp_user, ?smtp_password, 0, 'kopija@firma.lt', 'slapta@firma.lt')
+INSERT INTO darbuotojai (dar_id, dar_pav, dar_loginas, dar_fil_id, dar_email)
+  VALUES ('D1', 'Jonas Jonaitis', 'jonas', 1, 'jonas@firma.lt')
+INSERT INTO rekvizitai (rek_pav, rek_tel) VALUES ('UAB Ratai', '+370 5 2000000')
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K1', 'Pirmas', 'a@x.lt', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K2', 'Antras', 'b1@x.lt, b2@x.lt', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K3', 'Trečias', ' ', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K4', 'Ketvirtas', 'k4@x.lt', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K5', 'Penktas', 'k5@x.lv', 2)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K6', 'Šeštas', 'k6@x.lt', NULL)
+INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
+  VALUES ('G1', 'K1', '20240403', '20240501', 20)
+INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
+  VALUES ('G2', 'K4', '20240403', '20240501', 50)
+INSERT INTO servisas_h (serh_kln_id, serh_data_dok, serh_apmoketi_iki, serh_moketi)
+  VALUES ('K1', '20240405', '20240430', 50.004)
+INSERT INTO mokejimai_h (mokh_id, mokh_data) VALUES ('M1', '20240415 09:00')
+INSERT INTO mokejimai_h (mokh_id, mokh_data) VALUES ('M2', '20240511')
+INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L1', 'M1', 30, 0, 'P1')
+INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L2', 'M2', 5, 0, 'P1')
+INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L3', 'M1', 15, 0, 'P2')
+)";
+
+// The sales of the firm: id, customer, series, invoice number, document date, due date, amount.
+struct Sale {
+    const char *id, *kln, *serija, *sf_nr, *data_dok, *iki, *moketi;
+};
+constexpr Sale kSales[] = {
+    {"P1", "K1", "AB", "1", "20240401", "20240501", "100"},  {"P2", "K1", "", "", "20240401", "20240420", "10"},
+    {"P3", "K1", "AB", "3", "20240401", "20240510", "999"},  {"P4", "K1", "AB", "4", "20240401", nullptr, "888"},
+    {"P5", "K2", "", "5", "20240402", "20240502", "10"},     {"P6", "K2", "", "", "20240402", "20240502", "10"},
+    {"P7", "K3", "AB", "7", "20240402", "20240502", "40"},   {"P8", "K4", "AB", "8", "20240402", "20240502", "30"},
+    {"P9", "K5", "S", "", "20240402", "20240502", "60"},     {"P10", "K6", "AB", "10", "20240402", "20240502", "70"},
+};
+
+std::string sales_script() {
+    std::string out;
+    auto lit = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+    for (const Sale& x : kSales)
+        out += "INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, "
+               "parh_apmoketi_iki, parh_moketi) VALUES (" + lit(x.id) + ", " + lit(x.kln) + ", " + lit(x.serija) +
+               ", " + lit(x.sf_nr) + ", " + lit(x.data_dok) + ", " + lit(x.iki) + ", " + x.moketi + ")\n";
+    return out;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class DebtMailer : public ::testing::Test {
+protected:
+    testing_support::StandinDb db{"debt_mailer", [](db::Connection& c) { debt::testdb::lay(c); }};
+    TempDir work, mail_dir;
+    std::unique_ptr<SmtpSink> sink;
+    ui::Recording rec;
+
+    // The firm with its mail going to a sink, and a working folder for the program.
+    void lay(const SmtpSinkOptions& smtp = {}, const std::string& testas = "", const std::string& extra_ini = "") {
+        sink = std::make_unique<SmtpSink>(mail_dir.path(), smtp);
+        exec(kFirm + sales_script(), {{"port", std::to_string(sink->port())},
+                     {"smtp_user", smtp.auth_user},
+                     {"smtp_password", smtp.auth_password}});
+        write_ini(testas, extra_ini);
+        write_login(superuser(), "");
+    }
+
+    void exec(const std::string& sql, const db::Params& params = {}) {
+        for (const auto& batch : standin::cluster::split_batches(sql))
+            ASSERT_GT(db.conn().execute(batch, params), 0) << db.conn().last_error() << "\n" << batch;
+    }
+
+    std::string superuser() const {
+        const std::string& cs = db.connection_string();
+        size_t at = cs.find(";UID=");
+        if (at == std::string::npos) return "";
+        std::string v = cs.substr(at + 5, cs.find(';', at + 5) - at - 5);
+        if (v.size() >= 2 && v.front() == '{') v = v.substr(1, v.size() - 2);
+        return v;
+    }
+
+    void write_ini(const std::string& testas, const std::string& extra) {
+        std::string socket = standin::cluster::socket_dir(testing_support::standin_cluster_dir());
+        std::ofstream(work.path() / "oxa.INI", std::ios::binary)
+            << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=" << socket << "\r\ndb=" << db.name()
+            << "\r\nvartotojas=jonas\r\ntestas=" << testas << "\r\n" << extra;
+    }
+
+    void write_login(const std::string& u, const std::string& p) {
+        fs::path file = work.path() / "db_login.dbf";
+        dbf::write_table(file, dbf::parse_text("dbf dbase3 1257\nfield u C(30)\nfield p C(40)\nrows\n" + u + "\t" +
+                                                   p + "\n",
+                                               file.string()));
+    }
+
+    debt::RunResult run() {
+        debt::RunOptions o;
+        o.workdir = work.path();
+        o.clock = [] { return kRunAt; };
+        return debt::siusti_skolas(o, rec, rec);
+    }
+
+    // The program itself, in the working folder, with no terminal.
+    Outcome run_program() {
+        fs::path out = work.path() / "out.txt", err = work.path() / "err.txt";
+        std::string cmd = "cd " + quoted(work.path().string()) + " && timeout 120 " + quoted(DEBT_MAILER_BIN) +
+                          " < /dev/null > " + quoted(out.string()) + " 2> " + quoted(err.string());
+        int st = std::system(cmd.c_str());
+        Outcome o;
+        o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        o.out = slurp(out);
+        o.err = slurp(err);
+        fs::remove(out);
+        fs::remove(err);
+        return o;
+    }
+
+    std::string log() const { return slurp(work.path() / "skolu_siuntimas.txt"); }
+
+    std::vector<std::string> sql_errors() const {
+        std::vector<std::string> out;
+        for (const auto& d : rec.dialogs())
+            if (d.kind == ui::DialogKind::SqlError) out.push_back(d.text);
+        return out;
+    }
+
+    static std::string block(const std::vector<std::string>& letters) {
+        std::string b = kStars + "\n2024.05.10\n";
+        for (const auto& l : letters) b += l + "\n";
+        return b + kStars + "\n\n";
+    }
+};
+
+TEST_F(DebtMailer, DebtsPerCustomerFromSalesReturnsAndServiceOrders) {
+    lay();
+    ui::Recording r;
+    tk::Session s(&db.conn(), r, r);
+    auto list = debt::pskola(s, kRunAt.date);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& d : list) got.emplace_back(d.kln_id, debt::money(d.skola));
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
+                       {"K1", "95.00"}, {"K2", "20.00"}, {"K3", "40.00"}, {"K4", "-20.00"}}));
+    EXPECT_TRUE(s.is_open("c_skola"));
+    EXPECT_TRUE(r.dialogs().empty());
+
+    // Installation 81264: sales with a series or a number, underpaid only, of any country.
+    auto own = debt::pskola_zeb(s, kRunAt.date);
+    got.clear();
+    for (const auto& d : own) got.emplace_back(d.kln_id, debt::money(d.skola));
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
+                       {"K1", "70.00"}, {"K2", "10.00"}, {"K3", "40.00"}, {"K4", "30.00"}, {"K5", "60.00"},
+                       {"K6", "70.00"}}));
+}
+
+TEST_F(DebtMailer, LettersReachTheirCustomersWithCopiesAndEveryResultIsLogged) {
+    lay();
+    std::ofstream(work.path() / "skolu_siuntimas.txt", std::ios::binary) << "earlier run\n";
+
+    debt::RunResult r = run();
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.sent, 2);
+    EXPECT_TRUE(sql_errors().empty()) << sql_errors().front();
+    EXPECT_EQ(log(), "earlier run\n" + block({"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
+                                              "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}));
+
+    auto mails = sink->messages();
+    ASSERT_EQ(mails.size(), 2u);
+    const ReceivedMail& m = mails[0];
+    EXPECT_EQ(m.envelope_from, "jonas@firma.lt");
+    EXPECT_EQ(m.envelope_to, (std::vector<std::string>{"a@x.lt", "kopija@firma.lt", "slapta@firma.lt"}));
+    EXPECT_EQ(m.header("From"), "Jonas Jonaitis <jonas@firma.lt>");
+    EXPECT_EQ(m.header("Reply-To"), "jonas@firma.lt");
+    EXPECT_EQ(m.header("To"), "a@x.lt");
+    EXPECT_EQ(m.header("Cc"), "kopija@firma.lt");
+    EXPECT_EQ(m.header_count("Bcc"), 0u);
+    EXPECT_EQ(m.header("Subject"), "PRIMINIMAS APIE ĮSISKOLINIMĄ");
+    ASSERT_EQ(m.parts.size(), 1u);
+    EXPECT_EQ(m.parts[0].content_type, "text/html");
+    const std::string& html = m.parts[0].content;
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\r<html>\r<body>\r<p>Gerbiamas Kliente,<br>\r<br>\r", 0), 0u) << html;
+    EXPECT_NE(html.find("esate UAB Ratai klientas.<br>\r"), std::string::npos) << html;
+    EXPECT_NE(html.find("&#352;iuo metu J&#363;s&#371; &#303;mon&#279;s &#303;siskolinimo likutis yra 95.00 eur."),
+              std::string::npos)
+        << html;
+    const std::string tail = "Pagarbiai<br>\rUAB Ratai<br>\r+370 5 2000000<br>\r\r</p>\r</body>\r</html>";
+    ASSERT_GT(html.size(), tail.size());
+    EXPECT_EQ(html.substr(html.size() - tail.size()), tail);
+    EXPECT_EQ(mails[1].envelope_to,
+              (std::vector<std::string>{"b1@x.lt", "b2@x.lt", "kopija@firma.lt", "slapta@firma.lt"}));
+    EXPECT_EQ(mails[1].header("To"), "b1@x.lt, b2@x.lt");
+    EXPECT_NE(mails[1].parts[0].content.find("yra 20.00 eur."), std::string::npos);
+
+    // Each letter's notice stands for 3 seconds.
+    std::vector<std::string> notices;
+    for (const auto& e : rec.events())
+        if (e.kind == ui::Recording::Kind::Message) {
+            notices.push_back(e.text);
+            EXPECT_EQ(e.message->timeout, std::chrono::seconds(3));
+        }
+    EXPECT_EQ(notices, (std::vector<std::string>{"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
+                                                 "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}));
+
+    // A second run writes to every overdue customer again, below the first run's lines.
+    EXPECT_EQ(run().exit_status, 0);
+    EXPECT_EQ(sink->messages().size(), 4u);
+    std::string one = block({"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
+                             "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"});
+    EXPECT_EQ(log(), "earlier run\n" + one + one);
+}
+
+TEST_F(DebtMailer, TestModesSendToTheSenderOrToTheTestList) {
+    struct Case {
+        std::string testas;
+        std::vector<std::string> to;  // of the first letter, without the copies
+        std::vector<std::string> log;
+    } cases[] = {
+        {"1",
+         {"jonas@firma.lt"},
+         {"Siuntėjui: jonas@firma.lt (a@x.lt) laiškas išsiųstas. Skola:95.00",
+          "Siuntėjui: jonas@firma.lt (b1@x.lt, b2@x.lt) laiškas išsiųstas. Skola:20.00"}},
+        {"Q7W2",
+         {"t1@test.lt", "t2@test.lt"},
+         {"Siuntėjui: t1@test.lt;t2@test.lt (a@x.lt) laiškas išsiųstas. Skola:95.00",
+          "Siuntėjui: t1@test.lt;t2@test.lt (b1@x.lt, b2@x.lt) laiškas išsiųstas. Skola:20.00"}},
+        // Another value is no test mode: the customers get their letters.
+        {"Q7W3",
+         {"a@x.lt"},
+         {"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
+          "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}},
+    };
+    lay();
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        write_ini(c.testas, "testo_kodas=Q7W2\r\ntesto_gavejai=t1@test.lt; t2@test.lt\r\n");
+        fs::remove(work.path() / "skolu_siuntimas.txt");
+        EXPECT_EQ(run().exit_status, 0) << c.testas;
+        EXPECT_EQ(log(), block(c.log)) << c.testas;
+        auto mails = sink->messages();
+        ASSERT_EQ(mails.size(), seen + 2) << c.testas;
+        auto to = c.to;
+        to.push_back("kopija@firma.lt");
+        to.push_back("slapta@firma.lt");
+        EXPECT_EQ(mails[seen].envelope_to, to) << c.testas;
+        seen = mails.size();
+    }
+}
+
+TEST_F(DebtMailer, ARefusedOrUnsafeMessageIsLoggedAsNotSentAndTheRunGoesOn) {
+    SmtpSinkOptions o;
+    o.refuse = {"a@x.lt"};
+    lay(o);
+    // An address with a line break could add a header or a recipient: it is not sent at all.
+    exec("UPDATE klientai SET kln_email = ?e WHERE kln_id = 'K4'", {{"e", "k4@x.lt\r\nBcc: evil@x.lt"}});
+    exec("INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_data_dok, parh_apmoketi_iki, parh_moketi) "
+         "VALUES ('P11', 'K4', '20240402', '20240502', 100)");
+
+    debt::RunResult r = run();
+    EXPECT_EQ(r.exit_status, 3);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(r.not_sent, 2);
+    EXPECT_EQ(log(), block({"Siuntėjui: a@x.lt laiškas neišsiųstas. Klaida ",
+                            "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00",
+                            "Siuntėjui: k4@x.lt  Bcc:evil@x.lt laiškas neišsiųstas. Klaida "}));
+    auto mails = sink->messages();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].header("To"), "b1@x.lt, b2@x.lt");
+    for (const auto& m : mails) EXPECT_EQ(m.raw.find("evil"), std::string::npos);
+}
+
+TEST_F(DebtMailer, InstallationWithItsOwnListAndLetter) {
+    lay({}, "", "kreditorius=UAB Kreditas\r\nskolu_pastas=skolos@kreditas.lt\r\n");
+    exec("UPDATE para SET para_82 = '81264'");
+    EXPECT_EQ(run().exit_status, 0);
+    EXPECT_EQ(log(), block({"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:70.00",
+                            "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:10.00",
+                            "Siuntėjui: k4@x.lt laiškas išsiųstas. Skola:30.00",
+                            "Siuntėjui: k5@x.lv laiškas išsiųstas. Skola:60.00",
+                            "Siuntėjui: k6@x.lt laiškas išsiųstas. Skola:70.00"}));
+    auto mails = sink->messages();
+    ASSERT_EQ(mails.size(), 5u);
+    EXPECT_EQ(mails[0].header("Subject"), "Priminimas dėl apmokėjimo");
+    EXPECT_EQ(mails[0].parts[0].content,
+              debt::to_html(debt::own_installation_body(db::Decimal::of("70.00"), "UAB Kreditas", "skolos@kreditas.lt")));
+    EXPECT_NE(mails[0].parts[0].content.find("70.00 EUR, kuri&#261; esate skolingi UAB Kreditas."), std::string::npos);
+}
+
+TEST_F(DebtMailer, AFailingReadShowsTheSqlErrorAndTheRunGoesOn) {
+    lay();
+    exec("DROP FUNCTION f_serv_mok(timestamp, integer)");
+    debt::RunResult r = run();
+    EXPECT_EQ(r.exit_status, 3);
+    EXPECT_EQ(r.sql_errors, 1);
+    ASSERT_EQ(sql_errors().size(), 1u);
+    EXPECT_NE(sql_errors()[0].find("f_serv_mok"), std::string::npos) << sql_errors()[0];
+    EXPECT_EQ(log(), block({}));
+    EXPECT_TRUE(sink->messages().empty());
+}
+
+// The program run as it runs unattended: each start-up failure ends it with its message and exit
+// status 1, before the log is opened.
+TEST_F(DebtMailer, StartUpFailuresEndTheProgramWithTheirMessage) {
+    lay();
+    const std::string password = standin::cluster::login_password(testing_support::standin_cluster_dir());
+    struct Case {
+        std::string name, message;
+        std::function<void()> prepare, undo;
+    } cases[] = {
+        {"no oxa.ini", "Nerastas failas oxa.ini", [&] { fs::remove(work.path() / "oxa.INI"); },
+         [&] { write_ini("", ""); }},
+        {"no db_login", "Nepavyko prisijungti prie duomenu bazės", [&] { fs::remove(work.path() / "db_login.dbf"); },
+         [&] { write_login(superuser(), ""); }},
+        {"wrong password", "Nepavyko prisijungti prie duomenu bazės",
+         [&] { write_login(standin::cluster::kPasswordLogin, password + "x"); }, [&] { write_login(superuser(), ""); }},
+        {"no database", "Nepavyko prisijungti prie duomenu bazės",
+         [&] {
+             std::ofstream(work.path() / "oxa.INI", std::ios::binary)
+                 << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=x\r\nvartotojas=jonas\r\n";
+         },
+         [&] { write_ini("", ""); }},
+        {"no employee", "Darbuotojų sąraše nerastas vartotojas:jonas",
+         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'petras'"); },
+         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'jonas'"); }},
+        {"two employees", "Darbuotojų sąraše daugiau nei vienas vartotojas:jonas",
+         [&] { exec("INSERT INTO darbuotojai (dar_id, dar_loginas) VALUES ('D2', 'jonas')"); },
+         [&] { exec("DELETE FROM darbuotojai WHERE dar_id = 'D2'"); }},
+        {"no SMTP server", "Nenorodytas SMTP serveris", [&] { exec("UPDATE filialai SET fil_smtp = ' '"); },
+         [&] { exec("UPDATE filialai SET fil_smtp = '127.0.0.1'"); }},
+        {"no branch", "Nenorodytas SMTP serveris", [&] { exec("UPDATE darbuotojai SET dar_fil_id = NULL"); },
+         [&] { exec("UPDATE darbuotojai SET dar_fil_id = 1"); }},
+        {"no sender", "Nenorodytas siuntėjas (From...)", [&] { exec("UPDATE darbuotojai SET dar_email = NULL"); },
+         [&] { exec("UPDATE darbuotojai SET dar_email = 'jonas@firma.lt'"); }},
+    };
+    for (const auto& c : cases) {
+        c.prepare();
+        Outcome o = run_program();
+        EXPECT_EQ(o.status, 1) << c.name << "\n" << o.out << o.err;
+        EXPECT_NE(o.out.find("## [Informacija] " + c.message + "\n"), std::string::npos) << c.name << "\n" << o.out;
+        EXPECT_FALSE(fs::exists(work.path() / "skolu_siuntimas.txt")) << c.name;
+        EXPECT_EQ((o.out + o.err).find(password), std::string::npos) << c.name;
+        c.undo();
+    }
+    EXPECT_TRUE(sink->messages().empty());
+}
+
+TEST_F(DebtMailer, TheProgramSendsOnTodaysDateWithoutShowingPasswords) {
+    SmtpSinkOptions o;
+    o.auth_user = "siuntejas";
+    o.auth_password = "Smtp-Slaptas-77";
+    lay(o);
+    // Due yesterday, whatever day the test runs.
+    exec("UPDATE pardavimai_h SET parh_apmoketi_iki = DATEADD(day, -1, CONVERT(date, GETDATE())) WHERE parh_id = 'P3'");
+    Outcome out = run_program();
+    EXPECT_EQ(out.status, 0) << out.out << out.err;
+    std::string today = tk::workstation_now().date.str();
+    auto lines = lines_of(log());
+    ASSERT_GE(lines.size(), 4u) << log();
+    EXPECT_EQ(lines[0], kStars);
+    EXPECT_EQ(lines[1], today);
+    EXPECT_EQ(lines[2], "Siuntėjui: a@x.lt laiškas išsiųstas. Skola:1089.00");
+    EXPECT_EQ(sink->messages().size(), 2u);
+    EXPECT_NE(out.out.find("## letters sent: 2, not sent: 0, SQL errors: 0"), std::string::npos) << out.out;
+    EXPECT_EQ((out.out + out.err + log()).find(o.auth_password), std::string::npos);
+
+    // A refused login is a letter not sent, and its password is shown nowhere either.
+    exec("UPDATE filialai SET fil_smtp_slap = 'Netinkamas-99'");
+    fs::remove(work.path() / "skolu_siuntimas.txt");
+    out = run_program();
+    EXPECT_EQ(out.status, 3) << out.out << out.err;
+    EXPECT_EQ(lines_of(log())[2], "Siuntėjui: a@x.lt laiškas neišsiųstas. Klaida ");
+    EXPECT_EQ((out.out + out.err + log()).find("Netinkamas-99"), std::string::npos) << out.out;
+    EXPECT_EQ(sink->messages().size(), 2u);
+}
+
+}  // namespace
