@@ -46,9 +46,9 @@ struct Reader {
     }
 };
 
-Field parse_field(std::string_view spec, const Reader& rd) {
+Field parse_field(std::string_view definition, const Reader& rd) {
     // "name C(20)", "name N(12,3) null", "name D"
-    std::istringstream in{std::string(spec)};
+    std::istringstream in{std::string(definition)};
     std::string name, type, extra, more;
     in >> name >> type >> extra >> more;
     if (name.empty() || type.empty() || !more.empty() || (!extra.empty() && extra != "null"))
