@@ -38,7 +38,8 @@ public:
 
     bool run() {
         const bool already_int = lauko_tipas(s_, table_, col_) == "int";
-        if (already_int && !std::filesystem::exists(saved_path())) return true;
+        std::error_code ec;
+        if (already_int && !std::filesystem::exists(saved_path(), ec)) return true;
         collect_relations();
         if (already_int) {
             // An earlier call was interrupted after the key took its name: finish its key and its
