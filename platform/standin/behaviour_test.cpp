@@ -365,6 +365,10 @@ TEST_F(Probes, KeysIndexesAndConstraints) {
     EXPECT_TRUE(forenkey("kln_auto", "klnau_kln_id", "klientai", "kln_id"));
     EXPECT_FALSE(forenkey("kln_auto", "klnau_kln_id", "auto_markes", "autma_id"));
     EXPECT_FALSE(forenkey("kln_auto", "klnau_id", "klientai", "kln_id"));
+    // A second foreign key on the column: only the first row the server lists counts.
+    ok("CREATE TABLE kitas (k_id char(10) NOT NULL CONSTRAINT pk_kitas PRIMARY KEY)");
+    ok("ALTER TABLE kln_auto ADD CONSTRAINT FK_kln_auto_kitas FOREIGN KEY (klnau_kln_id) REFERENCES kitas (k_id)");
+    EXPECT_NE(forenkey("kln_auto", "klnau_kln_id", "klientai", "kln_id"), forenkey("kln_auto", "klnau_kln_id", "kitas", "k_id"));
     EXPECT_EQ(q("SELECT * FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?fk",
                 {{"fk", "FK_kln_auto_klientai_klnau_kln_id"}}).size(), 1u);
     EXPECT_EQ(q("SELECT * FROM sysobjects WHERE name = ?fk", {{"fk", "v_klientai"}}).size(), 1u);
