@@ -111,6 +111,7 @@ struct RunOptions {
 struct RunResult {
     int exit_status = 0;  // 0 all sent; 1 a start-up failure; 3 letters not sent or SQL errors
     int sent = 0, not_sent = 0, sql_errors = 0;
+    long long round_trips = 0;  // statements sent to the database server
 };
 
 // The whole program: start-up, the debt list, one letter per overdue customer, the log.

@@ -332,6 +332,28 @@ TEST_F(DebtMailer, ARefusedOrUnsafeMessageIsLoggedAsNotSentAndTheRunGoesOn) {
     for (const auto& m : mails) EXPECT_EQ(m.raw.find("evil"), std::string::npos);
 }
 
+// Only the flag 1 asks for SSL; the sink speaks no TLS, so such a letter is not sent rather than
+// sent in the clear.
+TEST_F(DebtMailer, OnlySslFlagOneAsksForSsl) {
+    lay();
+    exec("UPDATE klientai SET kln_email = ' ' WHERE kln_id = 'K2'");
+    struct Case {
+        const char* flag;
+        const char* line;
+    } cases[] = {
+        {"NULL", "Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00"},
+        {"2", "Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00"},
+        {"1", "Siuntėjui: a@x.lt laiškas neišsiųstas. Klaida "},
+    };
+    for (const auto& c : cases) {
+        exec(std::string("UPDATE filialai SET fil_smtp_ssl = ") + c.flag);
+        fs::remove(work.path() / "skolu_siuntimas.txt");
+        run();
+        EXPECT_EQ(log(), block({c.line})) << c.flag;
+    }
+    EXPECT_EQ(sink->messages().size(), 2u);
+}
+
 TEST_F(DebtMailer, InstallationWithItsOwnListAndLetter) {
     lay({}, "", "kreditorius=UAB Kreditas\r\nskolu_pastas=skolos@kreditas.lt\r\n");
     exec("UPDATE para SET para_82 = '81264'");

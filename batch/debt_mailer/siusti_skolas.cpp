@@ -290,6 +290,7 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
 
     RunResult& r = run.result;
     r.sql_errors = dialogs.sql_errors();
+    r.round_trips = conn->round_trips();
     if (log.failed()) console.host("the log " + log.path().string() + " could not be written completely");
     console.host("letters sent: " + std::to_string(r.sent) + ", not sent: " + std::to_string(r.not_sent) +
                  ", SQL errors: " + std::to_string(r.sql_errors));
