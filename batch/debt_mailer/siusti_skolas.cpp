@@ -66,17 +66,21 @@ Login read_db_login(tk::Session& s) {
     return out;
 }
 
+// A line stays one line: a line break that a value from the database brings in is a blank.
+std::string one_line(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return out;
+}
+
 // The log, appended to and flushed line by line so that a run cut short keeps what it did.
 class Log {
 public:
     explicit Log(const fs::path& path) : path_(path), out_(path, std::ios::binary | std::ios::app) {}
     bool is_open() const { return out_.is_open() && out_.good(); }
-    // A line stays one line: a line break that a value from the database brings in is a blank.
     void line(std::string_view text) {
-        std::string one(text);
-        for (char& c : one)
-            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-        out_ << one << '\n';
+        out_ << one_line(text) << '\n';
         out_.flush();
         if (!out_.good()) failed_ = true;
     }
@@ -123,7 +127,7 @@ struct Run {
             ++result.sent;
         } else {
             ++result.not_sent;
-            s.console.host("not sent to " + recipients + ": " + error);
+            s.console.host(one_line("not sent to " + recipients + ": " + error));
         }
     }
 };
