@@ -174,9 +174,14 @@ private:
         size_t s = b;
         for (size_t i = b; i < e; ++i) {
             if (t_[i].op("(")) { i = pair_[i]; continue; }
-            if (t_[i].op(",")) { r.push_back({s, i}); s = i + 1; }
+            if (t_[i].op(",")) {
+                if (s == i) unsupported("an empty item in a list");
+                r.push_back({s, i});
+                s = i + 1;
+            }
         }
-        if (s < e || !r.empty()) r.push_back({s, e});
+        if (s < e) r.push_back({s, e});
+        else if (!r.empty()) unsupported("an empty item in a list");
         return r;
     }
 
@@ -651,10 +656,11 @@ private:
         size_t se = from != npos ? from : (where != npos ? where : e);
         Out sets;
         bool first = true;
+        if (sb >= se) unsupported("UPDATE without assignments");
         for (auto [ab, ae] : split_commas(sb, se)) {
             size_t eq = ab;
             while (eq < ae && !t_[eq].op("=")) ++eq;
-            if (eq >= ae || eq == ab) unsupported("SET clause of UPDATE");
+            if (eq >= ae || eq == ab || !name_token(eq - 1)) unsupported("SET clause of UPDATE");
             if (t_[ab].kind == Tok::Var) unsupported("variable assignment in UPDATE");
             if (!first) sets.put(",");
             first = false;
@@ -1057,6 +1063,11 @@ private:
         return s;
     }
 
+    std::string constraint_name(size_t i) {
+        if (!name_token(i)) unsupported("constraint name");
+        return stored(t_[i]);
+    }
+
     bool constraint_start(size_t i) const {
         return kw(i, "constraint") || (kw(i, "primary") && kw(i + 1, "key")) || kw(i, "unique") ||
                (kw(i, "foreign") && kw(i + 1, "key")) || kw(i, "check") || kw(i, "default");
@@ -1078,7 +1089,7 @@ private:
             first = false;
             if (constraint_start(eb)) {
                 std::string cn;
-                if (kw(eb, "constraint")) { cn = stored(t_[eb + 1]); eb += 2; }
+                if (kw(eb, "constraint")) { cn = constraint_name(eb + 1); eb += 2; }
                 table_constraint(eb, ee, cn, false, o, notes, name);
                 continue;
             }
@@ -1163,7 +1174,7 @@ private:
                 if (constraint_start(ib)) {
                     std::string cn;
                     size_t x = ib;
-                    if (kw(x, "constraint")) { cn = stored(t_[x + 1]); x += 2; }
+                    if (kw(x, "constraint")) { cn = constraint_name(x + 1); x += 2; }
                     if (kw(x, "default")) {
                         size_t f = find_kw(x + 1, ie, "for");
                         if (f == npos || f + 1 >= ie || f + 2 != ie) unsupported("DEFAULT constraint without FOR column");

@@ -190,6 +190,12 @@ TEST(Translate, RefusesWhatItDoesNotKnowNamingIt) {
     }
 }
 
+TEST(Translate, CutOffOrMalformedBatchesAreRefused) {
+    const char* cases[] = {"ALTER TABLE t WITH NOCHECK ADD CONSTRAINT", "DECLARE @n int = 1 ,",
+                           "UPDATE t SET", "IF EXISTS (SELECT 1)", "BEGIN SELECT 1", "SELECT (1", "CREATE INDEX ix ON"};
+    for (auto c : cases) EXPECT_THROW(translate(c), standin::Unsupported) << c;
+}
+
 TEST(Translate, LongNamesGetAStableShortFormAndAreNoted) {
     std::string longname(70, 'k');
     std::string p = standin::pg_name(longname);
