@@ -72,15 +72,25 @@ private:
                 std::vector<db::Value> args;
                 if (!bind(s, args)) return false;
                 std::string error;
+                if (!s.insert_table.empty()) {
+                    std::vector<db::ResultSet> got;
+                    if (!backend_.run("SELECT compat.insert_columns(?)", {db::Value(s.insert_table)}, &got, &error))
+                        return fail(error);
+                    if (!got.empty() && !got[0].rows.empty() && !got[0].rows[0][0].is_null()) {
+                        std::string sql = s.sql;
+                        sql.insert(s.insert_at, " (" + got[0].rows[0][0].text() + ")");
+                        Statement listed = s;
+                        listed.sql = std::move(sql);
+                        listed.insert_table.clear();
+                        return run(listed);
+                    }
+                }
                 size_t before = out_ ? out_->size() : 0;
                 if (!backend_.run(s.sql, args, out_, &error)) return fail(error);
                 if (out_) outcome.result_sets += int(out_->size() - before);
                 return true;
             }
             case K::Exec: {
-                db::ResultSet kind;
-                Statement probe;
-                probe.params = {};
                 std::vector<db::Value> args{db::Value(s.proc)};
                 std::vector<db::ResultSet> got;
                 std::string error;

@@ -61,7 +61,7 @@ TEST_F(Standin, IdentityColumnAddedToATableWithRowsNumbersThem) {
     ok("INSERT INTO h (h_id) VALUES ('A') INSERT INTO h (h_id) VALUES ('B') INSERT INTO h (h_id) VALUES ('C')");
     ok("ALTER TABLE h ADD h_id_new int IDENTITY (1, 1) NOT NULL");
     EXPECT_EQ(lines("SELECT h_id_new FROM h ORDER BY h_id_new"), (V{"1", "2", "3"}));
-    ok("INSERT INTO h (h_id) VALUES ('D')");
+    ok("INSERT INTO h VALUES ('D')");  // the identity column takes no value
     EXPECT_EQ(one("SELECT SCOPE_IDENTITY()"), "4");
     EXPECT_EQ(one("SELECT @@IDENTITY"), "4");
 }

@@ -509,9 +509,13 @@ private:
         if (kw(i, "top")) unsupported("INSERT TOP");
         Out o;
         o.put("INSERT INTO");
-        o.put(emit_name(object_name(i, e)));
+        std::string table = object_name(i, e);
+        o.put(emit_name(table));
+        size_t insert_at = o.sql.size();
+        bool listed = false;
         if (kw(i, "with") && op(i + 1, "(")) i = pair_[i + 1] + 1;
         if (op(i, "(") && !kw(i + 1, "select")) {
+            listed = true;
             size_t c = pair_[i];
             o.put("(");
             bool first = true;
@@ -527,10 +531,15 @@ private:
         if (kw(i, "exec") || kw(i, "execute")) unsupported("INSERT ... EXEC");
         if (kw(i, "default") && kw(i + 1, "values")) {
             o.put("DEFAULT VALUES");
+            listed = true;
             i += 2;
         }
         if (i < e) expr(i, e, o);
         push(out, o);
+        if (!listed) {
+            out.back().insert_table = table;
+            out.back().insert_at = insert_at;
+        }
     }
 
     // FROM clause sources.

@@ -34,6 +34,10 @@ struct Statement {
     std::string sql;
     std::vector<std::string> params;
     std::string proc;
+    // INSERT without a column list: SQL Server leaves the identity column out of the values, so the
+    // runner adds the list of the other columns at `insert_at` when `insert_table` has one.
+    std::string insert_table;
+    size_t insert_at = 0;
     bool negate = false;
     bool keep_when_empty = false;
     std::vector<std::string> targets;

@@ -312,3 +312,11 @@ CREATE FUNCTION compat.routine_kind(n text) RETURNS text LANGUAGE sql STABLE AS 
     SELECT CASE WHEN p.prokind = 'p' THEN 'p' ELSE 'f' END FROM pg_proc p
     WHERE p.proname = n AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f') LIMIT 1
 $$;
+
+-- For INSERT without a column list: the columns other than the identity column, when the table has one.
+CREATE FUNCTION compat.insert_columns(t text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN bool_or(a.attidentity <> '') THEN
+                string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE a.attidentity = '') END
+    FROM pg_attribute a
+    WHERE a.attrelid = to_regclass(format('%I', t)) AND a.attnum > 0 AND NOT a.attisdropped
+$$;
