@@ -236,7 +236,7 @@ private:
         if (order_name.empty()) order_name = trimmed(var(vars, "serh_id"));
         {
             Timer t(stats_.db);
-            gather_order(s_, vars, fns_);
+            gather_order(s_, vars, fns_, cache_);
         }
         bool ok = true;
         for (const std::string* id : {&cfg_.rep1, &cfg_.rep2}) {
@@ -268,15 +268,20 @@ private:
             Timer t(stats_.db);
             constexpr std::string_view kTemplate = "c_sablonai";
             if (auto number = template_number(template_id)) {
-                if (!tk::exec(s_, "SELECT * FROM sablonai WHERE sab_id = ?id", {{"id", *number}}, kTemplate))
-                    if (const db::ResultSet* r = s_.rows(kTemplate); r && !r->empty()) {
-                        vars.load(*r, 0);
-                        layout_id = trimmed(r->at(0, "sab_rep_reportas"));
-                        found = true;
-                    }
+                // The template's row is read once a run; its texts are expanded for every order.
+                auto it = templates_.find(*number);
+                if (it == templates_.end()) {
+                    if (!tk::exec(s_, "SELECT * FROM sablonai WHERE sab_id = ?id", {{"id", *number}}, kTemplate))
+                        if (const db::ResultSet* r = s_.rows(kTemplate)) it = templates_.emplace(*number, *r).first;
+                    tk::use0(s_, kTemplate);
+                    s_.select(kLinesCursor);
+                }
+                if (it != templates_.end() && !it->second.empty()) {
+                    vars.load(it->second, 0);
+                    layout_id = trimmed(it->second.at(0, "sab_rep_reportas"));
+                    found = true;
+                }
             }
-            tk::use0(s_, kTemplate);
-            s_.select(kLinesCursor);
         }
         vars.set("rep_id", layout_id);
         if (!found) return "spausdinimo šablonas " + template_id + " nerastas";
@@ -329,10 +334,9 @@ private:
         // A folder that cannot be entered must not send the file to the login folder instead.
         if (!cfg_.ftp_folder.empty())
             if (net::Status st = ftp.change_folder(cfg_.ftp_folder); !st) return st;
-        std::vector<std::string> names;
-        if (ftp.list(names))
-            for (const auto& n : names)
-                if (tk::rtrim(n) == name) ftp.remove(n);
+        // The file of exactly that name goes first (its absence is no failure); listing the folder to
+        // find it would cost a transfer of every name in a folder that only grows.
+        ftp.remove(name);
         return ftp.upload(local, name);
     }
 
@@ -342,6 +346,8 @@ private:
     std::unique_ptr<db::Connection> conn_;
     tk::Variables run_vars_{nullptr, &s_};
     tk::Functions fns_;
+    RunCache cache_;
+    std::map<int64_t, db::ResultSet> templates_;
     Config cfg_;
     fs::path ini_, out_dir_;
     db::Date run_date_;

@@ -162,11 +162,24 @@ Decimal line_discount(const db::Value& pard, const db::Value& pardp, const db::V
     return Decimal::divide((list - price * r) * Decimal(100), list, 4);
 }
 
-void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns) {
+// A read whose answer is the same for every order of the run: made once, then served from `slot`.
+const db::ResultSet* cached(tk::Session& s, std::optional<db::ResultSet>& slot, std::string_view sql,
+                            const db::Params& params = {}) {
+    if (!slot) {
+        if (const db::ResultSet* r = read(s, sql, params)) slot = *r;
+        tk::use0(s, kCursor);
+    }
+    return slot ? &*slot : nullptr;
+}
+
+void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns, RunCache& cache) {
     const db::Value id = var(vars, "serh_id");
     const db::Params by_id{{"id", id}};
 
     // 1. Contact person, vehicle, its make and model.
+    // 2. The firm's account chosen on the order with its bank, the currency and the linked payment,
+    // and for step 5 the payer of the order's customer (no column of steps 3 and 4 bears its name).
+    // Two reads rather than one of ten tables: the server plans two small joins faster.
     read_into(s, vars,
               "SELECT k.*, a.*, ma.*, mo.* FROM servisas_h h "
               "LEFT JOIN kln_kontaktai k ON k.klnk_id = h.serh_klnk_id "
@@ -174,49 +187,51 @@ void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns)
               "LEFT JOIN auto_markes ma ON ma.autma_id = a.klnau_autma_id "
               "LEFT JOIN auto_modeliai mo ON mo.autmo_id = a.klnau_autmo_id WHERE h.serh_id = ?id",
               by_id);
-
-    // 2. The firm's account chosen on the order with its bank, the currency and the linked payment.
     read_into(s, vars,
               "SELECT ISNULL(rb.rekb_saskaita, '') AS rek_saskaita, ISNULL(b.ban_pav, '') AS rek_bankas, "
-              "ISNULL(b.ban_kodas, '') AS rek_ban_kodas, ISNULL(b.ban_swift, '') AS rek_swift, v.*, m.* "
-              "FROM servisas_h h LEFT JOIN rek_bankai rb ON rb.rekb_id = h.serh_rekb_id "
+              "ISNULL(b.ban_kodas, '') AS rek_ban_kodas, ISNULL(b.ban_swift, '') AS rek_swift, v.*, m.*, "
+              "c.kln_kln_id AS kln_kln_id FROM servisas_h h "
+              "LEFT JOIN rek_bankai rb ON rb.rekb_id = h.serh_rekb_id "
               "LEFT JOIN bankai b ON b.ban_id = rb.rekb_ban_id "
               "LEFT JOIN valiuta v ON v.val_id = h.serh_val_id "
-              "LEFT JOIN mokejimai_h m ON m.mokh_id = h.serh_mokh_id WHERE h.serh_id = ?id",
+              "LEFT JOIN mokejimai_h m ON m.mokh_id = h.serh_mokh_id "
+              "LEFT JOIN klientai c ON c.kln_id = h.serh_kln_id WHERE h.serh_id = ?id",
               by_id);
+    db::Value payer = var(vars, "kln_kln_id");
 
-    // 3. Two further accounts shown on invoices besides the order's own.
-    {
-        const db::ResultSet* r =
-            read(s,
-                 "SELECT rb.rekb_saskaita, b.ban_pav, b.ban_kodas, b.ban_swift FROM rek_bankai rb "
-                 "LEFT JOIN bankai b ON b.ban_id = rb.rekb_ban_id "
-                 "WHERE rb.rekb_rodyti_sf = 1 AND rb.rekb_id <> ?rekb ORDER BY rb.rekb_id",
-                 {{"rekb", var(vars, "serh_rekb_id")}});
-        if (r) {
-            static constexpr std::pair<const char*, const char*> kFields[] = {
-                {"rek_saskaita", "rekb_saskaita"}, {"rek_bankas", "ban_pav"}, {"rek_ban_kodas", "ban_kodas"},
-                {"rek_swift", "ban_swift"}};
-            for (size_t k = 0; k < 2; ++k)
-                for (const auto& [name, column] : kFields) {
-                    db::Value v = k < r->size() ? r->at(k, column) : db::Value();
-                    vars.set(std::string(name) + std::to_string(k + 2), v.is_null() ? db::Value("") : v);
-                }
+    // 3. Two further accounts shown on invoices besides the order's own (none when the order names
+    // no account of its own, as the comparison with a missing id finds none).
+    if (const db::ResultSet* r = cached(s, cache.accounts,
+                                        "SELECT rb.rekb_id, rb.rekb_saskaita, b.ban_pav, b.ban_kodas, b.ban_swift "
+                                        "FROM rek_bankai rb LEFT JOIN bankai b ON b.ban_id = rb.rekb_ban_id "
+                                        "WHERE rb.rekb_rodyti_sf = 1 ORDER BY rb.rekb_id")) {
+        db::Value own = var(vars, "serh_rekb_id");
+        std::vector<size_t> shown;
+        for (size_t k = 0; k < r->size() && shown.size() < 2; ++k) {
+            const db::Value& rid = r->at(k, "rekb_id");
+            if (own.is_number() && rid.is_number() && rid.decimal() != own.decimal()) shown.push_back(k);
         }
-        tk::use0(s, kCursor);
+        static constexpr std::pair<const char*, const char*> kFields[] = {
+            {"rek_saskaita", "rekb_saskaita"}, {"rek_bankas", "ban_pav"}, {"rek_ban_kodas", "ban_kodas"},
+            {"rek_swift", "ban_swift"}};
+        for (size_t k = 0; k < 2; ++k)
+            for (const auto& [name, column] : kFields) {
+                db::Value v = k < shown.size() ? r->at(shown[k], column) : db::Value();
+                vars.set(std::string(name) + std::to_string(k + 2), v.is_null() ? db::Value("") : v);
+            }
     }
 
     // 4. The firm's own details with its city and country.
-    read_into(s, vars,
-              "SELECT TOP 1 r.*, ISNULL(mi.mie_pav, '') AS rek_mie_pav, ISNULL(sa.sal_pav, '') AS rek_sal_pav, "
-              "ISNULL(sa.sal_pav_en, '') AS rek_sal_pav_en FROM rekvizitai r "
-              "LEFT JOIN miestai mi ON mi.mie_id = r.rek_mie_id LEFT JOIN salys sa ON sa.sal_id = r.rek_sal_id "
-              "ORDER BY r.rek_id",
-              {});
+    if (const db::ResultSet* r =
+            cached(s, cache.firm,
+                   "SELECT TOP 1 r.*, ISNULL(mi.mie_pav, '') AS rek_mie_pav, ISNULL(sa.sal_pav, '') AS rek_sal_pav, "
+                   "ISNULL(sa.sal_pav_en, '') AS rek_sal_pav_en FROM rekvizitai r "
+                   "LEFT JOIN miestai mi ON mi.mie_id = r.rek_mie_id LEFT JOIN salys sa ON sa.sal_id = r.rek_sal_id "
+                   "ORDER BY r.rek_id"))
+        load_first(vars, *r);
 
     // 5. The billed customer: the payer of the order's customer when there is one.
-    read_into(s, vars, "SELECT kln_kln_id FROM klientai WHERE kln_id = ?kln", {{"kln", var(vars, "serh_kln_id")}});
-    db::Value payer = var(vars, "kln_kln_id");
+    vars.set("kln_kln_id", payer);
     db::Value billed = blank(payer) ? var(vars, "serh_kln_id") : payer;
     read_into(s, vars,
               "SELECT TOP 1 k.*, ISNULL(mi.mie_pav, '') AS kln_mie_pav, ISNULL(sa.sal_pav, '') AS kln_sal_pav, "
@@ -231,30 +246,70 @@ void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns)
     // 6. The branch of the order's warehouse.
     vars.set("fil_adresas", "");
     vars.set("fil_mie_pav", "");
-    read_into(s, vars,
-              "SELECT ISNULL(f.fil_adresas, '') AS fil_adresas, ISNULL(mi.mie_pav, '') AS fil_mie_pav "
-              "FROM sandeliai sa JOIN filialai f ON f.fil_id = sa.san_fil_id "
-              "LEFT JOIN miestai mi ON mi.mie_id = f.fil_mie_id WHERE sa.san_id = ?san",
-              {{"san", var(vars, "serh_san_id")}});
-    if (blank(var(vars, "fil_adresas"))) vars.set("fil_adresas", "");
-    if (blank(var(vars, "fil_mie_pav"))) vars.set("fil_mie_pav", "");
+    {
+        std::string san = std::string(tk::rtrim(text_of(var(vars, "serh_san_id"))));
+        auto it = cache.branches.find(san);
+        if (it == cache.branches.end()) {
+            if (const db::ResultSet* r =
+                    read(s,
+                         "SELECT ISNULL(f.fil_adresas, '') AS fil_adresas, ISNULL(mi.mie_pav, '') AS fil_mie_pav "
+                         "FROM sandeliai sa JOIN filialai f ON f.fil_id = sa.san_fil_id "
+                         "LEFT JOIN miestai mi ON mi.mie_id = f.fil_mie_id WHERE sa.san_id = ?san",
+                         {{"san", var(vars, "serh_san_id")}}))
+                it = cache.branches.emplace(san, *r).first;
+            tk::use0(s, kCursor);
+        }
+        if (it != cache.branches.end() && !it->second.empty()) load_first(vars, it->second);
+    }
 
     // 7. The issuer: the employee of the run's login. A blank login names nobody.
     vars.set("dar_pav", "");
     vars.set("par_pav", "");
     if (db::Value login = var(vars, "system_user"); !blank(login)) {
-        read_into(s, vars,
-                  "SELECT TOP 1 d.dar_pav, ISNULL(p.par_pav, '') AS par_pav FROM darbuotojai d "
-                  "LEFT JOIN pareigos p ON p.par_id = d.dar_par_id WHERE d.dar_loginas = ?login ORDER BY d.dar_id",
-                  {{"login", login}});
+        if (const db::ResultSet* r =
+                cached(s, cache.issuer,
+                       "SELECT TOP 1 d.dar_pav, ISNULL(p.par_pav, '') AS par_pav FROM darbuotojai d "
+                       "LEFT JOIN pareigos p ON p.par_id = d.dar_par_id WHERE d.dar_loginas = ?login ORDER BY d.dar_id",
+                       {{"login", login}});
+            r && !r->empty())
+            load_first(vars, *r);
     }
 
-    // 8. The VAT-rate text when all lines, those of quantity 0 included, carry one rate.
-    vars.set("pvm", "");
-    if (const db::ResultSet* r = read(s, "SELECT DISTINCT serd_pvm FROM servisas_d WHERE serd_serh_id = ?id", by_id))
-        if (r->size() == 1 && r->rows[0][0].is_number())
-            vars.set("pvm", r->rows[0][0].decimal().round(0).str() + "%");
+    // 8. and 10. All the order's lines in one read: the VAT-rate text counts every line, the
+    // invoice lines are those of a quantity other than 0 whose product exists.
+    db::ResultSet all;
+    if (const db::ResultSet* r =
+            read(s,
+                 "SELECT d.*, p.*, dbo.f_pre_vnt(d.serd_pre_id, d.serd_pakuote) AS pre_vnt, "
+                 "CASE WHEN p.pre_id IS NULL THEN 0 ELSE 1 END AS sf_yra_preke "
+                 "FROM servisas_d d LEFT JOIN prekes p ON p.pre_id = d.serd_pre_id WHERE d.serd_serh_id = ?id "
+                 "ORDER BY d.serd_tipas DESC, d.serd_eilnr",
+                 by_id))
+        all = last_of_each_name(*r);
     tk::use0(s, kCursor);
+    vars.set("pvm", "");
+    db::ResultSet lines;
+    if (int flag = all.index("sf_yra_preke"); flag >= 0) {
+        int vat = all.index("serd_pvm"), qty = all.index("serd_kiekis");
+        std::optional<db::Value> rate;
+        bool single = true;
+        for (const auto& row : all.rows) {
+            const db::Value& v = row[size_t(vat)];
+            if (!rate) rate = v;
+            else if (!(v.is_null() && rate->is_null()) &&
+                     (v.is_null() || rate->is_null() || v.decimal() != rate->decimal()))
+                single = false;
+        }
+        if (rate && single && rate->is_number()) vars.set("pvm", rate->decimal().round(0).str() + "%");
+        lines.columns = all.columns;
+        lines.columns.erase(lines.columns.begin() + flag);
+        for (auto& row : all.rows) {
+            bool keep = row[size_t(flag)].integer() == 1 && row[size_t(qty)].is_number() && !row[size_t(qty)].decimal().is_zero();
+            if (!keep) continue;
+            row.erase(row.begin() + flag);
+            lines.rows.push_back(std::move(row));
+        }
+    }
 
     // 9. No cash register; the reverse-charge flag; the order's note expanded.
     vars.set("mokh_eka_id", 0);
@@ -266,17 +321,8 @@ void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns)
         for (const auto& p : problems) s.console.host("serh_pastaba: " + p);
     }
 
-    // 10. The invoice lines, with the unit text and the discount of each.
+    // 10. The invoice lines with the discount of each.
     bool gross_discount = num(var(vars, "para_37")) != Decimal(0) && num(var(vars, "serh_kln_mokpvm")) == Decimal(1);
-    db::ResultSet lines;
-    if (const db::ResultSet* r = read(s,
-                                      "SELECT d.*, p.*, dbo.f_pre_vnt(d.serd_pre_id, d.serd_pakuote) AS pre_vnt "
-                                      "FROM servisas_d d JOIN prekes p ON p.pre_id = d.serd_pre_id "
-                                      "WHERE d.serd_serh_id = ?id AND d.serd_kiekis <> 0 "
-                                      "ORDER BY d.serd_tipas DESC, d.serd_eilnr",
-                                      by_id))
-        lines = last_of_each_name(*r);
-    tk::use0(s, kCursor);
     if (lines.columns.empty()) {
         // A failed read: an empty cursor of the columns the totals and the layouts name.
         for (const char* c : {"serd_kiekis", "serd_pard", "serd_pardp", "serd_pard_k", "serd_pardp_k", "serd_kursas",
@@ -316,9 +362,16 @@ void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns)
     // 11. The totals by the rounding mode.
     Decimal eur(1);
     if (const auto* k = fns.find("kursas")) {
-        tk::Args a{db::Value("EUR"), var(vars, "serh_data")};
-        db::Value v = k->fn(a, vars);
-        if (v.is_number()) eur = v.decimal();
+        db::Value date = var(vars, "serh_data");
+        int64_t day = date.is<db::DateTime>() ? date.as<db::DateTime>().date.days()
+                      : date.is<db::Date>()   ? date.as<db::Date>().days()
+                                              : INT64_MIN;
+        auto it = cache.eur_rates.find(day);
+        if (it == cache.eur_rates.end()) {
+            tk::Args a{db::Value("EUR"), date};
+            it = cache.eur_rates.emplace(day, k->fn(a, vars)).first;
+        }
+        if (it->second.is_number()) eur = it->second.decimal();
     }
     Totals summed = sum_totals(tl, int(num(var(vars, "para_6")).to_int64()), num(var(vars, "serh_nuolaida")), eur,
                                int(num(var(vars, "para_1")).to_int64()));

@@ -3,6 +3,8 @@
 // details, the issuer, the VAT-rate text, the invoice lines (cursor `v_servisas_d`) and the totals
 // by the rounding mode `para_6` (cursor `c_suma_pard` and the variables vvv1 .. vvv9). These names
 // are what the report layouts and the stored template texts read, so they never change.
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,10 +51,19 @@ Totals final_totals(const Totals& summed, bool customer_pays_no_vat);
 db::Decimal line_discount(const db::Value& pard, const db::Value& pardp, const db::Value& pard_k,
                           const db::Value& pardp_k, const db::Value& kursas, bool gross);
 
+// What one run reads once instead of once per order: the firm's details and the accounts it shows
+// on invoices, the issuer, the branches by warehouse and the EUR rate by date. A failed read of the
+// firm, the accounts, the issuer or a branch is not kept, so the next order reads it again.
+struct RunCache {
+    std::optional<db::ResultSet> firm, accounts, issuer;
+    std::map<std::string, db::ResultSet> branches;
+    std::map<int64_t, db::Value> eur_rates;  // by the day number of the order's date
+};
+
 // Gathers the invoice data of the order whose row is loaded into `vars`: every read goes through
 // the SQL check, and a failed or empty read leaves empty values. Needs `para_1`, `para_6`,
 // `para_37` and `system_user` visible in `vars`, and `kursas` and the general functions in `fns`.
 // Throws BadRoundingMode for a rounding mode outside 1 to 4.
-void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns);
+void gather_order(tk::Session& s, tk::Variables& vars, const tk::Functions& fns, RunCache& cache);
 
 }  // namespace invoice

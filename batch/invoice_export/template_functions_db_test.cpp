@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "batch/invoice_export/invoice_data.h"
 #include "batch/invoice_export/template_functions.h"
 #include "batch/invoice_export/test_support.h"
 #include "platform/ui/ui.h"
@@ -10,6 +11,7 @@ namespace {
 
 using invoice::testing::must;
 
+// The template functions and the invoice data of one order, on the stand-in.
 struct InvoiceTemplateDb : ::testing::Test {
     testing_support::StandinDb db{"invoice", invoice::testing::lay_database};
     ui::Recording rec;
@@ -23,6 +25,25 @@ struct InvoiceTemplateDb : ::testing::Test {
         invoice::add_template_functions(f, s, {});
     }
     std::string eval(const std::string& e) { return tk::evaluate(e, v, f).text(); }
+
+    // Loads an order's row under the run's settings and gathers its data.
+    invoice::RunCache cache;
+    tk::Variables gather(long long id) {
+        v.set("para_1", 2);
+        v.set("para_6", 1);
+        v.set("para_37", 1);
+        v.set("system_user", "");
+        tk::Variables o(&v, &s);
+        std::vector<db::ResultSet> r;
+        EXPECT_GT(db.conn().execute("SELECT * FROM servisas_h WHERE serh_id = ?id", {{"id", id}}, &r), 0);
+        o.load(r.at(0), 0);
+        invoice::gather_order(s, o, f, cache);
+        return o;
+    }
+    std::string text(const tk::Variables& o, const char* name) {
+        auto x = o.variable(name);
+        return x ? std::string(tk::trim(x->text())) : "<none>";
+    }
 };
 
 TEST_F(InvoiceTemplateDb, KursasTakesTheLatestRateOnOrBeforeTheDate) {
@@ -51,6 +72,54 @@ TEST_F(InvoiceTemplateDb, RepKlnKodaiLoadsTheCustomer) {
     EXPECT_EQ(eval("rep_kln_kodai([NERA], [H])"), "");
     EXPECT_EQ(tk::trim(v.variable("kln_pav")->text()), "");
     EXPECT_TRUE(rec.dialogs().empty());
+}
+
+TEST_F(InvoiceTemplateDb, GatherVariablesAndCursors) {
+    for (const char* acc : {"LT03", "LT04", "LT05"})
+        must(db.conn(), "INSERT INTO rek_bankai (rekb_saskaita, rekb_rodyti_sf) VALUES (?a, 1)", {{"a", acc}});
+    long long id = invoice::testing::insert_order(
+        db.conn(), {"SF-1", "P1", "VORP", {{2011, 9, 5}, 0, 0, 0, 0}, 10, "0", "K-INV1", 1, "", {
+            {"P-INV1", "2", "9", "10.89", "21", "10", "12.1", 1, 2},
+            {"P-INV2", "1", "20", "24.2", "21", "", "", 2, 1},
+            {"P-INV1", "0", "1", "1.21", "9", "", "", 1, 3}}});
+    must(db.conn(), "UPDATE servisas_d SET serd_pakuote = 1 WHERE serd_eilnr = 2");
+    must(db.conn(), "UPDATE servisas_h SET serh_klnau_id = NULL, serh_rekomendacija = NULL WHERE serh_id = ?id", {{"id", id}});
+    tk::Variables g = gather(id);
+    EXPECT_TRUE(rec.dialogs().empty());
+
+    // The order's own account, then two of the three further ones.
+    EXPECT_EQ(text(g, "rek_saskaita"), "LT017044000000000001");
+    EXPECT_EQ(text(g, "rek_saskaita2"), "LT017044000000000002");
+    EXPECT_EQ(text(g, "rek_saskaita3"), "LT03");
+    EXPECT_EQ(text(g, "rek_swift"), "AZUOLT2X");
+    EXPECT_EQ(text(g, "autma_pav"), "");  // no vehicle: blanks, not nulls
+    EXPECT_FALSE(g.variable("autma_pav")->is_null());
+    EXPECT_EQ(g.variable("serh_rekomendacija")->text(), " ");
+    EXPECT_EQ(text(g, "pvm"), "");  // the line of quantity 0 carries another rate
+    EXPECT_EQ(text(g, "kln_sal_pav"), "");
+    EXPECT_EQ(text(g, "dar_pav"), "");  // a blank login names nobody
+
+    const db::ResultSet* lines = s.rows(invoice::kLinesCursor);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->size(), 2u);  // sorted by kind descending: the service first
+    EXPECT_EQ(tk::trim(lines->at(0, "pre_code").text()), "DARB-2");
+    EXPECT_EQ(lines->at(1, "pre_vnt").text(), "dėž");  // counted in packages
+    EXPECT_EQ(lines->at(1, "serd_nuolaida").text(), "10.0000");  // gross: (12.1 - 10.89) / 12.1
+    EXPECT_EQ(lines->at(0, "serd_nuolaida").text(), "0.0000");
+    EXPECT_EQ(s.current(), invoice::kLinesCursor);
+    EXPECT_EQ(text(g, "pre_code"), "DARB-2");  // the first line's fields
+
+    const db::ResultSet* sums = s.rows(invoice::kTotalsCursor);
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(sums->at(0, "vvv4").decimal(), db::Decimal(38));
+    EXPECT_EQ(sums->at(0, "vvv9").decimal(), db::Decimal::of("10.000"));  // 2 packages of 5 kg
+    EXPECT_EQ(g.variable("vvv5")->decimal(), db::Decimal::of("45.98"));
+
+    // Without an own account on the order no further account is shown either.
+    must(db.conn(), "UPDATE servisas_h SET serh_rekb_id = NULL WHERE serh_id = ?id", {{"id", id}});
+    tk::Variables w = gather(id);
+    EXPECT_EQ(text(w, "rek_saskaita"), "");
+    EXPECT_EQ(text(w, "rek_saskaita2"), "");
 }
 
 }  // namespace
