@@ -72,6 +72,10 @@ void ensure_locked(const std::string& name, const std::function<void(db::Connect
         try {
             auto conn = db::Connection::open(cl::connstr(dir, db));
             (*build)(*conn);
+            // Clones copy the template's planner statistics; without them the catalogue views'
+            // joins get poor plans and every probe of a test pays for it.
+            if (conn->execute_native("ANALYZE") <= 0)
+                throw db::Error("ANALYZE of template " + name + ": " + conn->last_error());
         } catch (...) {
             cl::dropdb(dir, db);
             throw;
