@@ -1,6 +1,6 @@
 #pragma once
 // Test databases of the debt mailer: the empty base schema with what later steps add that the
-// mailer reads (later_steps.sql), for the tests and the benchmark.
+// mailer reads (batch/later_steps.sql, shared with invoice_export), for the tests and the benchmark.
 #include <string_view>
 
 #include "platform/db/connection.h"

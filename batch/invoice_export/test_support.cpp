@@ -69,7 +69,7 @@ db::Value scalar(db::Connection& c, const std::string& sql, const db::Params& pa
 
 void lay_database(db::Connection& c) {
     base::lay(c, {});
-    for (const auto& b : batches(read_file(fs::path(OXA_SOURCE_ROOT) / "batch/invoice_export/later_steps_fixture.sql")))
+    for (const auto& b : batches(read_file(fs::path(OXA_SOURCE_ROOT) / "batch/later_steps.sql")))
         must(c, b);
     insert_catalogue(c);
 }
