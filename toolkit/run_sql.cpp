@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/db/utf8.h"
 #include "platform/dbf/codepage.h"
 #include "toolkit/check.h"
 #include "toolkit/text.h"
@@ -15,8 +16,7 @@ namespace {
 bool valid_utf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        size_t n = db::utf8::sequence_length(static_cast<unsigned char>(s[i]));
         if (n == 0 || i + n > s.size()) return false;
         for (size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;

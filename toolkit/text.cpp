@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/db/utf8.h"
+
 namespace tk {
 
 std::string_view ltrim(std::string_view s) {
@@ -45,9 +47,7 @@ bool exact_equal(std::string_view a, std::string_view b) { return rtrim(a) == rt
 std::string left_chars(std::string_view s, size_t n) {
     size_t i = 0, count = 0;
     while (i < s.size() && count < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        i = std::min(s.size(), i + len);
+        i += db::utf8::char_length(s, i);
         ++count;
     }
     return std::string(s.substr(0, i));

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/db/utf8.h"
+
 namespace db::odbc {
 
 std::basic_string<SQLWCHAR> widen(std::string_view s) {
@@ -9,13 +11,9 @@ std::basic_string<SQLWCHAR> widen(std::string_view s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         unsigned char c = (unsigned char)s[i];
-        char32_t cp;
-        size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 0x6) { cp = c & 0x1F; n = 2; }
-        else if ((c >> 4) == 0xE) { cp = c & 0x0F; n = 3; }
-        else if ((c >> 3) == 0x1E) { cp = c & 0x07; n = 4; }
-        else { cp = 0xFFFD; n = 1; }
+        size_t n = db::utf8::sequence_length(c);
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        if (n == 0) { cp = 0xFFFD; n = 1; }
         if (n > 1) {
             if (i + n > s.size()) { cp = 0xFFFD; n = s.size() - i; }
             else {
@@ -49,21 +47,7 @@ std::string narrow(const SQLWCHAR* s, size_t len) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
+        db::utf8::append(out, cp);
     }
     return out;
 }

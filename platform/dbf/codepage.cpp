@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/db/utf8.h"
+
 namespace dbf {
 namespace {
 
@@ -80,37 +82,19 @@ const Half* half_of(int codepage) {
     }
 }
 
-void put_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // Next code point of a UTF-8 text; false for a malformed sequence (which is then one byte long).
 bool next_utf8(std::string_view s, size_t& i, char32_t& c, size_t& len) {
     auto b = static_cast<unsigned char>(s[i]);
-    int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    size_t n = db::utf8::sequence_length(b);
     len = 1;
     if (n == 0 || i + n > s.size()) return false;
     c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < n; ++k) {
+    for (size_t k = 1; k < n; ++k) {
         auto cb = static_cast<unsigned char>(s[i + k]);
         if ((cb >> 6) != 2) return false;
         c = (c << 6) | (cb & 0x3F);
     }
-    len = size_t(n);
+    len = n;
     return true;
 }
 
@@ -153,7 +137,7 @@ std::string decode(std::string_view bytes, int codepage) {
         char16_t u = (*half)[b - 0x80];
         // A byte the page leaves undefined becomes a private-use character (U+F700 + byte), so
         // that nothing read is dropped and writing it back gives the same byte.
-        put_utf8(out, u ? char32_t(u) : kUndefinedBase + b);
+        db::utf8::append(out, u ? char32_t(u) : kUndefinedBase + b);
     }
     return out;
 }

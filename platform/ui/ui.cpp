@@ -4,23 +4,11 @@
 
 #include <utility>
 
+#include "platform/db/utf8.h"
+
 namespace ui {
 
 namespace {
-
-// Splits a text into UTF-8 characters, so that columns count letters such as "ė" once.
-std::vector<std::string> utf8_chars(std::string_view s) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + n > s.size()) n = s.size() - i;
-        out.emplace_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
 
 // Lines of a dialog text; a carriage return (as the SQL error message carries), CR LF or LF each
 // break a line.
@@ -73,7 +61,7 @@ std::string compose_progress(const std::vector<ProgressField>& fields) {
     std::vector<std::string> cells;
     for (const ProgressField& f : fields) {
         size_t col = f.column < 0 ? 0 : static_cast<size_t>(f.column);
-        std::vector<std::string> chars = utf8_chars(f.text);
+        std::vector<std::string> chars = db::utf8::chars(f.text);
         if (cells.size() < col + chars.size()) cells.resize(col + chars.size(), " ");
         for (size_t i = 0; i < chars.size(); ++i) cells[col + i] = std::move(chars[i]);
     }
@@ -111,7 +99,7 @@ void StreamConsole::progress(const std::vector<ProgressField>& fields) {
     // Off a terminal a rewritten line would leave '\r' debris in files; the steps' lines stay exact.
     if (!in_place_) return;
     std::string s = compose_progress(fields);
-    size_t width = utf8_chars(s).size();
+    size_t width = db::utf8::chars(s).size();
     std::string out = "\r" + s;
     if (width < progress_width_) out.append(progress_width_ - width, ' ');
     std::fwrite(out.data(), 1, out.size(), out_);

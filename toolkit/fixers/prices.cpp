@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/utf8.h"
 #include "toolkit/check.h"
 #include "toolkit/expr/values.h"
 #include "toolkit/fixers/fixers.h"
@@ -73,23 +74,10 @@ void derive_levels(Session& s, const PriceTable& t, int mode) {
     }
 }
 
-// UTF-8 characters of a text, each as its own string.
-std::vector<std::string> characters(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        n = std::min(n, text.size() - i);
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 // Trims the text, then removes every character of the set.
 std::string strip(std::string_view text, const std::vector<std::string>& set) {
     std::string out;
-    for (const std::string& ch : characters(trim(text))) {
+    for (const std::string& ch : db::utf8::chars(trim(text))) {
         bool removed = false;
         for (const std::string& r : set) removed = removed || r == ch;
         if (!removed) out += ch;
@@ -135,8 +123,8 @@ db::Decimal apvalintikp(const db::Decimal& price, const db::Decimal& vat, int gr
 }
 
 std::string removal_set(std::string_view para_87) {
-    std::vector<std::string> chars = characters(para_87);
-    long long count = static_cast<long long>(characters(trim(para_87)).size()) - 2;
+    std::vector<std::string> chars = db::utf8::chars(para_87);
+    long long count = static_cast<long long>(db::utf8::chars(trim(para_87)).size()) - 2;
     std::string out;
     for (long long i = 1; i <= count && i < static_cast<long long>(chars.size()); ++i) out += chars[size_t(i)];
     return out;
@@ -146,7 +134,7 @@ bool update_pre_paieska(Session& s, const db::Value& product_id) {
     constexpr std::string_view kCursor = "c_pre_u999";
     auto it = s.para.find("para_87");
     std::vector<std::string> set =
-        characters(removal_set(it == s.para.end() || it->second.is_null() ? "" : it->second.text()));
+        db::utf8::chars(removal_set(it == s.para.end() || it->second.is_null() ? "" : it->second.text()));
     if (exec(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes WHERE pre_id = ?id",
              {{"id", product_id}}, kCursor))
         return true;
