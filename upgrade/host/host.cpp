@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "platform/db/connection.h"
 #include "platform/db/connstr_parse.h"
@@ -199,9 +200,12 @@ Options parse_args(const std::vector<std::string>& args) {
 }
 
 Connection read_connection(const fs::path& workdir) {
-    if (!fs::is_directory(workdir)) throw Refused("the working folder " + workdir.string() + " does not exist");
+    std::error_code ec;
+    bool folder = fs::is_directory(workdir, ec);
+    if (ec) throw Refused("the working folder " + workdir.string() + " cannot be read: " + ec.message());
+    if (!folder) throw Refused("the working folder " + workdir.string() + " does not exist");
     auto ini = tk::find_entry(workdir, "oxa.INI");
-    if (!ini || !fs::is_regular_file(*ini))
+    if (!ini || !fs::is_regular_file(*ini, ec))
         throw Refused("the configuration file oxa.INI is missing: no " + (workdir / "oxa.INI").string());
     std::string driver(tk::trim(tk::readini_text(read_file(*ini), "[ODBC]", "driver")));
     if (driver.empty()) driver = "SQL Server";
@@ -252,7 +256,7 @@ int main(const std::vector<std::string>& args) {
         } catch (const db::Error& e) {
             throw Refused(std::string("cannot connect to the database: ") + e.what());
         }
-    } catch (const Refused& e) {
+    } catch (const std::exception& e) {
         std::cerr << "db_upgrade: " << e.what() << "\n";
         return 1;
     }
@@ -322,7 +326,9 @@ int main(const std::vector<std::string>& args) {
         console.host("time: " + seconds(std::chrono::steady_clock::now() - started));
         console.flush();
         return stopped || errors > 0 ? 1 : 0;
-    } catch (const Refused& e) {
+    } catch (const std::exception& e) {
+        // Refused, or a failure no step caught (the record table, the folders): the run ends with
+        // its reason, never with an abort.
         console.flush();
         std::cerr << "db_upgrade: " << e.what() << "\n";
         return 1;

@@ -199,6 +199,8 @@ TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
         {"bad version", [] {}, {"--from", "112"}, 2, "written like 1.12"},
         {"bad answer", [] {}, {"--answer", "1.12=gal"}, 2, "--answer takes"},
         {"unknown argument", [] {}, {"--fast"}, 2, "unknown argument '--fast'"},
+        {"working folder whose name is too long", [] {}, {"--workdir", (dir / std::string(300, 'a')).string()}, 1,
+         "cannot be read: File name too long"},
     };
     for (const Case& c : cases) {
         SetUp();
