@@ -47,14 +47,15 @@ std::string readini_text(std::string_view text, std::string_view section, std::s
     return answer;
 }
 
+std::string ini_file_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string readini(Session& s, const std::filesystem::path& file, std::string_view section, std::string_view key) {
     std::string remembered = s.current();
-    std::string answer;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        answer = readini_text(text, section, key);
-    }
+    std::string answer = readini_text(ini_file_text(file), section, key);
     s.select(remembered);
     return answer;
 }

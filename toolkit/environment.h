@@ -24,6 +24,8 @@ void set(Session& s);
 std::string readini(Session& s, const std::filesystem::path& file, std::string_view section, std::string_view key);
 // The same on an INI text already read.
 std::string readini_text(std::string_view text, std::string_view section, std::string_view key);
+// The text of an INI file, read once for several keys; empty when the file cannot be read.
+std::string ini_file_text(const std::filesystem::path& file);
 
 // The folder part of a path, ending with "\" (one trailing "\" of the path removed first).
 std::string tikdir(std::string_view path);

@@ -41,7 +41,8 @@ struct Settings {
     std::string serveris, db, vartotojas, testas;
     std::string testo_kodas, testo_gavejai, kreditorius, skolu_pastas;
 };
-Settings read_settings(tk::Session& s, const std::filesystem::path& ini);
+// `ini_text` is the text of oxa.ini, read once for all the keys.
+Settings read_settings(std::string_view ini_text);
 
 // The test-mode code opens the second test mode only when it has four characters and is not "1".
 bool second_test_mode(const Settings& settings);

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace debt {
 
-Settings read_settings(tk::Session& s, const fs::path& ini) {
-    auto key = [&](std::string_view k) { return std::string(tk::trim(tk::readini(s, ini, kIniSection, k))); };
+Settings read_settings(std::string_view ini_text) {
+    auto key = [&](std::string_view k) { return std::string(tk::trim(tk::readini_text(ini_text, kIniSection, k))); };
     Settings out;
     out.serveris = key("serveris");
     out.db = key("db");
@@ -162,7 +162,8 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
         tk::taip(s, kNoIni);
         return failed;
     }
-    Settings settings = read_settings(s, *ini);
+    const std::string ini_text = tk::ini_file_text(*ini);
+    Settings settings = read_settings(ini_text);
 
     // The connection string is built so that no value can add attributes of its own.
     std::unique_ptr<db::Connection> conn;
@@ -172,7 +173,7 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
     else if (settings.db.empty()) why = "oxa.ini [SKOLOS] names no database (db)";
     if (why.empty()) {
         db::ConnectionParts parts;
-        parts.driver = std::string(tk::trim(tk::readini(s, *ini, "[ODBC]", "driver")));
+        parts.driver = std::string(tk::trim(tk::readini_text(ini_text, "[ODBC]", "driver")));
         if (parts.driver.empty()) parts.driver = "SQL Server";
         parts.server = settings.serveris;
         parts.user = login.user;

@@ -150,10 +150,10 @@ private:
         auto ini = tk::find_entry(o_.workdir, "oxa.INI");
         std::error_code ec;
         if (!ini || !fs::is_regular_file(*ini, ec)) fail(kNoIni);
-        ini_ = *ini;
+        const std::string ini_text = tk::ini_file_text(*ini);
 
         db::ConnectionParts parts;
-        parts.driver = std::string(tk::trim(tk::readini(s_, ini_, "[ODBC]", "driver")));
+        parts.driver = std::string(tk::trim(tk::readini_text(ini_text, "[ODBC]", "driver")));
         if (parts.driver.empty()) parts.driver = "SQL Server";
         parts.server = user["serv"];
         parts.database = user["db"];
@@ -174,7 +174,7 @@ private:
         tk::use0(s_, "c_para");
         run_vars_.load_para(s_);
 
-        auto key = [&](const char* k) { return tk::readini(s_, ini_, "[VORP]", k); };
+        auto key = [&](const char* k) { return tk::readini_text(ini_text, "[VORP]", k); };
         cfg_.serija = std::string(tk::trim(key("serija")));
         cfg_.rep1 = std::string(tk::trim(key("pdf_rep_nr1")));
         cfg_.rep2 = std::string(tk::trim(key("pdf_rep_nr2")));
@@ -349,7 +349,7 @@ private:
     RunCache cache_;
     std::map<int64_t, db::ResultSet> templates_;
     Config cfg_;
-    fs::path ini_, out_dir_;
+    fs::path out_dir_;
     db::Date run_date_;
 };
 
