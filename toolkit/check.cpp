@@ -22,6 +22,14 @@ bool exec(Session& s, std::string_view statement, const db::Params& params, std:
 
 void use0(Session& s, std::string_view name) { s.close(name); }
 
+void read_para(Session& s, std::string_view cursor) {
+    s.para.clear();
+    if (!exec(s, "SELECT * FROM para", {}, cursor))
+        if (const db::ResultSet* r = s.rows(cursor); r && !r->empty())
+            for (size_t c = 0; c < r->columns.size(); ++c) s.para[r->columns[c].name] = r->rows[0][c];
+    use0(s, cursor);
+}
+
 Use1 use1(Session& s, std::string_view name) {
     std::string_view n = trim(name);
     size_t slash = n.find_last_of("\\/");

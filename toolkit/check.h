@@ -33,6 +33,10 @@ struct Use1 {
 // the file when the table is missing or broken (the caller would otherwise read another table).
 Use1 use1(Session& s, std::string_view name);
 
+// Reads the settings row `para` into s.para (emptied first) through `cursor`, which is closed again.
+// A failure shows the SQL error dialog and leaves s.para empty.
+void read_para(Session& s, std::string_view cursor);
+
 bool sqlklaida(Session& s, std::string_view text);
 bool taip(Session& s, std::string_view text);
 bool taipb(Session& s, std::string_view text);

@@ -193,10 +193,7 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
     s.ss = conn.get();
     s.system_user = login.user;
 
-    if (!tk::exec(s, "SELECT * FROM para", {}, "c_para"))
-        if (const db::ResultSet* r = s.rows("c_para"); r && !r->empty())
-            for (size_t c = 0; c < r->columns.size(); ++c) s.para[r->columns[c].name] = r->rows[0][c];
-    tk::use0(s, "c_para");
+    tk::read_para(s, "c_para");
 
     // A blank login names nobody, not the employees whose login is blank.
     size_t employees = 0;

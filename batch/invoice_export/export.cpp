@@ -167,11 +167,7 @@ private:
         }
         s_.ss = conn_.get();
 
-        if (!tk::exec(s_, "SELECT * FROM para", {}, "c_para")) {
-            if (const db::ResultSet* r = s_.rows("c_para"); r && !r->empty())
-                for (size_t i = 0; i < r->columns.size(); ++i) s_.para[r->columns[i].name] = r->rows[0][i];
-        }
-        tk::use0(s_, "c_para");
+        tk::read_para(s_, "c_para");
         run_vars_.load_para(s_);
 
         auto key = [&](const char* k) { return tk::readini_text(ini_text, "[VORP]", k); };

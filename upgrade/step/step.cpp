@@ -51,14 +51,7 @@ void Step::end_progress() { s_.console.end_progress(); }
 
 void Step::close_local_tables() { s_.close_all(); }
 
-void Step::read_settings() {
-    s_.para.clear();
-    if (!tk::exec(s_, "SELECT * FROM para", {}, kCursor)) {
-        if (const db::ResultSet* r = s_.rows(kCursor); r && !r->empty())
-            for (size_t c = 0; c < r->columns.size(); ++c) s_.para[r->columns[c].name] = r->rows[0][c];
-    }
-    tk::use0(s_, kCursor);
-}
+void Step::read_settings() { tk::read_para(s_, kCursor); }
 
 bool Step::exec(std::string_view sql, const db::Params& params) {
     bool failed = tk::exec(s_, sql, params, kCursor);
