@@ -115,10 +115,10 @@ void order_statuses(Session& s, const OrderKind& k, const db::Value& sale_id) {
 }  // namespace
 
 void fix_118(Session& s) {
-    std::optional<db::ResultSet> r = fixers::select(s, "SELECT pre_id, pre_tipas FROM prekes", {}, "c_prekes");
+    // Only stock goods have layers; the server picks them rather than sending the whole catalogue.
+    std::optional<db::ResultSet> r = fixers::select(s, "SELECT pre_id FROM prekes WHERE pre_tipas = 1", {}, "c_prekes");
     if (!r) return;
-    for (size_t i = 0; i < r->size(); ++i)
-        if (r->at(i, "pre_tipas").integer() == 1) recompute_from_start(s, r->at(i, "pre_id"));
+    for (size_t i = 0; i < r->size(); ++i) recompute_from_start(s, r->at(i, "pre_id"));
 }
 
 void fifo_perskaiciavimas1(Session& s) {
