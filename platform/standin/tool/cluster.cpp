@@ -161,8 +161,21 @@ Outcome psql(const std::string& home, const std::string& db, const std::string& 
              const std::vector<std::pair<std::string, std::string>>& vars = {}) {
     auto argv = client(home, "psql");
     argv.insert(argv.end(), {"-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1", "-d", db});
-    for (const auto& [k, v] : vars) argv.insert(argv.end(), {"-v", k + "=" + v});
-    return run(argv, false, sql);
+    // Variables go in on standard input, not the command line, where every local user could read
+    // them (one of them is a password).
+    std::string input;
+    for (const auto& [k, v] : vars) {
+        input += "\\set " + k + " '";
+        for (char ch : v) {
+            if (ch == '\'') input += "''";
+            else if (ch == '\\') input += "\\\\";
+            else if (ch == '\n') input += "\\n";
+            else if (ch == '\r') input += "\\r";
+            else input += ch;
+        }
+        input += "'\n";
+    }
+    return run(argv, false, input + sql);
 }
 
 void check(const Outcome& o, const std::string& what) {
