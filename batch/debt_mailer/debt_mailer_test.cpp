@@ -15,6 +15,7 @@
 #include "platform/net/testing/test_servers.h"
 #include "platform/standin/tool/cluster.h"
 #include "testing/standin_fixture.h"
+#include "testing/text_files.h"
 #include "toolkit/environment.h"
 
 namespace fs = std::filesystem;
@@ -28,25 +29,9 @@ namespace {
 const db::DateTime kRunAt{{2024, 5, 10}, 10, 30, 0, 0};
 const std::string kStars(38, '*');
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using testing_support::lines_of;
+using testing_support::read_file;
+using testing_support::shell_quoted;
 
 // The sending firm: Lithuania and Latvia, one branch, one employee, the firm's own details.
 // Customers (each line: id, country, address) and their documents, due before 2024.05.10 unless
@@ -168,19 +153,22 @@ protected:
     // The program itself, in the working folder, with no terminal.
     Outcome run_program() {
         fs::path out = work.path() / "out.txt", err = work.path() / "err.txt";
-        std::string cmd = "cd " + quoted(work.path().string()) + " && timeout 120 " + quoted(DEBT_MAILER_BIN) +
-                          " < /dev/null > " + quoted(out.string()) + " 2> " + quoted(err.string());
+        std::string cmd = "cd " + shell_quoted(work.path().string()) + " && timeout 120 " + shell_quoted(DEBT_MAILER_BIN) +
+                          " < /dev/null > " + shell_quoted(out.string()) + " 2> " + shell_quoted(err.string());
         int st = std::system(cmd.c_str());
         Outcome o;
         o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        o.out = slurp(out);
-        o.err = slurp(err);
+        o.out = read_file(out);
+        o.err = read_file(err);
         fs::remove(out);
         fs::remove(err);
         return o;
     }
 
-    std::string log() const { return slurp(work.path() / "skolu_siuntimas.txt"); }
+    std::string log() const {
+        fs::path p = work.path() / "skolu_siuntimas.txt";
+        return fs::exists(p) ? read_file(p) : std::string();
+    }
 
     std::vector<std::string> sql_errors() const {
         std::vector<std::string> out;

@@ -14,6 +14,7 @@
 #include "platform/net/testing/test_servers.h"
 #include "platform/report/report_fixture.h"
 #include "testing/standin_fixture.h"
+#include "testing/text_files.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -49,12 +50,7 @@ field 0 0 180 5 = [SUM4=] + alltrim(str(vvv4, 20, 6)) + [ SUM5=] + alltrim(str(v
 
 db::DateTime at(int y, int m, int d, int h = 0, int min = 0) { return db::DateTime{{y, m, d}, h, min, 0, 0}; }
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::read_file;
 
 // The two lines whose totals differ in every rounding mode, and a line of quantity 0.
 std::vector<OrderLine> lines_a() {

@@ -6,6 +6,7 @@
 
 #include "platform/db/connstr_parse.h"
 #include "platform/dbf/dbf.h"
+#include "testing/text_files.h"
 #include "upgrade/base/base_schema.h"
 
 namespace invoice::testing {
@@ -14,13 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::read_file;
 
 void write_file(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "platform/db/connstr_parse.h"
 #include "platform/dbf/dbf.h"
 #include "platform/standin/tool/cluster.h"
+#include "testing/text_files.h"
 #include "toolkit/probes.h"
 #include "upgrade/step/bench.h"
 
@@ -30,18 +31,8 @@ struct Outcome {
     }
 };
 
-std::string shell_quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
+using testing_support::read_file;
+using testing_support::shell_quoted;
 
 void write_local(const fs::path& file, const std::string& fields, const std::string& row) {
     dbf::write_table(file, dbf::parse_text("dbf dbase3 1257\n" + fields + "rows\n" + row + "\n", file.string()));
@@ -74,8 +65,8 @@ struct Host : ::testing::Test {
         int st = std::system(cmd.c_str());
         Outcome o;
         o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        o.out = slurp(out);
-        o.err = slurp(err);
+        o.out = read_file(out);
+        o.err = read_file(err);
         return o;
     }
 

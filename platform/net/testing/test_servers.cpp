@@ -20,24 +20,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "testing/text_files.h"
+
 namespace net::testing {
 namespace fs = std::filesystem;
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("test server: cannot read " + p.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using testing_support::lines_of;
+using testing_support::read_file;
 
 std::vector<std::string> split_tabs(const std::string& line) {
     std::vector<std::string> out;
