@@ -180,6 +180,10 @@ private:
     // The declared type of a column, for the column that keeps its old values.
     std::string column_type(const std::string& table, const std::string& column) {
         std::string type = lauko_tipas(s_, table, column);
+        // The catalogue's type name goes into the statement's text: a plain name only.
+        constexpr const char* kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_ ";
+        if (type.find_first_not_of(kPlain) != std::string::npos)
+            stop("lauko " + table + "." + column + " tipas '" + type + "' netinka naujam laukui");
         if (type == "char" || type == "varchar" || type == "nchar" || type == "nvarchar") {
             db::Value len = plotis_c(s_, table, column);
             return type + "(" + (len.integer() < 0 ? std::string("max") : std::to_string(len.integer())) + ")";
