@@ -84,8 +84,12 @@ CREATE TABLE compat.long_names (
     full_name text NOT NULL
 );
 
-CREATE FUNCTION compat.long_name(n name) RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT l.full_name FROM compat.long_names l WHERE l.internal = n), n::text)
+-- PL/pgSQL: the planner never tries to inline it, which would cost a parse of its body in every
+-- catalogue query that names it.
+CREATE FUNCTION compat.long_name(n name) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce((SELECT l.full_name FROM compat.long_names l WHERE l.internal = n), n::text);
+END
 $$;
 -- Simple enough to be inlined into the catalogue views: only names near the length limit are looked up.
 CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE AS $$

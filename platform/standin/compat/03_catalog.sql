@@ -3,22 +3,17 @@
 
 -- Defaults as SQL Server's default constraints: the given name, or a system-made
 -- DF__<table>__<column>__<8 hex> that stays the same for the column.
--- Computed once per query (a function scan keeps its rows), so that nested loops of a probe do not
--- rebuild the names for every outer row.
-CREATE FUNCTION compat.default_objects() RETURNS TABLE (id oid, relid oid, attnum smallint, name text)
-LANGUAGE plpgsql STABLE ROWS 1000 AS $$
-BEGIN
-    RETURN QUERY
-    SELECT d.oid, d.adrelid, d.adnum,
-           coalesce(n.name, 'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
-                    lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0'))
-    FROM pg_attrdef d
-    JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
-    JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
-    LEFT JOIN compat.default_names n ON n.relid = d.adrelid AND n.attnum = d.adnum;
-END
-$$;
-CREATE VIEW compat.default_constraints AS SELECT * FROM compat.default_objects();
+-- A plain view, so that a probe's condition on the id or the column reaches pg_attrdef's indexes
+-- and only the rows asked for get their names built. The given name is a lookup by the metadata
+-- table's key rather than a join: every relation joined costs planning time on each probe.
+CREATE VIEW compat.default_constraints AS
+SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
+       coalesce((SELECT n.name FROM compat.default_names n WHERE n.relid = d.adrelid AND n.attnum = d.adnum),
+                'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
+                lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0')) AS name
+FROM pg_attrdef d
+JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
+JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = '';
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id,
@@ -39,7 +34,7 @@ FROM (
     FROM pg_constraint k
     WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
     UNION ALL
-    SELECT d.id, d.name, 'D', d.relid FROM compat.default_constraints d
+    SELECT d.id, d.name, 'D', d.relid FROM (SELECT DISTINCT * FROM compat.default_constraints) d
     UNION ALL
     SELECT p.oid, p.proname::text,
            CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
@@ -48,8 +43,8 @@ FROM (
       AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
     UNION ALL
     SELECT t.oid, t.tgname::text, 'TR', t.tgrelid
-    FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
-    WHERE NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace
+    FROM pg_trigger t
+    WHERE NOT t.tgisinternal AND (SELECT c.relnamespace FROM pg_class c WHERE c.oid = t.tgrelid) = 'public'::regnamespace
 ) o;
 
 -- Column facets in SQL Server's terms.
@@ -78,7 +73,7 @@ CREATE VIEW compat.syscolumns AS
 SELECT c.oid AS id,
        CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
        f.attnum::smallint AS colid,
-       coalesce(d.oid, 0) AS cdefault,
+       coalesce((SELECT d.oid FROM pg_attrdef d WHERE d.adrelid = c.oid AND d.adnum = f.attnum), 0) AS cdefault,
        f.xtype::smallint AS xtype, f.xtype::smallint AS xusertype,
        f.byte_len::smallint AS length,
        f.num_prec::smallint AS prec, f.num_scale::smallint AS scale,
@@ -86,7 +81,6 @@ SELECT c.oid AS id,
        f.collation_name AS collation
 FROM pg_class c
 JOIN compat.column_facets f ON f.relid = c.oid
-LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = f.attnum
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
 -- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
@@ -152,15 +146,18 @@ FROM pg_class c
 JOIN compat.column_facets f ON f.relid = c.oid
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
--- Constraints with the names and columns that the INFORMATION_SCHEMA views below share.
+-- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. Names of
+-- other objects are looked up by key rather than joined, so that the probes that join these views
+-- by name have few relations to plan.
 CREATE VIEW compat.constraints AS
 SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype,
        CAST(current_database() AS varchar(128)) AS catalog,
        CAST('dbo' AS varchar(128)) AS schema,
        CAST(compat.display_name(k.conname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS constraint_name,
-       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name
-FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid
-WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c');
+       CAST((SELECT compat.display_name(c.relname) FROM pg_class c WHERE c.oid = k.conrelid) AS varchar(128))
+           COLLATE compat."Lithuanian_CI_AS" AS table_name
+FROM pg_constraint k
+WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0;
 
 CREATE VIEW compat.is_table_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
@@ -191,7 +188,11 @@ WHERE k.contype IN ('p', 'u', 'f');
 CREATE VIEW compat.is_referential_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
-       CAST(coalesce(compat.display_name(u.conname), m.name, compat.display_name(ic.relname)) AS varchar(128))
+       CAST(coalesce((SELECT compat.display_name(u.conname) FROM pg_constraint u
+                      WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
+                     (SELECT coalesce(m.name, compat.display_name(ic.relname)) FROM pg_class ic
+                      LEFT JOIN compat.index_meta m ON m.relid = k.confrelid AND m.internal = ic.relname
+                      WHERE ic.oid = k.conindid)) AS varchar(128))
            COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
        CAST('SIMPLE' AS varchar(7)) AS match_option,
        CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
@@ -199,9 +200,6 @@ SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constra
        CAST(CASE k.confdeltype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
             AS varchar(11)) AS delete_rule
 FROM compat.constraints k
-LEFT JOIN pg_constraint u ON u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')
-LEFT JOIN pg_class ic ON ic.oid = k.conindid
-LEFT JOIN compat.index_meta m ON m.relid = k.confrelid AND m.internal = ic.relname
 WHERE k.contype = 'f';
 
 CREATE VIEW compat.is_views AS
@@ -226,7 +224,8 @@ CREATE FUNCTION compat.bare_name(n text) RETURNS text LANGUAGE sql IMMUTABLE STR
     SELECT lower(regexp_replace(regexp_replace(btrim(n COLLATE "C"), '^(\[?dbo\]?\.)', '', 'i'), '^\[(.*)\]$', '\1'))
 $$;
 -- Looks the name up by the catalogue indexes (stored names are lower case) rather than through
--- sysobjects; its plans stay cached for the session.
+-- sysobjects; its plans stay cached for the session. The kinds of object are asked one after the
+-- other and the first one found answers, so a table name costs one index probe.
 CREATE FUNCTION compat.object_id(n text, kind text DEFAULT NULL) RETURNS oid LANGUAGE plpgsql STABLE AS $$
 DECLARE
     b text := compat.bare_name(n);
@@ -236,6 +235,27 @@ BEGIN
     IF octet_length(b) > 63 THEN
         b := coalesce((SELECT l.internal::text FROM compat.long_names l WHERE l.full_name = b), b);
     END IF;
+    IF kind IS NULL THEN
+        SELECT c.oid INTO r FROM pg_class c
+        WHERE c.relname = b AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+        IF FOUND THEN RETURN r; END IF;
+        SELECT k.oid INTO r FROM pg_constraint k
+        WHERE k.conname = b AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c');
+        IF FOUND THEN RETURN r; END IF;
+        SELECT p.oid INTO r FROM pg_proc p WHERE p.proname = b AND p.pronamespace = 'public'::regnamespace;
+        IF FOUND THEN RETURN r; END IF;
+        SELECT t.oid INTO r FROM pg_trigger t WHERE t.tgname = b AND NOT t.tgisinternal;
+        IF FOUND THEN RETURN r; END IF;
+        SELECT ad.oid INTO r FROM compat.default_names dn JOIN pg_attrdef ad ON ad.adrelid = dn.relid AND ad.adnum = dn.attnum
+        WHERE lower(dn.name) = b;
+        IF FOUND THEN RETURN r; END IF;
+        IF b LIKE 'df\_\_%' THEN
+            SELECT d.id INTO r FROM compat.default_constraints d WHERE lower(d.name) = b;
+            IF FOUND THEN RETURN r; END IF;
+        END IF;
+        RETURN NULL;
+    END IF;
+    -- Of a given kind: the first object of the name that is of that kind.
     FOR r IN
         SELECT c.oid FROM pg_class c
         WHERE c.relname = b AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
@@ -252,7 +272,7 @@ BEGIN
         UNION ALL
         SELECT d.id FROM compat.default_constraints d WHERE b LIKE 'df\_\_%' AND lower(d.name) = b
     LOOP
-        IF kind IS NULL OR EXISTS (SELECT 1 FROM compat.sysobjects o WHERE o.id = r AND o.xtype = kind) THEN
+        IF EXISTS (SELECT 1 FROM compat.sysobjects o WHERE o.id = r AND o.xtype = kind) THEN
             RETURN r;
         END IF;
     END LOOP;
