@@ -1,5 +1,6 @@
 #include "toolkit/run_sql.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -84,11 +85,15 @@ ScriptResult run_sql(Session& s, std::string_view path) {
         s.dialogs.message(std::string(kScriptMissing) + std::string(path), true);
         return {};
     }
+    errno = 0;
     if (!readsql(s, path)) {
         // The file is there but cannot be read: the same notice, with the reason, and nothing sent.
+        const int why = errno;
         s.console.flush();
         s.dialogs.message(std::string(kScriptMissing) + std::string(path) + " (" +
-                              std::error_code(errno, std::generic_category()).message() + ")",
+                              (why ? std::error_code(why, std::generic_category()).message()
+                                   : std::string("cannot be read")) +
+                              ")",
                           true);
         return {};
     }
