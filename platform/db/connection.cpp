@@ -3,8 +3,11 @@
 // which sends its statements back here one at a time.
 #include "platform/db/connection.h"
 
+#include <cctype>
 #include <cstring>
 #include <deque>
+#include <list>
+#include <unordered_map>
 
 #include "platform/db/connstr_parse.h"
 #include "platform/db/named_params.h"
@@ -13,39 +16,7 @@
 
 namespace db {
 
-struct Connection::Impl final : standin::Backend {
-    odbc::Handle env{SQL_HANDLE_ENV, SQL_NULL_HANDLE};
-    std::unique_ptr<odbc::Handle> dbc;
-    std::string password;  // only to keep it out of any text we hand on
-    std::string last_error;
-    std::string dbms;
-    bool standin = false;
-    bool connected = false;
-    long long trips = 0;
-
-    std::string scrub(std::string text) const {
-        // Drivers do not echo passwords; this only guards against one that would. Very short
-        // passwords are left alone, as they would blank out ordinary words of the message.
-        if (password.size() < 4) return text;
-        for (size_t p = text.find(password); p != std::string::npos; p = text.find(password, p + 3))
-            text.replace(p, password.size(), "***");
-        return text;
-    }
-    std::string diag(const odbc::Handle& h) const { return scrub(odbc::diagnostics(h)); }
-
-    // Runs one statement with positional markers; appends each result set with columns to *out.
-    bool run_positional(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
-                        std::string* error);
-
-    bool run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
-             std::string* error) override {
-        return run_positional(sql, args, out, error);
-    }
-    bool transaction(Tx op, std::string* error) override;
-};
-
 namespace {
-
 // Parameter buffers that must stay where they are until the statement has run.
 struct Bound {
     SQLLEN indicator = 0;
@@ -57,6 +28,68 @@ struct Bound {
     SQL_DATE_STRUCT date{};
     SQL_TIMESTAMP_STRUCT stamp{};
 };
+
+}  // namespace
+
+struct Connection::Impl final : standin::Backend {
+    odbc::Handle env{SQL_HANDLE_ENV, SQL_NULL_HANDLE};
+    std::unique_ptr<odbc::Handle> dbc;
+    std::string password;  // only to keep it out of any text we hand on
+    std::string last_error;
+    std::string dbms;
+    bool standin = false;
+    bool connected = false;
+    bool in_transaction = false;
+    long long trips = 0;
+
+    // Prepared statements of the stand-in, most recently used first. The catalogue probes are sent
+    // thousands of times with new values; prepared once, the server keeps their plan instead of
+    // planning the view joins again on every call.
+    struct Prepared {
+        std::string key;  // the kinds of the bound values, then the statement text
+        std::unique_ptr<odbc::Handle> st;
+    };
+    static constexpr size_t kPreparedCap = 256;
+    std::list<Prepared> prepared;
+    std::unordered_map<std::string, std::list<Prepared>::iterator> prepared_index;
+
+    std::string scrub(std::string text) const {
+        // Drivers do not echo passwords; this only guards against one that would. Very short
+        // passwords are left alone, as they would blank out ordinary words of the message.
+        if (password.size() < 4) return text;
+        for (size_t p = text.find(password); p != std::string::npos; p = text.find(password, p + 3))
+            text.replace(p, password.size(), "***");
+        return text;
+    }
+    std::string diag(const odbc::Handle& h) const { return scrub(odbc::diagnostics(h)); }
+
+    bool bind_all(const odbc::Handle& st, const std::vector<Value>& args, std::deque<Bound>& bound,
+                  std::string* error) const;
+    // Reads every result of a statement that has just run (r is what the execution gave); appends
+    // each result set with columns to *out.
+    bool drain(const odbc::Handle& st, SQLRETURN r, std::vector<ResultSet>* out, std::string* error) const;
+    // Runs one statement with positional markers; appends each result set with columns to *out.
+    bool run_positional(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
+                        std::string* error);
+    // As run_positional, through a prepared statement kept under `key` (the kinds of the values,
+    // then the text) for the next call.
+    bool run_prepared(const std::string& key, const std::string& sql, const std::vector<Value>& args,
+                      std::vector<ResultSet>* out, std::string* error);
+    void forget(std::list<Prepared>::iterator it) {
+        prepared_index.erase(it->key);
+        prepared.erase(it);
+    }
+    void forget_all() {
+        prepared_index.clear();
+        prepared.clear();
+    }
+
+    bool run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
+             std::string* error) override;
+    bool transaction(Tx op, std::string* error) override;
+};
+
+namespace {
 
 SQLRETURN bind_one(SQLHSTMT st, SQLUSMALLINT pos, const Value& v, Bound& b) {
     const auto& s = v.storage();
@@ -109,6 +142,39 @@ SQLRETURN bind_one(SQLHSTMT st, SQLUSMALLINT pos, const Value& v, Bound& b) {
                             nullptr);
 }
 
+// The kind of driver binding bind_one gives a value: one prepared statement keeps the parameter
+// types it was first run with, so values of another kind need a statement of their own.
+char bind_kind(const Value& v) {
+    const auto& s = v.storage();
+    if (v.is_null() || (v.is<Date>() && v.as<Date>().empty()) || (v.is<DateTime>() && v.as<DateTime>().empty()))
+        return 'n';
+    if (std::holds_alternative<bool>(s)) return 'b';
+    if (std::holds_alternative<int64_t>(s)) {
+        int64_t x = v.as<int64_t>();
+        return x >= INT32_MIN && x <= INT32_MAX ? 'i' : 'I';
+    }
+    if (std::holds_alternative<double>(s)) return 'f';
+    if (std::holds_alternative<Decimal>(s)) return 'd';
+    if (std::holds_alternative<std::string>(s)) {
+        // No more UTF-16 units than UTF-8 bytes: only long texts need the count.
+        const std::string& text = v.as<std::string>();
+        return text.size() > 4000 && odbc::widen(text).size() > 4000 ? 'S' : 's';
+    }
+    if (std::holds_alternative<Date>(s)) return 'D';
+    return 'T';
+}
+
+// Only queries are kept prepared: they are what is sent again and again, and running one twice
+// changes nothing. DDL, DML and transaction control go to the server as they are, once.
+bool keeps_prepared(const std::string& sql) {
+    size_t i = sql.find_first_not_of(" \t\r\n(");
+    if (i == std::string::npos || sql.size() - i < 7) return false;
+    for (size_t k = 0; k < 6; ++k)
+        if ((sql[i + k] | 0x20) != "select"[k]) return false;
+    char next = sql[i + 6];
+    return !std::isalnum(static_cast<unsigned char>(next)) && next != '_';
+}
+
 ColType col_type(SQLSMALLINT sql_type, const std::string& type_name) {
     switch (sql_type) {
         case SQL_CHAR: case SQL_WCHAR: return ColType::Char;
@@ -157,19 +223,97 @@ bool get_long(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT ctype, std::string& out
 
 }  // namespace
 
-bool Connection::Impl::run_positional(const std::string& sql, const std::vector<Value>& args,
-                                      std::vector<ResultSet>* out, std::string* error) {
-    odbc::Handle st(SQL_HANDLE_STMT, dbc->get());
-    std::deque<Bound> bound(args.size());
+bool Connection::Impl::bind_all(const odbc::Handle& st, const std::vector<Value>& args, std::deque<Bound>& bound,
+                                std::string* error) const {
+    bound.resize(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
         if (!odbc::ok(bind_one(st.get(), SQLUSMALLINT(i + 1), args[i], bound[i]))) {
             *error = diag(st);
             return false;
         }
     }
+    return true;
+}
+
+bool Connection::Impl::run_positional(const std::string& sql, const std::vector<Value>& args,
+                                      std::vector<ResultSet>* out, std::string* error) {
+    odbc::Handle st(SQL_HANDLE_STMT, dbc->get());
+    std::deque<Bound> bound;
+    if (!bind_all(st, args, bound, error)) return false;
     auto wide = odbc::widen(sql);
     ++trips;
-    SQLRETURN r = SQLExecDirectW(st.get(), wide.data(), SQLINTEGER(wide.size()));
+    return drain(st, SQLExecDirectW(st.get(), wide.data(), SQLINTEGER(wide.size())), out, error);
+}
+
+bool Connection::Impl::run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
+                           std::string* error) {
+    // Inside an explicit transaction a statement whose plan the server refuses to reuse would
+    // abort the whole transaction before it could be prepared again, so there it runs directly.
+    if (in_transaction || !keeps_prepared(sql)) return run_positional(sql, args, out, error);
+    std::string key;
+    key.reserve(args.size() + 1 + sql.size());
+    for (const Value& v : args) {
+        char kind = bind_kind(v);
+        // Run directly, the driver writes a cast after the marker of a number, date or time
+        // (`$1::int4`); prepared, it writes none and the server guesses the type from the text,
+        // so that `?a + ?b` of two ints would add texts. Texts, nulls, bits and doubles get no cast
+        // either way: only statements with nothing but those are prepared, and read the same.
+        if (kind != 's' && kind != 'S' && kind != 'n' && kind != 'b' && kind != 'f')
+            return run_positional(sql, args, out, error);
+        key += kind;
+    }
+    key += '\n';
+    key += sql;
+    return run_prepared(key, sql, args, out, error);
+}
+
+bool Connection::Impl::run_prepared(const std::string& key, const std::string& sql, const std::vector<Value>& args,
+                                    std::vector<ResultSet>* out, std::string* error) {
+    for (int attempt = 0;; ++attempt) {
+        bool fresh = false;
+        std::deque<Bound> bound;
+        auto found = prepared_index.find(key);
+        if (found != prepared_index.end()) {
+            prepared.splice(prepared.begin(), prepared, found->second);
+            SQLFreeStmt(prepared.front().st->get(), SQL_RESET_PARAMS);
+            if (!bind_all(*prepared.front().st, args, bound, error)) {
+                forget(prepared.begin());
+                return false;
+            }
+        } else {
+            auto st = std::make_unique<odbc::Handle>(SQL_HANDLE_STMT, dbc->get());
+            if (!bind_all(*st, args, bound, error)) return false;
+            auto wide = odbc::widen(sql);
+            if (!odbc::ok(SQLPrepareW(st->get(), wide.data(), SQLINTEGER(wide.size())))) {
+                *error = diag(*st);
+                if (error->empty()) *error = "the statement could not be prepared";
+                return false;
+            }
+            prepared.push_front(Prepared{key, std::move(st)});
+            prepared_index[key] = prepared.begin();
+            if (prepared.size() > kPreparedCap) forget(std::prev(prepared.end()));
+            fresh = true;
+        }
+        auto entry = prepared.begin();
+        const odbc::Handle& st = *entry->st;
+        ++trips;
+        SQLRETURN r = SQLExecute(st.get());
+        // A table changed under a kept statement so that its result columns are no longer those it
+        // was prepared with: the server refuses it before running anything, and a statement
+        // prepared anew runs against the table as it is now.
+        if (r == SQL_ERROR && !fresh && attempt == 0 && odbc::first_state(st) == "0A000") {
+            forget(entry);
+            continue;
+        }
+        bool ok = drain(st, r, out, error);
+        // A statement that failed is prepared anew next time, whatever state the failure left it in.
+        if (!ok) forget(entry);
+        return ok;
+    }
+}
+
+bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<ResultSet>* out,
+                             std::string* error) const {
     std::string errors;
     auto note_error = [&] {
         std::string d = diag(st);
@@ -315,10 +459,12 @@ bool Connection::Impl::transaction(Tx op, std::string* error) {
     ++trips;
     if (op == Tx::Begin) {
         r = SQLSetConnectAttrW(dbc->get(), SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_OFF, SQL_IS_UINTEGER);
+        if (odbc::ok(r)) in_transaction = true;
     } else {
         r = SQLEndTran(SQL_HANDLE_DBC, dbc->get(), op == Tx::Commit ? SQL_COMMIT : SQL_ROLLBACK);
         if (odbc::ok(r))
             r = SQLSetConnectAttrW(dbc->get(), SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, SQL_IS_UINTEGER);
+        if (odbc::ok(r)) in_transaction = false;
     }
     if (odbc::ok(r)) return true;
     *error = diag(*dbc);
@@ -328,6 +474,9 @@ bool Connection::Impl::transaction(Tx op, std::string* error) {
 Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Connection::~Connection() {
+    // Disconnecting frees the connection's statements in the driver; the kept ones go first so
+    // that no handle is freed twice.
+    if (impl_) impl_->forget_all();
     if (impl_ && impl_->connected) SQLDisconnect(impl_->dbc->get());
 }
 

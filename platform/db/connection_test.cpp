@@ -215,3 +215,157 @@ TEST(DbConnection, RefusedConnections) {
     s.server = "/tmp/standin-none";
     expect_refused(db::connection_string(s), pw, "standin-none");
 }
+
+namespace {
+
+// How many times the server ran its kept statements whose text holds `part`, and how many there are.
+struct Kept { long long statements = 0, runs = 0; };
+Kept kept(Connection& c, const std::string& part) {
+    std::vector<db::ResultSet> r;
+    EXPECT_EQ(c.execute_native("SELECT count(*), coalesce(sum(generic_plans + custom_plans), 0) "
+                               "FROM pg_prepared_statements WHERE strpos(statement, ?p) > 0",
+                               {{"p", part}}, &r),
+              1)
+        << c.last_error();
+    if (r.empty() || r[0].rows.empty()) return {};
+    return {r[0].rows[0][0].integer(), r[0].rows[0][1].integer()};
+}
+
+}  // namespace
+
+TEST(DbConnection, RepeatedQueriesReuseOnePreparedStatement) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE p (i int, v varchar(20))");
+    native(c, "INSERT INTO p SELECT g, 'v' || g FROM generate_series(1, 100) g");
+    for (int i = 1; i <= 60; ++i) {
+        auto r = query(c, "SELECT i FROM p WHERE v = ?v", {{"v", "v" + std::to_string(i)}});
+        ASSERT_EQ(r.size(), 1u) << i;
+        EXPECT_EQ(r.rows[0][0].integer(), i);
+    }
+    Kept k = kept(c, "FROM p WHERE v = ");
+    EXPECT_EQ(k.statements, 1);
+    EXPECT_EQ(k.runs, 60);
+    // Statements that change data run as they are, once, and leave nothing kept; so do queries
+    // with a number, whose marker the driver types only when it runs them directly.
+    ASSERT_EQ(c.execute("UPDATE p SET v = ?v WHERE i = ?i", {{"v", "x"}, {"i", 1}}), 1) << c.last_error();
+    EXPECT_EQ(kept(c, "UPDATE p").statements, 0);
+    auto r = query(c, "SELECT ?a + ?b + ?a AS s FROM p WHERE v = ?v", {{"a", 1}, {"b", 20}, {"v", "x"}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].integer(), 22);
+    EXPECT_EQ(kept(c, "+ $2").statements, 0);
+}
+
+TEST(DbConnection, PreparedQueryFollowsTableChanges) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE a (k varchar(10), v varchar(20))");
+    native(c, "INSERT INTO a VALUES ('1', 'one'), ('2', 'two')");
+    const char* sql = "SELECT * FROM a WHERE k = ?k";
+    for (const char* k : {"1", "2"}) ASSERT_EQ(query(c, sql, {{"k", k}}).columns.size(), 2u);
+    ASSERT_EQ(kept(c, "FROM a WHERE").statements, 1);
+    // A column more, a column of another type, the table made anew: each time the rows of the
+    // table as it is now.
+    native(c, "ALTER TABLE a ADD extra int DEFAULT 7");
+    auto r = query(c, sql, {{"k", "2"}});
+    ASSERT_EQ(r.columns.size(), 3u);
+    EXPECT_EQ(r.rows.at(0)[2].integer(), 7);
+    native(c, "ALTER TABLE a ALTER COLUMN v TYPE numeric(12,2) USING length(v)");
+    r = query(c, sql, {{"k", "1"}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.columns[1].type, ColType::Numeric);
+    EXPECT_EQ(r.rows[0][1], Value(Decimal::of("3.00")));
+    native(c, "DROP TABLE a");
+    EXPECT_EQ(c.execute(sql, {{"k", "1"}}), -1);
+    EXPECT_NE(c.last_error().find("a"), std::string::npos) << c.last_error();
+    native(c, "CREATE TABLE a (k varchar(10), w date)");
+    native(c, "INSERT INTO a VALUES ('1', '2024-02-29')");
+    r = query(c, sql, {{"k", "1"}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.columns[1].name, "w");
+    EXPECT_EQ(r.rows[0][1], Value(Date{2024, 2, 29}));
+    // Inside a transaction a change of the table between two reads does not abort the transaction.
+    c.begin();
+    ASSERT_EQ(query(c, sql, {{"k", "1"}}).columns.size(), 2u);
+    native(c, "ALTER TABLE a ADD z int");
+    EXPECT_EQ(query(c, sql, {{"k", "1"}}).columns.size(), 3u);
+    native(c, "INSERT INTO a (k) VALUES ('2')");
+    c.commit();
+    EXPECT_EQ(query(c, sql, {{"k", "2"}}).size(), 1u);
+    EXPECT_EQ(query(c, sql, {{"k", "2"}}).columns.size(), 3u);
+}
+
+TEST(DbConnection, PreparedQueryTakesValuesOfAnyKind) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE k (i bigint, v varchar(5000), f float8, b boolean)");
+    native(c, "INSERT INTO k VALUES (1, 'a', 1.5, true), (9007199254740993, repeat('b', 4500), NULL, false)");
+    // The same texts with values of other kinds than they were first prepared with, those that
+    // are kept and those that are not.
+    struct Case { const char* sql; Value x; int64_t n; };
+    std::vector<Case> cases = {
+        {"SELECT count(*) AS n FROM k WHERE v = ?x", "a", 1},
+        {"SELECT count(*) AS n FROM k WHERE v = ?x", std::string(4500, 'b'), 1},
+        {"SELECT count(*) AS n FROM k WHERE v = ?x", std::string(4500, 'c'), 0},
+        {"SELECT count(*) AS n FROM k WHERE v = ?x", Value(), 0},
+        {"SELECT count(*) AS n FROM k WHERE v = ?x", "a", 1},
+        {"SELECT count(*) AS n FROM k WHERE i = ?x", "1", 1},
+        {"SELECT count(*) AS n FROM k WHERE i = ?x", 1, 1},
+        {"SELECT count(*) AS n FROM k WHERE i = ?x", int64_t(9007199254740993), 1},
+        {"SELECT count(*) AS n FROM k WHERE i = ?x", Decimal::of("1.0"), 1},
+        {"SELECT count(*) AS n FROM k WHERE i = ?x", "9007199254740993", 1},
+        {"SELECT count(*) AS n FROM k WHERE f = ?x", 1.5, 1},
+        {"SELECT count(*) AS n FROM k WHERE f = ?x", "1.5", 1},
+        {"SELECT count(*) AS n FROM k WHERE b = ?x", false, 1},
+        {"SELECT count(*) AS n FROM k WHERE b = ?x", true, 1},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& cs : cases) {
+            auto r = query(c, cs.sql, {{"x", cs.x}});
+            ASSERT_EQ(r.size(), 1u) << cs.sql << " " << cs.x.text().substr(0, 20);
+            EXPECT_EQ(r.rows[0][0].integer(), cs.n) << cs.sql << " " << cs.x.text().substr(0, 20);
+        }
+    // What a bare value gives back is the same whether the statement was kept or not.
+    EXPECT_EQ(query(c, "SELECT ?x AS v", {{"x", 5}}).rows.at(0)[0].integer(), 5);
+    EXPECT_EQ(query(c, "SELECT ?x AS v", {{"x", "five"}}).rows.at(0)[0], Value("five"));
+    EXPECT_EQ(query(c, "SELECT ?x AS v", {{"x", "five"}}).rows.at(0)[0], Value("five"));
+}
+
+TEST(DbConnection, FailedPreparedQueryLeavesTheConnectionUsable) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE f AS SELECT * FROM (VALUES ('two', 2), ('zero', 0), ('three', 3)) v (name, n)");
+    const char* one = "SELECT 60 / n AS q FROM f WHERE name = ?name";
+    EXPECT_EQ(query(c, one, {{"name", "two"}}).rows.at(0)[0].integer(), 30);
+    EXPECT_EQ(c.execute(one, {{"name", "zero"}}), -1);
+    EXPECT_NE(c.last_error().find("division by zero"), std::string::npos) << c.last_error();
+    EXPECT_EQ(query(c, one, {{"name", "three"}}).rows.at(0)[0].integer(), 20);
+    // A failure while the rows are read, after the first rows came.
+    const char* rows = "SELECT 60 / n AS q FROM f WHERE name <> ?name ORDER BY n DESC";
+    EXPECT_EQ(c.execute(rows, {{"name", "none"}}), -1);
+    EXPECT_EQ(c.execute(rows, {{"name", "none"}}), -1);
+    EXPECT_EQ(query(c, rows, {{"name", "zero"}}).size(), 2u);
+    // Inside a transaction the failure ends the transaction's work, as without kept statements.
+    c.begin();
+    EXPECT_EQ(c.execute(one, {{"name", "zero"}}), -1);
+    c.rollback();
+    EXPECT_EQ(query(c, one, {{"name", "two"}}).rows.at(0)[0].integer(), 30);
+    // A text the server cannot parse is an error too, and the next query runs.
+    EXPECT_EQ(c.execute("SELECT FROM WHERE ?x", {{"x", "a"}}), -1);
+    EXPECT_FALSE(c.last_error().empty());
+    EXPECT_EQ(query(c, one, {{"name", "three"}}).rows.at(0)[0].integer(), 20);
+}
+
+TEST(DbConnection, KeptStatementsAreCapped) {
+    StandinDb t;
+    auto& c = t.conn();
+    for (int i = 0; i < 300; ++i) {
+        auto r = query(c, "SELECT ?x || '" + std::to_string(i) + "' AS kept_probe", {{"x", "n"}});
+        ASSERT_EQ(r.rows.at(0)[0], Value("n" + std::to_string(i)));
+    }
+    Kept k = kept(c, "kept_probe");
+    EXPECT_GT(k.statements, 0);
+    EXPECT_LE(k.statements, 256);
+    // The oldest ones were dropped and come back prepared anew.
+    EXPECT_EQ(query(c, "SELECT ?x || '0' AS kept_probe", {{"x", "m"}}).rows.at(0)[0], Value("m0"));
+}
