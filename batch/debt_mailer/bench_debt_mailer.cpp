@@ -9,6 +9,7 @@
 
 #include "batch/debt_mailer/debt_mailer.h"
 #include "batch/debt_mailer/testdb.h"
+#include "platform/db/connection.h"
 #include "platform/dbf/dbf.h"
 #include "platform/net/testing/test_servers.h"
 #include "platform/standin/tool/cluster.h"
@@ -56,12 +57,6 @@ void seed(db::Connection& c, int customers, int smtp_port) {
     }
 }
 
-std::string uid_of(const std::string& cs) {
-    size_t at = cs.find(";UID=");
-    std::string v = cs.substr(at + 5, cs.find(';', at + 5) - at - 5);
-    return v.size() >= 2 && v.front() == '{' ? v.substr(1, v.size() - 2) : v;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +80,7 @@ int main(int argc, char** argv) {
             << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=" << standin::cluster::socket_dir(dir)
             << "\r\ndb=" << dbname << "\r\nvartotojas=jonas\r\ntestas=\r\n";
         fs::path login = work.path() / "db_login.dbf";
-        dbf::write_table(login, dbf::parse_text("dbf dbase3 1257\nfield u C(30)\nfield p C(30)\nrows\n" + uid_of(cs) +
+        dbf::write_table(login, dbf::parse_text("dbf dbase3 1257\nfield u C(30)\nfield p C(30)\nrows\n" + db::connection_login(cs) +
                                                     "\t\n",
                                                 login.string()));
 

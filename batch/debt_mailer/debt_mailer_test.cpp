@@ -11,6 +11,7 @@
 
 #include "batch/debt_mailer/debt_mailer.h"
 #include "batch/debt_mailer/testdb.h"
+#include "platform/db/connection.h"
 #include "platform/dbf/dbf.h"
 #include "platform/net/testing/test_servers.h"
 #include "platform/standin/tool/cluster.h"
@@ -120,14 +121,7 @@ protected:
             ASSERT_GT(db.conn().execute(batch, params), 0) << db.conn().last_error() << "\n" << batch;
     }
 
-    std::string superuser() const {
-        const std::string& cs = db.connection_string();
-        size_t at = cs.find(";UID=");
-        if (at == std::string::npos) return "";
-        std::string v = cs.substr(at + 5, cs.find(';', at + 5) - at - 5);
-        if (v.size() >= 2 && v.front() == '{') v = v.substr(1, v.size() - 2);
-        return v;
-    }
+    std::string superuser() const { return db::connection_login(db.connection_string()); }
 
     void write_ini(const std::string& testas, const std::string& extra) {
         std::string socket = standin::cluster::socket_dir(testing_support::standin_cluster_dir());

@@ -74,6 +74,8 @@ struct ConnectionParts {
 // Builds "DRIVER={...};SERVER={...};UID={...};PWD={...};DATABASE={...}" with every value braced so
 // that no value can add attributes of its own.
 std::string connection_string(const ConnectionParts& parts);
+// The login named by a connection string (UID or USER, the last one given), empty when none.
+std::string connection_login(std::string_view connection_string);
 // The connection string with its password replaced by "***", for messages.
 std::string redact_connection_string(std::string_view connection_string);
 

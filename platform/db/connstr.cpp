@@ -120,6 +120,13 @@ std::string connection_password(std::string_view cs) {
     return pw;
 }
 
+std::string connection_login(std::string_view cs) {
+    std::string login;
+    for (const auto& a : parse_connection_string(cs))
+        if (std::string k = lower_trimmed(a.key); k == "uid" || k == "user") login = a.value;
+    return login;
+}
+
 std::string redact_connection_string(std::string_view cs) {
     std::string out;
     size_t from = 0;

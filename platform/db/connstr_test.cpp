@@ -52,6 +52,9 @@ TEST(DbConnectionString, Redaction) {
          })
         EXPECT_EQ(db::redact_connection_string(c.in), c.out) << c.in;
     EXPECT_EQ(db::connection_password("UID=x;PWD={s}};t}"), "s};t");
+    EXPECT_EQ(db::connection_login("DRIVER={x};UID={a;b};PWD=p"), "a;b");
+    EXPECT_EQ(db::connection_login("user=oxa;DATABASE=d"), "oxa");
+    EXPECT_EQ(db::connection_login("DATABASE=d"), "");
 }
 
 TEST(DbNamedParams, MarkersBecomePositional) {

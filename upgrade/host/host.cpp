@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "platform/db/connection.h"
-#include "platform/db/connstr_parse.h"
 #include "platform/dbf/dbf.h"
 #include "toolkit/environment.h"
 #include "toolkit/session.h"
@@ -245,8 +244,7 @@ int main(const std::vector<std::string>& args) {
         Connection c;
         if (o.connect) {
             c.connection_string = *o.connect;
-            for (const auto& attr : db::parse_connection_string(*o.connect))
-                if (tk::iequal(attr.key, "UID") || tk::iequal(attr.key, "USER")) c.login = attr.value;
+            c.login = db::connection_login(*o.connect);
         } else {
             c = read_connection(o.workdir);
         }
