@@ -379,6 +379,17 @@ private:
         s.kind = k;
         return s;
     }
+    // One variable set from the expression of tokens [b, e): "SELECT <expr>", run by the batch runner.
+    Statement assign(const std::string& var, size_t b, size_t e) {
+        Statement a = kind(Statement::Kind::Assign);
+        a.targets.push_back(var);
+        Out o;
+        o.put("SELECT");
+        expr(b, e, o);
+        a.sql = std::move(o.sql);
+        a.params = std::move(o.params);
+        return a;
+    }
     void note_longs(std::vector<Statement>& out) {
         for (auto& [p, full] : longs_) {
             Statement s;
@@ -1377,14 +1388,7 @@ private:
             d.targets.push_back(v);
             d.types.push_back(pt);
             if (op(x, "=")) {
-                Statement a = kind(Statement::Kind::Assign);
-                a.targets.push_back(v);
-                Out o;
-                o.put("SELECT");
-                expr(x + 1, ie, o);
-                a.sql = std::move(o.sql);
-                a.params = std::move(o.params);
-                inits.push_back(std::move(a));
+                inits.push_back(assign(v, x + 1, ie));
             } else if (x != ie) {
                 unsupported("DECLARE clause " + word_at(x));
             }
@@ -1398,14 +1402,7 @@ private:
         if (i < e && t_[i].kind == Tok::Var && op(i + 1, "=")) {
             std::string v = lower(t_[i].text);
             if (!vars_.count(v)) throw Unsupported("Must declare the scalar variable \"" + std::string(t_[i].text) + "\".");
-            Statement a = kind(Statement::Kind::Assign);
-            a.targets.push_back(v);
-            Out o;
-            o.put("SELECT");
-            expr(i + 2, e, o);
-            a.sql = std::move(o.sql);
-            a.params = std::move(o.params);
-            out.push_back(std::move(a));
+            out.push_back(assign(v, i + 2, e));
             return;
         }
         if (kw(i, "identity_insert")) {
