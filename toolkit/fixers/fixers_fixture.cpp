@@ -8,7 +8,7 @@ namespace fixers_test {
 FixersDb::FixersDb()
     : db("base", [](db::Connection& c) { base::lay(c, {}); }), s(&db.conn(), rec, rec) {
     s.system_user = "tester";
-    s.update_dir = std::filesystem::path(OXA_SOURCE_ROOT) / "update";
+    s.update_dir = std::filesystem::path(OXA_UPDATE_FOLDER);
     s.clock = [] { return db::DateTime{{2026, 3, 20}, 10, 0, 0, 0}; };
 }
 

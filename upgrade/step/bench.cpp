@@ -41,7 +41,7 @@ fs::path expected_file(std::string_view version) {
     return fs::path(OXA_SOURCE_ROOT) / "upgrade" / ("v" + major + "x") / ("versija_" + std::to_string(*n) + ".expected");
 }
 
-fs::path update_folder() { return fs::path(OXA_SOURCE_ROOT) / "update"; }
+fs::path update_folder() { return fs::path(OXA_UPDATE_FOLDER); }
 
 void lay_shipped_tables(const fs::path& folder) {
     const std::string suffix = ".dbf.txt";

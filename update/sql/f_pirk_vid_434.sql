@@ -1,1 +1,0 @@
-f_pirk_vid_150.sql

@@ -1,1 +1,0 @@
-f_pirk_pask_150.sql

@@ -1,1 +1,0 @@
-f_teises_230.sql

@@ -1,1 +1,0 @@
-f_uzspd_parduota_586.sql
