@@ -57,25 +57,35 @@ private:
 
 std::string template_db(const std::string& name) { return "tpl_" + name; }
 
-// With the lock held: makes sure the template exists and is complete. A template counts as built
-// only once it is marked as a template, so one left half-built by a crashed test is made again.
-void ensure_locked(const std::string& name, const std::function<void(db::Connection&)>* build) {
+void check_name(const std::string& name) {
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            throw std::invalid_argument("template names take [a-z0-9_]: '" + name + "'");
+    if (name.empty() || name.size() > 40) throw std::invalid_argument("template name length: '" + name + "'");
+}
+
+// With the lock held: makes sure the template exists and is complete, its parents first. A
+// template counts as built only once it is marked as a template, so one left half-built by a
+// crashed test is made again.
+void ensure_locked(const StandinDb::Template& t) {
     const std::string& dir = standin_cluster_dir();
-    std::string db = template_db(name);
+    std::string db = template_db(t.name);
     if (cl::is_template(dir, db)) return;
     if (cl::database_exists(dir, db)) cl::dropdb(dir, db);
-    if (name == kCompat) {
+    if (t.name == kCompat) {
         cl::createdb(dir, db);
     } else {
-        ensure_locked(kCompat, nullptr);
-        cl::createdb(dir, db, template_db(kCompat));
+        StandinDb::Template compat{kCompat, nullptr, nullptr};
+        const StandinDb::Template& parent = t.parent ? *t.parent : compat;
+        ensure_locked(parent);
+        cl::createdb(dir, db, template_db(parent.name));
         try {
             auto conn = db::Connection::open(cl::connstr(dir, db));
-            (*build)(*conn);
+            t.build(*conn);
             // Clones copy the template's planner statistics; without them the catalogue views'
             // joins get poor plans and every probe of a test pays for it.
             if (conn->execute_native("ANALYZE") <= 0)
-                throw db::Error("ANALYZE of template " + name + ": " + conn->last_error());
+                throw db::Error("ANALYZE of template " + t.name + ": " + conn->last_error());
         } catch (...) {
             cl::dropdb(dir, db);
             throw;
@@ -84,17 +94,17 @@ void ensure_locked(const std::string& name, const std::function<void(db::Connect
     cl::set_template(dir, db, true);
 }
 
-void ensure_template(const std::string& name, const std::function<void(db::Connection&)>* build) {
+void ensure_template(const StandinDb::Template& t) {
     static std::set<std::string> ready;  // templates this process has seen complete
-    if (ready.count(name)) return;
-    for (char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            throw std::invalid_argument("template names take [a-z0-9_]: '" + name + "'");
-    if (name.empty() || name.size() > 40) throw std::invalid_argument("template name length: '" + name + "'");
+    if (ready.count(t.name)) return;
+    for (const StandinDb::Template* p = &t; p; p = p->parent.get()) {
+        check_name(p->name);
+        if (p->name != kCompat && !p->build) throw std::invalid_argument("template " + p->name + " needs a build");
+    }
     require_cluster();
     TemplateLock lock;
-    ensure_locked(name, build);
-    ready.insert(name);
+    ensure_locked(t);
+    ready.insert(t.name);
 }
 
 std::string fresh_name() {
@@ -105,13 +115,15 @@ std::string fresh_name() {
 
 }  // namespace
 
-StandinDb::StandinDb() : StandinDb(kCompat, nullptr) {}
+StandinDb::StandinDb() : StandinDb(Template{kCompat, nullptr, nullptr}) {}
 
-StandinDb::StandinDb(const std::string& template_name, const std::function<void(db::Connection&)>& build) {
-    if (template_name != kCompat && !build) throw std::invalid_argument("template " + template_name + " needs a build");
-    ensure_template(template_name, build ? &build : nullptr);
+StandinDb::StandinDb(const std::string& template_name, const std::function<void(db::Connection&)>& build)
+    : StandinDb(Template{template_name, build, nullptr}) {}
+
+StandinDb::StandinDb(const Template& t) {
+    ensure_template(t);
     name_ = fresh_name();
-    cl::createdb(standin_cluster_dir(), name_, template_db(template_name));
+    cl::createdb(standin_cluster_dir(), name_, template_db(t.name));
     connstr_ = cl::connstr(standin_cluster_dir(), name_);
     try {
         conn_ = db::Connection::open(connstr_);

@@ -19,6 +19,14 @@ public:
     // it under a file lock while concurrent test processes wait, e.g.
     // StandinDb("base", [](db::Connection& c) { ... }). The name takes [a-z0-9_].
     StandinDb(const std::string& template_name, const std::function<void(db::Connection&)>& build);
+    // Cloned from a named template that is itself built from a copy of another one (`parent`,
+    // built first when it is missing): a chain of templates, each built once per cluster.
+    struct Template {
+        std::string name;
+        std::function<void(db::Connection&)> build;
+        std::shared_ptr<const Template> parent;  // null: the template with the compat schema
+    };
+    explicit StandinDb(const Template& t);
     ~StandinDb();
     StandinDb(const StandinDb&) = delete;
     StandinDb& operator=(const StandinDb&) = delete;

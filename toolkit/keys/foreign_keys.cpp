@@ -14,9 +14,14 @@ std::string fk_rule_name(std::string_view table, std::string_view referenced_tab
 bool add_foreign_key(Session& s, std::string_view table, std::string_view column, std::string_view ref_table,
                      std::string_view ref_column, std::string_view name) {
     s.say("Pridedamas FK_key " + std::string(name) + " , lentelei:" + std::string(table));
-    return exec(s, "ALTER TABLE " + db::quote_ident(table) + " ADD CONSTRAINT " + db::quote_ident(name) +
-                       " FOREIGN KEY (" + db::quote_ident(column) + ") REFERENCES " + db::quote_ident(ref_table) +
-                       " (" + db::quote_ident(ref_column) + ")");
+    return exec(s, foreign_key_sql(table, column, ref_table, ref_column, name));
+}
+
+std::string foreign_key_sql(std::string_view table, std::string_view column, std::string_view ref_table,
+                            std::string_view ref_column, std::string_view name, bool on_update_cascade) {
+    return "ALTER TABLE " + db::quote_ident(table) + " ADD CONSTRAINT " + db::quote_ident(name) + " FOREIGN KEY (" +
+           db::quote_ident(column) + ") REFERENCES " + db::quote_ident(ref_table) + " (" +
+           db::quote_ident(ref_column) + ")" + (on_update_cascade ? " ON UPDATE CASCADE" : "");
 }
 
 namespace {

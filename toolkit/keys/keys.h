@@ -16,6 +16,11 @@ namespace tk {
 // The rule name of a foreign key: "FK_" + table + "_" + referenced table + "_" + column.
 std::string fk_rule_name(std::string_view table, std::string_view referenced_table, std::string_view column);
 
+// The statement that adds the foreign key `name` from table.column to ref_table.ref_column, with
+// ON UPDATE CASCADE when `on_update_cascade`.
+std::string foreign_key_sql(std::string_view table, std::string_view column, std::string_view ref_table,
+                            std::string_view ref_column, std::string_view name, bool on_update_cascade = false);
+
 // Adds a foreign key from table.column to ref_table.ref_column under `name`, printing
 // "Pridedamas FK_key <name> , lentelei:<table>" first. Gives true when the statement failed (as `aa`).
 bool add_foreign_key(Session& s, std::string_view table, std::string_view column, std::string_view ref_table,

@@ -1,10 +1,9 @@
 #include "upgrade/step/bench.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/dbf/dbf.h"
@@ -14,32 +13,7 @@
 namespace upgrade::testing {
 
 namespace fs = std::filesystem;
-
-Expected read_expected(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::stringstream buf;
-    buf << in.rdbuf();
-    Expected e;
-    std::vector<std::string>* part = nullptr;
-    std::string text = buf.str();
-    tk::for_each_line(text, [&](std::string_view line) {
-        if (line == "[first run]") part = &e.first;
-        else if (line == "[second run]") part = &e.second;
-        else if (!part) throw std::runtime_error(file.string() + ": a line before [first run]");
-        else part->emplace_back(line);
-        return true;
-    });
-    if (!part) throw std::runtime_error(file.string() + ": no [first run]");
-    return e;
-}
-
-fs::path expected_file(std::string_view version) {
-    auto n = version_number(version);
-    if (!n) throw std::invalid_argument("not a version: " + std::string(version));
-    std::string major(1, version[0]);
-    return fs::path(OXA_SOURCE_ROOT) / "upgrade" / ("v" + major + "x") / ("versija_" + std::to_string(*n) + ".expected");
-}
+using Template = testing_support::StandinDb::Template;
 
 fs::path update_folder() { return fs::path(OXA_UPDATE_FOLDER); }
 
@@ -65,22 +39,97 @@ fs::path fresh_workdir() {
     return p;
 }
 
-const auto kBase = [](db::Connection& c) { base::lay(c, {}); };
-
-}  // namespace
-
-Bench::Bench() : Bench("base", kBase) {}
-
-Bench::Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build)
-    : db(template_name, build), s(&db.conn(), rec, rec), workdir(fresh_workdir()) {
+// The session every bench and template build runs the steps in: the login "tester", a fixed clock.
+void set_up(tk::Session& s, const fs::path& workdir) {
     s.workdir = workdir;
     s.update_dir = update_folder();
     s.system_user = "tester";
     s.clock = [] { return db::DateTime{db::Date{2026, 1, 15}, 10, 30, 0, 0}; };
-    s.unique_id = [n = 0]() mutable {
+}
+
+// Unique ids of a bench: _U00000001, _U00000002 ...
+std::function<std::string()> bench_ids() {
+    return [n = 0]() mutable {
         std::string digits = std::to_string(++n);
         return "_U" + std::string(8 - digits.size(), '0') + digits;
     };
+}
+
+const StepInfo* first_at_or_after(int number) {
+    for (const StepInfo& i : registry())
+        if (*version_number(i.version) >= number) return &i;
+    return nullptr;
+}
+
+const auto kBase = [](db::Connection& c) { base::lay(c, {}); };
+
+constexpr int kCheckpointEvery = 10;
+
+// Runs the registered steps from `from` up to, not including, `to` (a number past every version:
+// all of them) on a template database, as the host would.
+void run_chain(db::Connection& conn, int from, int to) {
+    ui::Recording rec;
+    tk::Session s(&conn, rec, rec);
+    fs::path work = fresh_workdir();
+    set_up(s, work);
+    lay_shipped_tables(work);
+    try {
+        for (const StepInfo& i : registry()) {
+            int n = *version_number(i.version);
+            if (n < from || n >= to) continue;
+            // Ids of their own per step, so that no bench's ids meet them later.
+            s.unique_id = [n, k = 0]() mutable {
+                std::string digits = std::to_string(++k);
+                return "_" + std::to_string(n) + std::string(6 - digits.size(), '0') + digits;
+            };
+            rec.set_context(std::string(i.version));
+            Step step(s, std::string(i.version));
+            i.run(step);
+        }
+    } catch (...) {
+        s.close_all();
+        fs::remove_all(work);
+        throw;
+    }
+    s.close_all();
+    fs::remove_all(work);
+}
+
+}  // namespace
+
+Template template_before(std::string_view version) {
+    auto v = version_number(version);
+    if (!v) throw std::invalid_argument("not a version: " + std::string(version));
+    const StepInfo* target = first_at_or_after(*v);
+    int to = target ? *version_number(target->version) : 1000;
+    const StepInfo* first = registry().empty() ? nullptr : &registry().front();
+    if (!first || *version_number(first->version) >= to) return Template{"base", kBase, nullptr};
+    // From the nearest checkpoint below, itself a template: the first step of each major version
+    // and every tenth step after it. So a template is built from its checkpoint by at most ten
+    // steps, and a checkpoint from the one before it.
+    int from = 0, major = -1, in_folder = 0;
+    for (const StepInfo& i : registry()) {
+        int n = *version_number(i.version);
+        if (n >= to) break;
+        if (n / 100 != major) major = n / 100, in_folder = 0;
+        if (in_folder++ % kCheckpointEvery == 0) from = n;
+    }
+    std::string from_version = std::to_string(from / 100) + "." + std::to_string(from / 10 % 10) + std::to_string(from % 10);
+    auto parent = std::make_shared<const Template>(template_before(from_version));
+    std::string name = target ? "before_" + std::to_string(to) : std::string("before_end");
+    return Template{name, [from, to](db::Connection& c) { run_chain(c, from, to); }, parent};
+}
+
+Bench::Bench() : Bench(Template{"base", kBase, nullptr}) {}
+
+Bench::Bench(const Before& at) : Bench(template_before(at.version)) {}
+
+Bench::Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build)
+    : Bench(Template{template_name, build, nullptr}) {}
+
+Bench::Bench(const Template& t) : db(t), s(&db.conn(), rec, rec), workdir(fresh_workdir()) {
+    set_up(s, workdir);
+    s.unique_id = bench_ids();
     lay_shipped_tables(workdir);
 }
 
@@ -99,6 +148,12 @@ std::vector<std::string> Bench::run(std::string_view version) {
     info->run(step);
     std::vector<std::string> all = rec.lines();
     return {all.begin() + long(before), all.end()};
+}
+
+std::vector<std::string> Bench::run_transcript(std::string_view version) {
+    size_t before = rec.events().size();
+    run(version);
+    return transcript(rec, before);
 }
 
 std::vector<std::string> Bench::rows(std::string_view sql) {
@@ -122,6 +177,20 @@ std::string Bench::value(std::string_view sql) {
 
 void Bench::exec(std::string_view sql) {
     if (conn().execute(sql) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
+}
+
+void check_folder(int major) {
+    std::vector<std::string> versions;
+    for (const StepInfo& i : registry())
+        if (*version_number(i.version) / 100 == major) versions.emplace_back(i.version);
+    ASSERT_FALSE(versions.empty()) << "no step of folder v" << major << "x";
+    Bench b(Before{versions.front()});
+    for (bool first : {true, false})
+        for (const std::string& v : versions) {
+            Expected e = read_expected(expected_file(v));
+            const auto& want = first ? e.first : e.second;
+            EXPECT_EQ(matched(want, b.run_transcript(v)), want) << "step " << v << (first ? ", first run" : ", second run");
+        }
 }
 
 }  // namespace upgrade::testing

@@ -1,7 +1,20 @@
 #pragma once
-// Test bench of the migration steps: a fresh stand-in database at the base schema with the demo
-// firm, a working folder of its own holding the update's shipped local tables, and a session whose
-// console and dialogs are recorded.
+// Test bench of the migration steps: a fresh stand-in database, a working folder of its own holding
+// the update's shipped local tables, and a session whose console and dialogs are recorded.
+//
+// Which state a run starts from:
+//  - Bench() is the base schema with the demo firm, the state before the first step (1.12).
+//  - Bench(Before{"V"}) is the state in which every registered step below V has run once, in
+//    order, from the base schema: the chain as the host leaves it before step V. It is cloned from
+//    a named template built once per cluster from the nearest checkpoint below V (the first step
+//    of each major folder and every tenth step after it, each a template of its own), so a test
+//    of step 6.40 runs at most ten steps before it, once per test run.
+//  - A first run of step V (its "[first run]" transcript) starts from Bench(Before{"V"}).
+//  - A second run of the steps of a folder (the "[second run]" transcripts) starts where the first
+//    run of the whole folder left the database, each step run again in order: as the host does when
+//    it is told to run the folder again (--from). check_folder() compares both.
+// The working folder holds only the shipped tables: files an earlier step left in its working
+// folder (backups, generated scripts) are not part of a template.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,28 +24,24 @@
 #include "testing/standin_fixture.h"
 #include "toolkit/session.h"
 #include "upgrade/step/registry.h"
+#include "upgrade/step/transcript.h"
 
 namespace upgrade::testing {
-
-// The expected transcripts of a step: the console lines of a first run on the demo firm's base
-// schema and of a second run right after it. The file holds a line "[first run]", the lines, a
-// line "[second run]" and the lines; every other line is a console line exactly as it stands.
-struct Expected {
-    std::vector<std::string> first, second;
-};
-Expected read_expected(const std::filesystem::path& file);
-// The expected file of a step beside its source: upgrade/v1x/versija_112.expected.
-std::filesystem::path expected_file(std::string_view version);
 
 // The update folder of the repository (update/).
 std::filesystem::path update_folder();
 // Lays every shipped local table of the update (update/<name>.dbf.txt) into `folder` as <name>.dbf.
 void lay_shipped_tables(const std::filesystem::path& folder);
 
+// The database before step `version` (see above).
+struct Before {
+    std::string version;
+};
+
 class Bench {
 public:
-    // `template_name`/`build`: the database to clone; by default the base schema with the demo firm.
-    Bench();
+    Bench();  // the base schema with the demo firm
+    explicit Bench(const Before& at);
     Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build);
     ~Bench();
 
@@ -40,6 +49,9 @@ public:
     // Runs one step as the host does (dialog context = its version) and gives the console lines it
     // printed; dialogs stay in rec.
     std::vector<std::string> run(std::string_view version);
+    // The same, giving the step's transcript: console lines with its dialogs and notices as "## "
+    // lines (see transcript.h).
+    std::vector<std::string> run_transcript(std::string_view version);
     // The rows of a query as text, one line per row, cells joined by '|' with their
     // trailing blanks removed (null as "NULL").
     std::vector<std::string> rows(std::string_view sql);
@@ -51,6 +63,18 @@ public:
     ui::Recording rec;
     tk::Session s;
     std::filesystem::path workdir;
+
+private:
+    explicit Bench(const testing_support::StandinDb::Template& t);
 };
+
+// The template of the state before `version`: the base schema, or a chain from the nearest
+// folder start below it.
+testing_support::StandinDb::Template template_before(std::string_view version);
+
+// Every registered step of a major version, in order: a first run of each from the state before
+// the folder's first step, compared with its "[first run]" transcript, then a second run of each,
+// compared with its "[second run]". Reports each difference as a test failure naming the step.
+void check_folder(int major);
 
 }  // namespace upgrade::testing

@@ -3,28 +3,34 @@
 #include <algorithm>
 #include <stdexcept>
 
-// Each major version's directory adds its steps when it is part of the build.
+// Each major version's folder lists its steps in steps.inc, one OXA_STEP(major, minor) line each;
+// the list gives the declarations and the registry rows here, and the folder's sources to CMake.
+// A folder takes part when its library is part of the build.
+#define OXA_STEP(M, mm) void versija_##M##mm(Step& s);
+namespace upgrade {
 #if OXA_HAS_V1X
-#include "upgrade/v1x/steps.h"
+#include "upgrade/v1x/steps.inc"
 #endif
 #if OXA_HAS_V2X
-#include "upgrade/v2x/steps.h"
+#include "upgrade/v2x/steps.inc"
 #endif
 #if OXA_HAS_V3X
-#include "upgrade/v3x/steps.h"
+#include "upgrade/v3x/steps.inc"
 #endif
 #if OXA_HAS_V4X
-#include "upgrade/v4x/steps.h"
+#include "upgrade/v4x/steps.inc"
 #endif
 #if OXA_HAS_V5X
-#include "upgrade/v5x/steps.h"
+#include "upgrade/v5x/steps.inc"
 #endif
 #if OXA_HAS_V6X
-#include "upgrade/v6x/steps.h"
+#include "upgrade/v6x/steps.inc"
 #endif
 #if OXA_HAS_V7X
-#include "upgrade/v7x/steps.h"
+#include "upgrade/v7x/steps.inc"
 #endif
+}  // namespace upgrade
+#undef OXA_STEP
 
 namespace upgrade {
 
@@ -37,30 +43,31 @@ std::optional<int> version_number(std::string_view v) {
 
 const std::vector<StepInfo>& registry() {
     static const std::vector<StepInfo> all = [] {
-        std::vector<StepInfo> v;
-        auto add = [&](const std::vector<StepInfo>& part) { v.insert(v.end(), part.begin(), part.end()); };
+#define OXA_STEP(M, mm) StepInfo{#M "." #mm, versija_##M##mm},
+        std::vector<StepInfo> v{
 #if OXA_HAS_V1X
-        add(v1x::steps());
+#include "upgrade/v1x/steps.inc"
 #endif
 #if OXA_HAS_V2X
-        add(v2x::steps());
+#include "upgrade/v2x/steps.inc"
 #endif
 #if OXA_HAS_V3X
-        add(v3x::steps());
+#include "upgrade/v3x/steps.inc"
 #endif
 #if OXA_HAS_V4X
-        add(v4x::steps());
+#include "upgrade/v4x/steps.inc"
 #endif
 #if OXA_HAS_V5X
-        add(v5x::steps());
+#include "upgrade/v5x/steps.inc"
 #endif
 #if OXA_HAS_V6X
-        add(v6x::steps());
+#include "upgrade/v6x/steps.inc"
 #endif
 #if OXA_HAS_V7X
-        add(v7x::steps());
+#include "upgrade/v7x/steps.inc"
 #endif
-        (void)add;
+        };
+#undef OXA_STEP
         for (const StepInfo& i : v)
             if (!version_number(i.version) || !i.run)
                 throw std::logic_error("step registry: bad entry '" + std::string(i.version) + "'");

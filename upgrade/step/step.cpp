@@ -1,7 +1,11 @@
 #include "upgrade/step/step.h"
 
+#include <stdexcept>
+
 #include "platform/db/connection.h"
 #include "toolkit/check.h"
+#include "toolkit/fixers/fixers.h"
+#include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
 #include "toolkit/text.h"
@@ -27,7 +31,77 @@ bool is_character(std::string_view type) {
     return false;
 }
 
+bool has_collation(std::string_view type) {
+    std::string t = tk::lower(type);
+    size_t at = t.find("collate");
+    return at != std::string::npos && (at == 0 || t[at - 1] == ' ' || t[at - 1] == ')') &&
+           (at + 7 == t.size() || t[at + 7] == ' ');
+}
+
+// A version "M.mm" as its number (1.12 -> 112).
+int number_of(std::string_view version) {
+    if (version.size() != 4 || version[1] != '.') throw std::logic_error("not a version: " + str(version));
+    for (size_t i : {size_t(0), size_t(2), size_t(3)})
+        if (version[i] < '0' || version[i] > '9') throw std::logic_error("not a version: " + str(version));
+    return (version[0] - '0') * 100 + (version[2] - '0') * 10 + (version[3] - '0');
+}
+
+// Versions from..to, both included, as numbers: {112, 151}.
+struct Range {
+    int from, to;
+};
+bool in(int v, std::initializer_list<Range> ranges) {
+    for (const Range& r : ranges)
+        if (v >= r.from && v <= r.to) return true;
+    return false;
+}
+
+// The preamble kinds and the versions that run them at their start, in the order they run. The
+// exceptions the steps make themselves: 1.56 runs the null-price fix at its end; 4.71 and 4.75 reset
+// the journal counter in their bodies; 2.15, 3.60, 6.37, 6.38 and 7.54 delete the service items in
+// theirs.
+struct PreambleRow {
+    Preamble kind;
+    std::initializer_list<Range> versions;
+    std::initializer_list<Range> except;
+};
+const PreambleRow kPreamble[] = {
+    {Preamble::CloseLocalTables, {{112, 112}}, {}},
+    {Preamble::ReadSettings, {{112, 786}}, {{122, 126}, {609, 609}}},
+    {Preamble::ReadSettingsAgain, {{723, 746}, {753, 786}}, {}},
+    {Preamble::NullPriceFix, {{157, 696}}, {{263, 268}, {501, 501}, {627, 627}, {677, 680}, {682, 682}, {691, 694}}},
+    {Preamble::UsedJournalNumbers, {{352, 414}}, {}},
+    {Preamble::UsedJournalNumbersNumeric, {{415, 537}}, {{501, 501}}},
+    {Preamble::ServiceItemsOutOfFifo, {{357, 357}}, {}},
+    {Preamble::ServiceItemsOutOfFifoUnchecked, {{361, 537}}, {{501, 501}}},
+    {Preamble::JournalCounterReset, {{472, 474}, {476, 480}}, {}},
+};
+
 }  // namespace
+
+// ---- Lines -------------------------------------------------------------------------------------------
+
+std::optional<std::string> Line::text(const Line& usual, std::string_view name, std::string_view table) const {
+    switch (kind_) {
+        case Kind::Usual: return usual.kind_ == Kind::Usual ? std::nullopt : usual.text(Line::none(), name, table);
+        case Kind::None: return std::nullopt;
+        case Kind::Own: return text_;
+        case Kind::Name: return text_ + str(name);
+        case Kind::OnTable: return upgrade::on_table(text_, name, table);
+    }
+    return std::nullopt;
+}
+
+namespace lines {
+const Line kPirminisRaktas = Line::name(text::kAddPrimaryKey);
+const Line kPirminisIndeksas = Line::on_table(text::kAddPrimaryIndex);
+const Line kPkIndeksas = Line::on_table(text::kAddPkIndex);
+const Line kIndelsas = Line::on_table(text::kAddIndexTypo);
+const Line kTrinamasLaukas = Line::name(text::kDropColumnShort);
+const Line kPridedamaTeise = Line::name(text::kAddRight);
+const Line kTrinamasIndeksas = Line::on_table(text::kDropIndex);
+const Line kTrinamasPk = Line::on_table(text::kDropPkIndex);
+}  // namespace lines
 
 std::string on_table(std::string_view prefix, std::string_view name, std::string_view table) {
     std::string out(prefix);
@@ -37,9 +111,94 @@ std::string on_table(std::string_view prefix, std::string_view name, std::string
     return out;
 }
 
+std::string collated(std::string_view type) {
+    std::string t(type);
+    if (is_character(type) && !has_collation(type)) t += " COLLATE " + str(text::kCollation);
+    return t;
+}
+
+// ---- Banner and preamble -------------------------------------------------------------------------------
+
+std::optional<std::string> banner_text(std::string_view version, std::string_view date) {
+    int v = number_of(version);
+    auto no_date = [&](std::optional<std::string> line) {
+        if (!date.empty()) throw std::logic_error("the banner of " + str(version) + " carries no release date");
+        return line;
+    };
+    if (v == 122 || v == 203 || v == 210 || v == 501 || v == 609) return no_date(std::nullopt);
+    if (v >= 123 && v <= 126) return no_date("versija " + str(version));
+    if (v < 152) return no_date("Tikrinama versija v" + str(version));
+    if (date.size() != 10 || date[4] != '.' || date[7] != '.')
+        throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
+    std::string head = "Tikrinama versija v" + str(version);
+    if (v == 152) return head + ". Versija įdėta " + str(date);
+    if (v == 307) return head + "Versija ideta " + str(date);
+    if (v < 270) return head + "  Versija ideta " + str(date);
+    return head + " Versija ideta " + str(date);
+}
+
+std::vector<Preamble> preamble_of(std::string_view version) {
+    int v = number_of(version);
+    std::vector<Preamble> out;
+    for (const PreambleRow& r : kPreamble)
+        if (in(v, r.versions) && !in(v, r.except)) out.push_back(r.kind);
+    return out;
+}
+
 Step::Step(tk::Session& session, std::string version) : s_(session), version_(std::move(version)) {}
 
+void Step::banner(std::string_view release_date) {
+    if (auto line = banner_text(version_, release_date)) say(*line);
+}
+
+void Step::begin(std::string_view release_date) {
+    banner(release_date);
+    for (Preamble p : preamble_of(version_)) {
+        switch (p) {
+            case Preamble::CloseLocalTables: close_local_tables(); break;
+            case Preamble::ReadSettings:
+            case Preamble::ReadSettingsAgain: read_settings(); break;
+            case Preamble::NullPriceFix: null_price_fix(); break;
+            case Preamble::UsedJournalNumbers: delete_used_journal_numbers(false); break;
+            case Preamble::UsedJournalNumbersNumeric: delete_used_journal_numbers(true); break;
+            case Preamble::ServiceItemsOutOfFifo: delete_service_items_from_fifo(true); break;
+            case Preamble::ServiceItemsOutOfFifoUnchecked: delete_service_items_from_fifo(false); break;
+            case Preamble::JournalCounterReset: reset_journal_counter(); break;
+        }
+    }
+}
+
+void Step::close_local_tables() { s_.close_all(); }
+
+void Step::read_settings() { tk::read_para(s_, kCursor); }
+
+void Step::null_price_fix() { tk::kaina_null(s_); }
+
+void Step::delete_used_journal_numbers(bool numeric_only) {
+    exec(numeric_only ? "DELETE FROM bz_nr WHERE bznr_nr IN (SELECT bz_nr FROM bzurnalas WHERE ISNUMERIC(bz_nr) = 1)"
+                      : "DELETE FROM bz_nr WHERE bznr_nr IN (SELECT bz_nr FROM bzurnalas)");
+}
+
+void Step::delete_service_items_from_fifo(bool checked) {
+    constexpr std::string_view sql = "DELETE FROM fifas WHERE fif_pre_id IN (SELECT pre_id FROM prekes WHERE pre_tipas = 2)";
+    if (checked)
+        exec(sql);
+    else
+        exec_unchecked(sql);
+}
+
+void Step::reset_journal_counter() {
+    exec("UPDATE nraktai SET nr_reiksme = (SELECT MAX(CAST(bz_nr AS numeric(20, 0))) FROM bzurnalas "
+         "WHERE ISNUMERIC(bz_nr) = 1) WHERE nr_lentele = 'bz_nr'");
+}
+
+// ---- Console -------------------------------------------------------------------------------------------
+
 void Step::say(std::string_view line) { s_.say(line); }
+
+void Step::print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table) {
+    if (auto line = chosen.text(usual, name, table)) say(*line);
+}
 
 void Step::progress(long long rows, long long current, bool clock) {
     std::vector<ui::ProgressField> fields{{0, std::to_string(rows)}, {15, std::to_string(current)}};
@@ -49,12 +208,16 @@ void Step::progress(long long rows, long long current, bool clock) {
 
 void Step::end_progress() { s_.console.end_progress(); }
 
-void Step::close_local_tables() { s_.close_all(); }
-
-void Step::read_settings() { tk::read_para(s_, kCursor); }
+// ---- Statements ----------------------------------------------------------------------------------------
 
 bool Step::exec(std::string_view sql, const db::Params& params) {
     bool failed = tk::exec(s_, sql, params, kCursor);
+    tk::use0(s_, kCursor);
+    return failed;
+}
+
+bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
+    bool failed = s_.sqlexec(sql, params, kCursor) <= 0;
     tk::use0(s_, kCursor);
     return failed;
 }
@@ -74,69 +237,93 @@ db::Value Step::scalar(std::string_view sql, const db::Params& params) {
 
 long long Step::count(std::string_view sql, const db::Params& params) { return scalar(sql, params).integer(); }
 
+// ---- Guarded changes -----------------------------------------------------------------------------------
+
 bool Step::add_column(std::string_view table, std::string_view column, std::string_view type,
                       std::string_view default_value, const ColumnOptions& o) {
+    return add_column(table, ColumnDef{column, type, Null, default_value}, o);
+}
+
+bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
     if (o.table_test && !tk::lentele(s_, table)) return false;
-    if (tk::laukas(s_, table, column)) return false;
-    say(o.line ? *o.line : on_table(text::kAddColumn, column, table));
-    std::string sql = "ALTER TABLE " + q(table) + " ADD " + q(column) + " " + str(type);
-    if (is_character(type)) sql += " COLLATE " + str(text::kCollation);
-    sql += o.not_null ? " NOT NULL" : " NULL";
-    if (!default_value.empty()) sql += " DEFAULT " + str(default_value);
+    if (tk::laukas(s_, table, c.name)) return false;
+    print(o.line, Line::on_table(text::kAddColumn), c.name, table);
+    std::string sql = "ALTER TABLE " + q(table) + " ADD " + q(c.name) + " " + collated(c.type);
+    sql += c.null == NotNull ? " NOT NULL" : " NULL";
+    if (!c.default_value.empty()) sql += " DEFAULT " + str(c.default_value);
     exec(sql);
-    std::string fill = o.fill ? *o.fill : str(default_value);
+    std::string fill = o.fill ? *o.fill : str(c.default_value);
     if (o.fill_nulls && !fill.empty())
-        exec("UPDATE " + q(table) + " SET " + q(column) + " = " + fill + " WHERE " + q(column) + " IS NULL");
+        exec("UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL");
     return true;
 }
 
-bool Step::create_table(std::string_view table, std::string_view create_statement) {
+int Step::add_columns(std::string_view table, const std::vector<ColumnDef>& columns, const ColumnOptions& o) {
+    int added = 0;
+    for (const ColumnDef& c : columns) added += add_column(table, c, o) ? 1 : 0;
+    return added;
+}
+
+bool Step::create_table(std::string_view table, std::string_view create_statement, const TableOptions& o) {
     if (tk::lentele(s_, table)) return false;
+    print(o.line, Line::none(), table, table);
     exec(create_statement);
     return true;
 }
 
-bool Step::add_primary_key(std::string_view table, std::string_view column, PkLine line, const KeyOptions& o) {
+bool Step::create_table(std::string_view table, const std::vector<ColumnDef>& columns, const TableOptions& o) {
+    if (columns.empty()) throw std::logic_error("create_table " + str(table) + " without columns");
+    std::string sql = "CREATE TABLE " + q(table) + " (";
+    auto column = [&](std::string_view name, const ColumnDef& c) {
+        if (sql.back() != '(') sql += ", ";
+        sql += q(name) + " " + collated(c.type) + (c.null == NotNull ? " NOT NULL" : " NULL");
+        if (!c.default_value.empty()) sql += " DEFAULT " + str(c.default_value);
+    };
+    for (const ColumnDef& c : columns) column(c.name, c);
+    if (o.audit) {
+        std::string prefix = o.prefix ? *o.prefix : str(columns[0].name.substr(0, columns[0].name.find('_')));
+        column(prefix + "_rdata", {{}, "datetime"});
+        column(prefix + "_idata", {{}, "datetime"});
+        column(prefix + "_ivede", {{}, "char(10)"});
+        column(prefix + "_koregavo", {{}, "char(10)"});
+    }
+    sql += ") ON [PRIMARY]";
+    return create_table(table, sql, o);
+}
+
+bool Step::add_primary_key(std::string_view table, std::string_view column, const KeyOptions& o) {
     std::string name = o.name ? *o.name : str(column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::indeksaspk(s_, table, name)) return false;
-    switch (line) {
-        case Silent: break;
-        case PirminisRaktas: say(str(text::kAddPrimaryKey) + str(column)); break;
-        case PirminisIndeksas: say(on_table(text::kAddPrimaryIndex, column, table)); break;
-        case PkIndeksas: say(on_table(text::kAddPkIndex, column, table)); break;
-    }
+    print(o.line, Line::none(), column, table);
     exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(name) + " PRIMARY KEY CLUSTERED (" + q(column) +
          ") ON [PRIMARY]");
     return true;
 }
 
-bool Step::add_index(std::string_view table, std::string_view column, IndexLine line, const KeyOptions& o) {
+bool Step::add_index(std::string_view table, std::string_view column, const KeyOptions& o) {
     std::string name = o.name ? *o.name : str(column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::indeksas(s_, table, name)) return false;
-    if (line != NoIndexLine) say(on_table(line == Indelsas ? text::kAddIndexTypo : text::kAddIndex, column, table));
+    print(o.line, Line::on_table(text::kAddIndex), column, table);
     exec("CREATE NONCLUSTERED INDEX " + q(name) + " ON " + q(table) + " (" + q(column) + ") ON [PRIMARY]");
     return true;
 }
 
 bool Step::add_foreign_key(std::string_view table, std::string_view column, std::string_view ref_table,
                            std::string_view ref_column, const ForeignKeyOptions& o) {
-    std::string name = o.name ? *o.name : "FK_" + str(table) + "_" + str(ref_table) + "_" + str(column);
+    std::string name = o.name ? *o.name : tk::fk_rule_name(table, ref_table, column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::forenkey(s_, table, column, ref_table, ref_column)) return false;
-    say(on_table(text::kAddForeignKey, name, table));
-    std::string sql = "ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(name) + " FOREIGN KEY (" + q(column) +
-                      ") REFERENCES " + q(ref_table) + " (" + q(ref_column) + ")";
-    if (o.on_update_cascade) sql += " ON UPDATE CASCADE";
-    exec(sql);
+    print(o.line, Line::on_table(text::kAddForeignKey), name, table);
+    exec(tk::foreign_key_sql(table, column, ref_table, ref_column, name, o.on_update_cascade));
     return true;
 }
 
-bool Step::add_counter(std::string_view key, long long start, bool line) {
+bool Step::add_counter(std::string_view key, const CounterOptions& o) {
     if (count("SELECT COUNT(*) FROM nraktai WHERE nr_lentele = ?k", {{"k", str(key)}}) > 0) return false;
-    if (line) say(str(text::kAddCounter) + str(key));
-    exec("INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES (?k, ?v)", {{"k", str(key)}, {"v", start}});
+    print(o.line, Line::name(text::kAddCounter), key, "nraktai");
+    exec("INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES (?k, ?v)", {{"k", str(key)}, {"v", o.start}});
     return true;
 }
 
@@ -148,8 +335,9 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         case WidthProbe::Chars: now = tk::plotis_c(s_, table, column); break;
         case WidthProbe::Scale: now = tk::plotis_n2(s_, table, column); break;
     }
-    if (!now.is_null() && now.integer() == target) return false;
-    say(o.line ? *o.line : on_table(text::kWiden, column, table));
+    // A null answer (a column the probe does not measure) compares unequal to nothing.
+    if (now.is_null() || now.integer() == target) return false;
+    print(o.line, Line::on_table(text::kWiden), column, table);
     std::string df_name;
     if (o.default_again) {
         df_name = tk::df(s_, table, column);
@@ -164,8 +352,7 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
 
 bool Step::drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o) {
     if (!tk::laukas(s_, table, column)) return false;
-    say(o.line == TrinamasLaukasShort ? str(text::kDropColumnShort) + str(column)
-                                      : on_table(text::kDropColumn, column, table));
+    print(o.line, Line::on_table(text::kDropColumn), column, table);
     if (o.drop_default)
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
@@ -174,7 +361,7 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
     return true;
 }
 
-bool Step::drop_by_name(std::string_view table, std::string_view name, Found probe, std::optional<std::string> line) {
+bool Step::drop_by_name(std::string_view table, std::string_view name, Found probe, const DropOptions& o) {
     bool found = false;
     switch (probe) {
         case Found::Constraint: found = tk::forenkey1(s_, name); break;
@@ -183,7 +370,7 @@ bool Step::drop_by_name(std::string_view table, std::string_view name, Found pro
         case Found::PrimaryKey: found = tk::indeksaspk(s_, table, name); break;
     }
     if (!found) return false;
-    say(line ? *line : on_table(text::kDropForeignKey, name, table));
+    print(o.line, Line::on_table(text::kDropForeignKey), name, table);
     if (probe == Found::Index)
         exec("DROP INDEX " + q(table) + "." + q(name));
     else
@@ -191,21 +378,29 @@ bool Step::drop_by_name(std::string_view table, std::string_view name, Found pro
     return true;
 }
 
-bool Step::register_right(std::string_view id, std::string_view title, std::string_view group, bool line) {
+bool Step::register_right(std::string_view id, std::string_view title, std::string_view group,
+                          const RegisterOptions& o) {
     if (count("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id = ?id", {{"id", str(id)}}) > 0) return false;
-    if (line) say(str(text::kAddRight) + str(title));
+    print(o.line, Line::none(), title, "teisiu_formos");
     exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
          "VALUES (?id, ?pav, ?grp, ?user, GETDATE())",
          {{"id", str(id)}, {"pav", str(title)}, {"grp", str(group)}, {"user", s_.system_user}});
     return true;
 }
 
-bool Step::register_group(std::string_view id, std::string_view title, std::string_view parent) {
+bool Step::register_group(std::string_view id, std::string_view title, std::string_view parent,
+                          const RegisterOptions& o) {
     if (count("SELECT COUNT(*) FROM teigrupes WHERE tgr_id = ?id", {{"id", str(id)}}) > 0) return false;
+    print(o.line, Line::none(), title, "teigrupes");
     exec("INSERT INTO teigrupes (tgr_id, tgr_pav, tgr_tgr_id, tgr_ivede, tgr_idata) "
          "VALUES (?id, ?pav, ?parent, ?user, GETDATE())",
          {{"id", str(id)}, {"pav", str(title)}, {"parent", str(parent)}, {"user", s_.system_user}});
     return true;
+}
+
+void Step::rebuild_history_triggers(const TriggerOptions& o) {
+    print(o.line, Line(str(text::kTriggers)), {}, {});
+    tk::pakeitimo_trigeriai(s_);
 }
 
 bool Step::run_script(std::string_view path) {

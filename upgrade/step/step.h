@@ -1,6 +1,6 @@
 #pragma once
 // One migration step while it runs: its banner, its preamble and the guarded-change idioms that
-// every step is written in. Each idiom asks its probe, prints its own console line once the guard
+// every step is written in. Each idiom asks its probe, prints its console line once the guard
 // passes (so the line stands also when the statement then fails) and sends its statements through
 // the SQL check `aa`: a failure shows the SQL error dialog and the step goes on.
 //
@@ -10,6 +10,10 @@
 //
 // Every idiom gives true when its guard passed (the change was attempted), so a step can tie a
 // further change to it: `if (s.add_column(...)) s.add_index(...)`.
+//
+// Every idiom takes, as its last argument, an options struct whose first member is `line`: the
+// console line it prints (see Line). Options are written as designated initializers in the order
+// the struct declares them: `{.line = Line::none(), .table_test = false}`.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,38 +24,83 @@
 
 namespace upgrade {
 
-// Which console line a primary key prints.
-enum PkLine {
-    Silent,            // none (most steps)
-    PirminisRaktas,    // "Pridedamas pirminis raktas:" + column
-    PirminisIndeksas,  // "Pridedamas pirminis indeksas " + column + " , lentelei:" + table
-    PkIndeksas,        // "Pridedamas PK indeksas " + column + " , lentelei:" + table
+// The console line of an idiom: its usual line, none, the step's own text, or one of the shapes
+// the idioms' lines take with another lead text.
+class Line {
+public:
+    Line() = default;  // the idiom's usual line (none for the idioms that usually print none)
+    Line(std::string own) : kind_(Kind::Own), text_(std::move(own)) {}  // NOLINT: the step's own text
+    Line(const char* own) : Line(std::string(own)) {}                   // NOLINT
+    static Line none() { return Line(Kind::None, {}); }
+    // lead + the changed object's name, e.g. "trinamas laukas " + column.
+    static Line name(std::string_view lead) { return Line(Kind::Name, std::string(lead)); }
+    // lead + name + " , lentelei:" + table, e.g. "Pridedamas PK indeksas " + column + ...
+    static Line on_table(std::string_view lead) { return Line(Kind::OnTable, std::string(lead)); }
+
+    // The text to print for an idiom whose usual line is `usual`; nullopt for none. `usual` is
+    // itself a Line of the shapes above (Line::none() for idioms that print nothing by default).
+    std::optional<std::string> text(const Line& usual, std::string_view name, std::string_view table) const;
+
+private:
+    enum class Kind { Usual, None, Own, Name, OnTable };
+    Line(Kind k, std::string t) : kind_(k), text_(std::move(t)) {}
+    Kind kind_ = Kind::Usual;
+    std::string text_;
 };
 
-// Which console line an index prints.
-enum IndexLine {
-    Indeksas,   // "Pridedamas indeksas " + column + " , lentelei:" + table
-    Indelsas,   // "Pridedamas indelsas " + ... as some steps print it
-    NoIndexLine,
+// The other forms some steps print (the usual ones are the idioms' own).
+namespace lines {
+extern const Line kPirminisRaktas;    // "Pridedamas pirminis raktas:" + column
+extern const Line kPirminisIndeksas;  // "Pridedamas pirminis indeksas " + column + " , lentelei:" + table
+extern const Line kPkIndeksas;        // "Pridedamas PK indeksas " + column + " , lentelei:" + table
+extern const Line kIndelsas;          // "Pridedamas indelsas " + column + " , lentelei:" + table
+extern const Line kTrinamasLaukas;    // "trinamas laukas " + column
+extern const Line kPridedamaTeise;    // "Pridedama teisė:" + title
+extern const Line kTrinamasIndeksas;  // "Trinamas indeksas " + name + " , lentelei:" + table
+extern const Line kTrinamasPk;        // "Trinamas PK indeksas " + name + " , lentelei:" + table
+}  // namespace lines
+
+enum Nullability { Null, NotNull };
+
+// One row of a column table: name, type (without collation: the idioms add it to character
+// types that carry none), nullability and default (T-SQL, e.g. "0", "' '", "(getdate())"; empty
+// for none).
+struct ColumnDef {
+    std::string_view name;
+    std::string_view type;
+    Nullability null = Null;
+    std::string_view default_value = {};
 };
 
 struct ColumnOptions {
+    Line line;                // usual: "Pridedamas laukas " + column + " , lentelei:" + table
     bool table_test = true;   // guard also on the table existing (without it a missing table fails visibly)
     bool fill_nulls = true;   // set the column to `fill` (the default when not given) where it is null
     std::optional<std::string> fill;
-    bool not_null = false;    // NOT NULL in place of NULL
-    std::optional<std::string> line;  // a line of the step's own in place of the idiom's
+};
+
+struct TableOptions {
+    Line line;                 // usual: none
+    bool audit = false;        // append <prefix>_rdata, _idata (datetime), _ivede, _koregavo (char(10))
+    std::optional<std::string> prefix;  // of the audit columns; default: the first column's name up to its first '_'
 };
 
 struct KeyOptions {
+    Line line;  // usual: none for a primary key, "Pridedamas indeksas " + ... for an index
     bool table_test = true;
     std::optional<std::string> name;  // constraint or index name, when not named like the column
 };
 
 struct ForeignKeyOptions {
+    Line line;  // usual: "Pridedamas FK_key " + name + " , lentelei:" + table
     bool table_test = true;
     bool on_update_cascade = false;
     std::optional<std::string> name;  // when not FK_<table>_<referenced table>_<column>
+};
+
+struct CounterOptions {
+    Line line;  // usual: "pridedama lentelei NRAKTAI reiksmė: " + key
+    long long start = 0;
 };
 
 // The probe that tells a width or scale change is due.
@@ -62,18 +111,13 @@ enum class WidthProbe {
 };
 
 struct WidthOptions {
+    Line line;  // usual: "Prapleciamas laukas " + column + " , lentelei:" + table
     WidthProbe probe = WidthProbe::Width;
-    std::optional<std::string> line;      // a line of the step's own
     std::optional<std::string> default_again;  // drop the default named by `df` first, add this value again after
 };
 
-enum ColumnDropLine {
-    TrinamasLaukas,       // "Trinamas laukas " + column + " , lentelei:" + table
-    TrinamasLaukasShort,  // "trinamas laukas " + column
-};
-
 struct DropColumnOptions {
-    ColumnDropLine line = TrinamasLaukas;
+    Line line;  // usual: "Trinamas laukas " + column + " , lentelei:" + table
     bool drop_default = true;  // its default constraint, when `df` names one
     bool drop_index = true;    // the index named like the column, when there is one
 };
@@ -86,6 +130,38 @@ enum class Found {
     PrimaryKey,  // indeksaspk on the table; ALTER TABLE .. DROP CONSTRAINT
 };
 
+struct DropOptions {
+    Line line;  // usual: "Trinamas FK_key " + name + " , lentelei:" + table
+};
+
+struct RegisterOptions {
+    Line line;  // usual: none (rights: lines::kPridedamaTeise prints "Pridedama teisė:" + title)
+};
+
+struct TriggerOptions {
+    Line line;  // usual: "perkuriami pakeitimu istorijos trigeriai"
+};
+
+// The banner line of a version: the form of its period, with the release date (yyyy.mm.dd) from
+// version 1.52 on; nullopt for the versions that print none. Throws std::logic_error for a
+// version that is not "M.mm", for a date where the form has none or for a missing one.
+std::optional<std::string> banner_text(std::string_view version, std::string_view release_date = {});
+
+// The preamble kinds, in the order a step runs them.
+enum class Preamble {
+    CloseLocalTables,
+    ReadSettings,
+    ReadSettingsAgain,
+    NullPriceFix,
+    UsedJournalNumbers,         // every bz_nr of the old journal
+    UsedJournalNumbersNumeric,  // only the numeric ones
+    ServiceItemsOutOfFifo,          // through the SQL check
+    ServiceItemsOutOfFifoUnchecked, // failure ignored, no dialog
+    JournalCounterReset,
+};
+// The preamble kinds of a version, in order.
+std::vector<Preamble> preamble_of(std::string_view version);
+
 class Step {
 public:
     Step(tk::Session& session, std::string version);
@@ -94,23 +170,40 @@ public:
     operator tk::Session&() { return s_; }  // NOLINT: toolkit routines take the session
     const std::string& version() const { return version_; }
 
+    // --- Start -----------------------------------------------------------------------------------
+    // The start of every step: its banner (banner_text of its version and release date), then the
+    // preamble kinds of its version (preamble_of) in order.
+    void begin(std::string_view release_date = {});
+    // The banner alone.
+    void banner(std::string_view release_date = {});
+
     // --- Console -------------------------------------------------------------------------------
     void say(std::string_view line);
-    void banner(std::string_view text) { say(text); }
     // The progress line of a loop: rows at column 0, the current row at 15 and, with `clock`, the
     // workstation's date and time at 35.
     void progress(long long rows, long long current, bool clock = false);
     void end_progress();
 
-    // --- Preamble --------------------------------------------------------------------------------
+    // --- Preamble kinds, for the steps that run one in their body ---------------------------------
     // Closes every local table, file and result set that is open.
     void close_local_tables();
     // Reads the one row of `para` into the settings values, every field under its column name.
     void read_settings();
+    // `kaina_null` with the settings values.
+    void null_price_fix();
+    // Deletes from the free-number pool `bz_nr` the numbers the old journal uses (only its
+    // numeric ones with `numeric_only`).
+    void delete_used_journal_numbers(bool numeric_only);
+    // Deletes the FIFO rows of service items; `checked` false: a failure is ignored without a dialog.
+    void delete_service_items_from_fifo(bool checked);
+    // Sets the journal counter `nraktai` "bz_nr" to the largest numeric bz_nr of the old journal.
+    void reset_journal_counter();
 
     // --- Statements --------------------------------------------------------------------------
     // Sends a statement through `aa`; true when it failed (after the dialog).
     bool exec(std::string_view sql, const db::Params& params = {});
+    // Sends a statement without the SQL check: a failure shows nothing. True when it failed.
+    bool exec_unchecked(std::string_view sql, const db::Params& params = {});
     // The rows of a query (none when it failed, after the dialog).
     db::ResultSet query(std::string_view sql, const db::Params& params = {});
     // The first column of the first row of a query (null when it failed or gave no row).
@@ -123,47 +216,60 @@ public:
     // then fills the nulls. `default_value` is T-SQL ("0.000", "' '"); empty for none.
     bool add_column(std::string_view table, std::string_view column, std::string_view type,
                     std::string_view default_value, const ColumnOptions& o = {});
-    // Creates a table unless `lentele` finds it; no console line.
-    bool create_table(std::string_view table, std::string_view create_statement);
+    bool add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o = {});
+    // A run of column additions to one table, in the order of the table, each guarded and printed
+    // as add_column; gives how many were added.
+    int add_columns(std::string_view table, const std::vector<ColumnDef>& columns, const ColumnOptions& o = {});
+    // Creates a table unless `lentele` finds it.
+    bool create_table(std::string_view table, std::string_view create_statement, const TableOptions& o = {});
+    // Creates a table from its column table unless `lentele` finds it, on the PRIMARY file group.
+    bool create_table(std::string_view table, const std::vector<ColumnDef>& columns, const TableOptions& o = {});
     // A clustered primary key named like the column, on the PRIMARY file group, unless `indeksaspk`
     // finds one of that name on the table.
-    bool add_primary_key(std::string_view table, std::string_view column, PkLine line = Silent,
-                         const KeyOptions& o = {});
+    bool add_primary_key(std::string_view table, std::string_view column, const KeyOptions& o = {});
     // A non-unique, non-clustered index named like the column, on the PRIMARY file group, unless
     // `indeksas` finds one of that name on the table.
-    bool add_index(std::string_view table, std::string_view column, IndexLine line = Indeksas,
-                   const KeyOptions& o = {});
+    bool add_index(std::string_view table, std::string_view column, const KeyOptions& o = {});
     // FK_<table>_<ref_table>_<column> unless `forenkey` says the column already references it.
     bool add_foreign_key(std::string_view table, std::string_view column, std::string_view ref_table,
                          std::string_view ref_column, const ForeignKeyOptions& o = {});
-    // A counter row of `nraktai` unless one has that key; the idiom's line unless `line` is false.
-    bool add_counter(std::string_view key, long long start = 0, bool line = true);
+    // A counter row of `nraktai` unless one has that key.
+    bool add_counter(std::string_view key, const CounterOptions& o = {});
     // Alters the column to `type` when the probe's answer differs from `target` (an inequality, so
-    // a wider column is narrowed too). `type` is the whole T-SQL column type, collation and
-    // nullability included.
+    // a wider column is narrowed too). A probe answering null (a kind of column the probe does not
+    // measure) is no difference. `type` is the whole T-SQL column type, collation and nullability
+    // included.
     bool change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                       const WidthOptions& o = {});
     // Drops a column that `laukas` finds: its default constraint, its index, then the column.
     bool drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o = {});
-    // Drops a constraint or index that the probe finds by name; the line defaults to
-    // "Trinamas FK_key " + name + " , lentelei:" + table.
+    // Drops a constraint or index that the probe finds by name.
     bool drop_by_name(std::string_view table, std::string_view name, Found probe = Found::Constraint,
-                      std::optional<std::string> line = std::nullopt);
-    // Registers a right unless `teisiu_formos` has its id; with `line`, "Pridedama teisė:" + title.
-    bool register_right(std::string_view id, std::string_view title, std::string_view group, bool line = false);
+                      const DropOptions& o = {});
+    // Registers a right unless `teisiu_formos` has its id.
+    bool register_right(std::string_view id, std::string_view title, std::string_view group,
+                        const RegisterOptions& o = {});
     // Registers a group of rights unless `teigrupes` has its id (`parent` empty for a top group).
-    bool register_group(std::string_view id, std::string_view title, std::string_view parent);
+    bool register_group(std::string_view id, std::string_view title, std::string_view parent,
+                        const RegisterOptions& o = {});
+    // Regenerates the change-history trigger of every watched table.
+    void rebuild_history_triggers(const TriggerOptions& o = {});
     // Runs a script file and prints the runner's result; true on success.
     bool run_script(std::string_view path);
     // True when the installation code `para_82` of the settings values equals `code` (exact).
     bool installation_is(std::string_view code) const;
 
 private:
+    void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
 };
 
 // "<prefix><name> , lentelei:<table>", the shape of most idioms' lines.
 std::string on_table(std::string_view prefix, std::string_view name, std::string_view table);
+
+// A column's type with the collation of the database added where it is a character type that
+// carries none.
+std::string collated(std::string_view type);
 
 }  // namespace upgrade

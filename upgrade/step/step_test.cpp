@@ -13,6 +13,8 @@
 namespace {
 
 using upgrade::Found;
+using upgrade::Line;
+namespace lines = upgrade::lines;
 using upgrade::Step;
 using upgrade::testing::Bench;
 
@@ -38,17 +40,17 @@ TEST_F(Idioms, EachVariantPrintsItsLineOnceAndASecondRunAddsNothing) {
         s.add_column("tst_a", "a_pav", "char(20)", "' '");
         s.add_column("tst_a", "a_suma", "numeric(12,2)", "0", {.fill_nulls = false});
         s.create_table("tst_c", "CREATE TABLE tst_c (c_id int IDENTITY (1, 1) NOT NULL, c_pav char(5) NULL)");
-        s.add_primary_key("tst_a", "a_id", upgrade::Silent);
-        s.add_primary_key("tst_b", "b_id", upgrade::PirminisRaktas);
-        s.add_primary_key("tst_c", "c_id", upgrade::PirminisIndeksas);
-        s.add_index("tst_b", "b_x", upgrade::Indelsas);
-        s.add_index("tst_b", "b_y", upgrade::Indeksas);
-        s.add_index("tst_b", "b_a_id", upgrade::NoIndexLine);
+        s.add_primary_key("tst_a", "a_id");
+        s.add_primary_key("tst_b", "b_id", {.line = lines::kPirminisRaktas});
+        s.add_primary_key("tst_c", "c_id", {.line = lines::kPirminisIndeksas});
+        s.add_index("tst_b", "b_x", {.line = lines::kIndelsas});
+        s.add_index("tst_b", "b_y");
+        s.add_index("tst_b", "b_a_id", {.line = Line::none()});
         s.add_foreign_key("tst_b", "b_a_id", "tst_a", "a_id", {.on_update_cascade = true});
         s.add_counter("tst_c");
-        s.add_counter("tst_d", 7, false);
+        s.add_counter("tst_d", {.line = Line::none(), .start = 7});
         s.register_group("tg1", "Pirma", "");
-        s.register_right("tr1", "Teisė", "tg1", true);
+        s.register_right("tr1", "Teisė", "tg1", {.line = lines::kPridedamaTeise});
         s.register_right("tr2", "Kita teisė", "tg1");
     };
     EXPECT_EQ(lines_of(changes), (std::vector<std::string>{
@@ -110,7 +112,7 @@ TEST_F(Idioms, WidthChangeNarrowsAWiderColumnAndReaddsItsDefault) {
                   s.change_width("tst_w", "w_kodas", 15, "char(15)");
                   s.change_width("tst_w", "w_lygu", 15, "char(15)");
                   s.change_width("tst_w", "w_kaina", 4, "numeric(14,4)",
-                                 {.probe = upgrade::WidthProbe::Scale, .line = "Keiciamas tikslumas",
+                                 {.line = "Keiciamas tikslumas", .probe = upgrade::WidthProbe::Scale,
                                   .default_again = "0.0000"});
                   s.change_width("tst_w", "w_kodas", 15, "char(15)", {.probe = upgrade::WidthProbe::Chars});
               }),
@@ -133,9 +135,9 @@ TEST_F(Idioms, RemovalsDropWhatTheyFindAndNothingElse) {
     auto removals = [&] {
         s.drop_column("tst_d", "d_sena");
         s.drop_by_name("tst_d", "FK_tst_d_self");
-        s.drop_by_name("tst_d", "ix_kita", Found::Index, "Trinamas indeksas ix_kita");
-        s.drop_by_name("tst_d", "tst_d_pk", Found::PrimaryKey, "Trinamas PK");
-        s.drop_column("tst_d", "d_kita", {.line = upgrade::TrinamasLaukasShort});
+        s.drop_by_name("tst_d", "ix_kita", Found::Index, {.line = "Trinamas indeksas ix_kita"});
+        s.drop_by_name("tst_d", "tst_d_pk", Found::PrimaryKey, {.line = "Trinamas PK"});
+        s.drop_column("tst_d", "d_kita", {.line = lines::kTrinamasLaukas});
     };
     EXPECT_EQ(lines_of(removals), (std::vector<std::string>{"Trinamas laukas d_sena , lentelei:tst_d",
                                                             "Trinamas FK_key FK_tst_d_self , lentelei:tst_d",
@@ -164,7 +166,7 @@ TEST_F(Idioms, AFailingStatementShowsOneDialogAndTheStepGoesOn) {
     // Without the table test a missing table fails visibly; with it nothing is tried.
     EXPECT_FALSE(s.add_primary_key("nera_lenteles", "n_id"));
     EXPECT_EQ(dialogs(), 1u);
-    EXPECT_TRUE(s.add_primary_key("nera_lenteles", "n_id", upgrade::Silent, {.table_test = false}));
+    EXPECT_TRUE(s.add_primary_key("nera_lenteles", "n_id", {.table_test = false}));
     EXPECT_EQ(dialogs(), 2u);
 }
 
@@ -194,6 +196,102 @@ TEST_F(Idioms, SettingsScriptsProgressAndTheInstallationCode) {
         if (e.kind == ui::Recording::Kind::Progress) progress.push_back(e.text);
     EXPECT_EQ(progress, (std::vector<std::string>{"120            7                   2026.01.15 10:30:00",
                                                   "120            8"}));
+}
+
+// Which probe answer fires a width change, by column kind: a null answer (a kind the probe does
+// not measure) never does; a missing column answers 0 and fires, failing visibly.
+TEST_F(Idioms, WidthChangeFiresByProbeAndColumnKind) {
+    using P = upgrade::WidthProbe;
+    struct Case {
+        P probe;
+        const char* column;  // of tst_k, or missing
+        long long target;
+        bool fires;
+    };
+    const Case cases[] = {
+        {P::Chars, "k_char", 10, false}, {P::Chars, "k_char", 15, true},  {P::Chars, "k_varchar", 15, true},
+        {P::Chars, "k_num", 15, false},  {P::Chars, "k_int", 15, false},  {P::Chars, "k_date", 15, false},
+        {P::Chars, "k_nera", 15, true},
+        {P::Scale, "k_num", 2, false},   {P::Scale, "k_num", 4, true},    {P::Scale, "k_int", 0, false},
+        {P::Scale, "k_int", 2, true},    {P::Scale, "k_char", 4, false},  {P::Scale, "k_date", 4, false},
+        {P::Scale, "k_float", 4, false}, {P::Scale, "k_nera", 4, true},
+        {P::Width, "k_char", 10, false}, {P::Width, "k_num", 12, false},  {P::Width, "k_num", 14, true},
+        {P::Width, "k_varchar", 0, false}, {P::Width, "k_varchar", 10, true}, {P::Width, "k_int", 5, true},
+        {P::Width, "k_nera", 5, true},
+    };
+    b.exec("CREATE TABLE tst_k (k_char char(10) NULL, k_varchar varchar(10) NULL, k_num numeric(12,2) NULL, "
+           "k_int int NULL, k_date datetime NULL, k_float float NULL)");
+    for (const Case& c : cases) {
+        size_t shown = dialogs();
+        // The type is one the column already has, so that a change that fires leaves it as it was.
+        std::string type = tk::lauko_tipas(b.s, "tst_k", c.column);
+        std::string full = type == "char" || type == "varchar" ? type + "(10)" : type == "numeric" ? "numeric(12,2)" : type;
+        if (full.empty()) full = "int";
+        bool fired = s.change_width("tst_k", c.column, c.target, full, {.line = Line::none(), .probe = c.probe});
+        EXPECT_EQ(fired, c.fires) << int(c.probe) << " " << c.column << " " << c.target;
+        EXPECT_EQ(dialogs() - shown, std::string(c.column) == "k_nera" ? 1u : 0u) << c.column;
+    }
+    EXPECT_EQ(tk::lauko_tipas(b.s, "tst_k", "k_num"), "numeric");
+    EXPECT_EQ(tk::lauko_tipas(b.s, "tst_k", "k_char"), "char");
+}
+
+TEST_F(Idioms, TableFormsAndCollation) {
+    b.exec("CREATE TABLE tst_e (e_id int NOT NULL)");
+    b.exec("INSERT INTO tst_e (e_id) VALUES (1)");
+    EXPECT_EQ(lines_of([&] {
+                  s.create_table("tst_f", {{"tf_id", "int IDENTITY (1, 1)", upgrade::NotNull},
+                                           {"tf_pav", "char(20)", upgrade::Null, "(' ')"},
+                                           {"tf_kiekis", "numeric(12,3)", upgrade::Null, "(0)"}},
+                                 {.audit = true});
+                  s.add_columns("tst_e", {{"e_kodas", "char(10) COLLATE Lithuanian_CI_AS", upgrade::Null, "''"},
+                                          {"e_kiekis", "int", upgrade::Null, "0"},
+                                          {"e_pastaba", "varchar(30)"}});
+              }),
+              (std::vector<std::string>{"Pridedamas laukas e_kodas , lentelei:tst_e",
+                                        "Pridedamas laukas e_kiekis , lentelei:tst_e",
+                                        "Pridedamas laukas e_pastaba , lentelei:tst_e"}));
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.rows("SELECT COLUMN_NAME, DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'tst_f' "
+                     "ORDER BY ORDINAL_POSITION"),
+              (std::vector<std::string>{"tf_id|int", "tf_pav|char", "tf_kiekis|numeric", "tf_rdata|datetime",
+                                        "tf_idata|datetime", "tf_ivede|char", "tf_koregavo|char"}));
+    b.exec("INSERT INTO tst_f (tf_ivede) VALUES ('x')");
+    EXPECT_EQ(b.rows("SELECT tf_id, tf_pav, tf_kiekis, tf_ivede FROM tst_f"), std::vector<std::string>{"1||0.000|x"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_f WHERE tf_ivede = 'X'"), "1");  // collated, case-insensitive
+    EXPECT_EQ(b.rows("SELECT e_kodas, e_kiekis, e_pastaba FROM tst_e"), std::vector<std::string>{"|0|NULL"});
+    EXPECT_EQ(upgrade::collated("char(10)"), "char(10) COLLATE Lithuanian_CI_AS");
+    EXPECT_EQ(upgrade::collated("char(10) COLLATE Lithuanian_CI_AS"), "char(10) COLLATE Lithuanian_CI_AS");
+    EXPECT_EQ(upgrade::collated("varchar(5) collate Latin1_General_CI_AS"), "varchar(5) collate Latin1_General_CI_AS");
+    EXPECT_EQ(upgrade::collated("numeric(12,2)"), "numeric(12,2)");
+    EXPECT_EQ(lines_of([&] { s.create_table("tst_f", {{"tf_id", "int"}}); }), std::vector<std::string>{});
+}
+
+TEST_F(Idioms, UncheckedStatementAndThePreambleKinds) {
+    EXPECT_TRUE(s.exec_unchecked("DELETE FROM nera_tokios_lenteles"));
+    EXPECT_EQ(dialogs(), 0u);
+    EXPECT_TRUE(s.exec("DELETE FROM nera_tokios_lenteles"));
+    EXPECT_EQ(dialogs(), 1u);
+
+    // The journal pool, the service items' FIFO rows and the journal counter on rows of our own.
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr) VALUES ('_B1', '9017'), ('_B2', 'A-5'), ('_B3', '9009')");
+    if (!tk::lentele(b.s, "bz_nr")) b.exec("CREATE TABLE bz_nr (bznr_nr char(15) NULL)");
+    b.exec("DELETE FROM bz_nr");
+    b.exec("INSERT INTO bz_nr (bznr_nr) VALUES ('9017'), ('9018'), ('9009')");
+    Step late{b.s, "4.72"};
+    auto lines = lines_of([&] { late.begin("2016.01.01"); });
+    EXPECT_EQ(lines, std::vector<std::string>{"Tikrinama versija v4.72 Versija ideta 2016.01.01"});
+    EXPECT_EQ(dialogs(), 1u) << b.rec.dialogs().back().text;
+    EXPECT_EQ(b.rows("SELECT bznr_nr FROM bz_nr ORDER BY bznr_nr"), std::vector<std::string>{"9018"});
+    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), "9017");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas f JOIN prekes p ON p.pre_id = f.fif_pre_id WHERE p.pre_tipas = 2"), "0");
+    EXPECT_FALSE(b.s.para.empty());
+}
+
+TEST_F(Idioms, HistoryTriggerRebuildPrintsItsLine) {
+    auto lines = lines_of([&] { s.rebuild_history_triggers(); });
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "perkuriami pakeitimu istorijos trigeriai");
+    EXPECT_EQ(lines_of([&] { s.rebuild_history_triggers({.line = Line::none()}); }).size(), lines.size() - 1);
 }
 
 }  // namespace

@@ -10,26 +10,21 @@
 
 namespace {
 
+using upgrade::testing::Before;
 using upgrade::testing::Bench;
-using upgrade::testing::read_expected;
 using upgrade::testing::expected_file;
+using upgrade::testing::read_expected;
 
-const std::vector<std::string> kVersions = {"1.12", "1.13", "1.14", "1.15", "1.16"};
+TEST(V1x, Transcripts) { upgrade::testing::check_folder(1); }
 
-void run_all(Bench& b, bool first) {
-    for (const std::string& v : kVersions) {
-        auto e = read_expected(expected_file(v));
-        EXPECT_EQ(b.run(v), first ? e.first : e.second) << "step " << v << (first ? " first run" : " second run");
+TEST(V1x, WhatTheStepsLeave) {
+    std::string old_grants;
+    {
+        Bench base;
+        old_grants = base.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma <> 'pard_sf'");
+        ASSERT_NE(base.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma = 'pard_sf'"), "0");
     }
-    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
-}
-
-TEST(V1x, ChainTranscriptsAndWhatTheStepsLeave) {
-    Bench b;
-    std::string old_grants = b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma <> 'pard_sf'");
-    ASSERT_NE(b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma = 'pard_sf'"), "0");
-    run_all(b, true);
-    run_all(b, false);
+    Bench b(Before{"1.17"});
     tk::Session& s = b.s;
 
     // 1.12: the dimensions hold no null on the products that were there; the car register.
@@ -92,15 +87,13 @@ TEST(V1x, ChainTranscriptsAndWhatTheStepsLeave) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_tgr_id = 'meniu.pirkimai'"), "2");
     auto sellers = b.rows("SELECT grup_id, grup_lygis, grup_pastaba, grup_ivede FROM grupe WHERE grup_pav = 'Pardavėjai'");
     ASSERT_EQ(sellers.size(), 1u);
-    EXPECT_EQ(sellers[0], "_U00000001|0|Gali tik pardavinėti prekes|tester");
+    EXPECT_EQ(sellers[0], "_115000001|0|Gali tik pardavinėti prekes|tester");
     EXPECT_EQ(b.rows("SELECT tei_forma, tei_usergrup_id, tei_tipas, tei_visible, tei_enable, tei_ivede FROM teises "
                      "ORDER BY tei_forma"),
-              (std::vector<std::string>{"menu_pard_pard|_U00000001|G|1|1|tester", "pard_na|_U00000001|G|1|1|tester",
-                                        "pard_sp|_U00000001|G|1|1|tester", "pard_ta|_U00000001|G|1|1|tester",
-                                        "pard_tr|_U00000001|G|1|0|tester", "san_likuciai|_U00000001|G|1|0|tester"}));
+              (std::vector<std::string>{"menu_pard_pard|_115000001|G|1|1|tester", "pard_na|_115000001|G|1|1|tester",
+                                        "pard_sp|_115000001|G|1|1|tester", "pard_ta|_115000001|G|1|1|tester",
+                                        "pard_tr|_115000001|G|1|0|tester", "san_likuciai|_115000001|G|1|0|tester"}));
     EXPECT_EQ(b.value("SELECT COUNT(DISTINCT tei_id) FROM teises"), "6");
-    // It leaves the shipped tables open.
-    for (const char* t : {"teigr_tmp", "teisiu_formos_tmp", "user_teises_tmp"}) EXPECT_TRUE(s.is_open(t)) << t;
 }
 
 TEST(V1x, Step112WithOneDimensionAlreadyThereAddsTheOtherThree) {

@@ -5,8 +5,7 @@
 namespace upgrade {
 
 void versija_113(Step& s) {
-    s.banner("Tikrinama versija v1.13");
-    s.read_settings();
+    s.begin();
 
     const db::Params pair{{"forma", "pard_dok"}, {"rep", "pard_sf3"}};
     if (s.count("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = ?forma AND sab_rep_reportas = ?rep", pair) == 0) {

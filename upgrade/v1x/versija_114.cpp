@@ -4,8 +4,7 @@
 namespace upgrade {
 
 void versija_114(Step& s) {
-    s.banner("Tikrinama versija v1.14");
-    s.read_settings();
+    s.begin();
 }
 
 }  // namespace upgrade

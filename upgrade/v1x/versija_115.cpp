@@ -48,8 +48,7 @@ long long flag(const db::Value& v) { return v.is<bool>() ? (v.as<bool>() ? 1 : 0
 }  // namespace
 
 void versija_115(Step& s) {
-    s.banner("Tikrinama versija v1.15");
-    s.read_settings();
+    s.begin();
     dbf::Table& groups = open_shipped(s, kGroups);
     dbf::Table& rights = open_shipped(s, kRights);
     dbf::Table& grants = open_shipped(s, kGrants);
@@ -60,13 +59,11 @@ void versija_115(Step& s) {
     for (const char* name : {"FK_teisiu_formos_teigrupes", "FK_teisiu_formos_teigrupes_teif_tgr_id"})
         if (tk::forenkey(s, "teisiu_formos", "teif_tgr_id", "teigrupes", "tgr_id"))
             s.drop_by_name("teisiu_formos", name, Found::Constraint);
-    s.drop_by_name("teigrupes", "PK_teigrupes", Found::PrimaryKey,
-                   on_table(text::kDropPkIndex, "PK_teigrupes", "teigrupes"));
-    s.drop_by_name("teigrupes", "teigrupes_idx", Found::Index, on_table(text::kDropIndex, "teigrupes_idx", "teigrupes"));
-    s.drop_by_name("teigrupes", "tgr_id", Found::PrimaryKey, on_table(text::kDropIndex, "tgr_id", "teigrupes"));
-    s.drop_by_name("teigrupes", "tgr_tgr_id", Found::Index, on_table(text::kDropIndex, "tgr_tgr_id", "teigrupes"));
-    s.drop_by_name("teisiu_formos", "teif_tgr_id", Found::Index,
-                   on_table(text::kDropIndex, "teif_tgr_id", "teisiu_formos"));
+    s.drop_by_name("teigrupes", "PK_teigrupes", Found::PrimaryKey, {.line = lines::kTrinamasPk});
+    s.drop_by_name("teigrupes", "teigrupes_idx", Found::Index, {.line = lines::kTrinamasIndeksas});
+    s.drop_by_name("teigrupes", "tgr_id", Found::PrimaryKey, {.line = lines::kTrinamasIndeksas});
+    s.drop_by_name("teigrupes", "tgr_tgr_id", Found::Index, {.line = lines::kTrinamasIndeksas});
+    s.drop_by_name("teisiu_formos", "teif_tgr_id", Found::Index, {.line = lines::kTrinamasIndeksas});
 
     s.change_width("teisiu_formos", "teif_tgr_id", 15, "char(15) COLLATE Lithuanian_CI_AS",
                    {.line = "Prapleciamas lenteles TEISIU_FORMOS laukas TEIF_TGR_ID iki 15 simboliu"});
@@ -75,7 +72,7 @@ void versija_115(Step& s) {
     s.change_width("teigrupes", "tgr_tgr_id", 15, "char(15) COLLATE Lithuanian_CI_AS",
                    {.line = "Prapleciamas lenteles TEIGRUPES laukas TGR_TGR_ID iki 15 simboliu"});
 
-    s.add_primary_key("teigrupes", "tgr_id", PkIndeksas);
+    s.add_primary_key("teigrupes", "tgr_id", {.line = lines::kPkIndeksas});
     s.add_index("teigrupes", "tgr_tgr_id");
     s.add_index("teisiu_formos", "teif_tgr_id");
     s.add_foreign_key("teisiu_formos", "teif_tgr_id", "teigrupes", "tgr_id",

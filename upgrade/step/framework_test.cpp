@@ -1,0 +1,152 @@
+// What needs no database: every registered step has its transcript file and every transcript file
+// its step, the banner forms and the preamble kinds by version, the transcript format.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "upgrade/step/registry.h"
+#include "upgrade/step/step.h"
+#include "upgrade/step/transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using upgrade::Preamble;
+using upgrade::testing::expected_file;
+
+TEST(Registry, EveryStepHasItsTranscriptAndEveryTranscriptItsStep) {
+    ASSERT_FALSE(upgrade::registry().empty());
+    std::set<fs::path> registered;
+    for (const upgrade::StepInfo& i : upgrade::registry()) {
+        fs::path f = expected_file(i.version);
+        registered.insert(f);
+        EXPECT_TRUE(fs::exists(f)) << "step " << i.version << " has no " << f;
+        if (fs::exists(f)) {
+            EXPECT_NO_THROW(upgrade::testing::read_expected(f)) << f;
+        }
+    }
+    int files = 0;
+    for (int major = 1; major <= 7; ++major) {
+        fs::path folder = upgrade::testing::step_folder(major);
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".expected") {
+                ++files;
+                EXPECT_TRUE(registered.count(e.path())) << e.path() << " belongs to no registered step";
+            }
+    }
+    EXPECT_EQ(size_t(files), registered.size());
+}
+
+TEST(Registry, StepsRunInVersionOrder) {
+    const auto& all = upgrade::registry();
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_LT(*upgrade::version_number(all[i - 1].version), *upgrade::version_number(all[i].version));
+    EXPECT_EQ(upgrade::find_step("1.12"), &all.front());
+    EXPECT_EQ(upgrade::find_step("0.99"), nullptr);
+    EXPECT_EQ(upgrade::version_number("1.1"), std::nullopt);
+}
+
+TEST(Banner, EveryFormOfTheTable) {
+    struct Case {
+        const char* version;
+        const char* date;
+        std::optional<std::string> line;
+    };
+    const Case cases[] = {
+        {"1.12", "", "Tikrinama versija v1.12"},
+        {"1.51", "", "Tikrinama versija v1.51"},
+        {"1.22", "", std::nullopt},
+        {"1.23", "", "versija 1.23"},
+        {"1.26", "", "versija 1.26"},
+        {"1.52", "2010.09.27", "Tikrinama versija v1.52. Versija įdėta 2010.09.27"},
+        {"1.53", "2010.09.28", "Tikrinama versija v1.53  Versija ideta 2010.09.28"},
+        {"2.69", "2012.05.20", "Tikrinama versija v2.69  Versija ideta 2012.05.20"},
+        {"2.70", "2012.05.30", "Tikrinama versija v2.70 Versija ideta 2012.05.30"},
+        {"3.07", "2013.02.03", "Tikrinama versija v3.07Versija ideta 2013.02.03"},
+        {"7.86", "2020.01.01", "Tikrinama versija v7.86 Versija ideta 2020.01.01"},
+        {"2.03", "", std::nullopt},
+        {"2.10", "", std::nullopt},
+        {"5.01", "", std::nullopt},
+        {"6.09", "", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(upgrade::banner_text(c.version, c.date), c.line) << c.version;
+    // A date where the form has none, none where it needs one, a date of another shape.
+    EXPECT_THROW(upgrade::banner_text("1.30", "2010.01.01"), std::logic_error);
+    EXPECT_THROW(upgrade::banner_text("2.80"), std::logic_error);
+    EXPECT_THROW(upgrade::banner_text("2.80", "2012-06-01"), std::logic_error);
+    EXPECT_THROW(upgrade::banner_text("2.8"), std::logic_error);
+}
+
+TEST(Preamble, KindsByVersion) {
+    using P = Preamble;
+    struct Case {
+        const char* version;
+        std::vector<P> kinds;
+    };
+    const Case cases[] = {
+        {"1.12", {P::CloseLocalTables, P::ReadSettings}},
+        {"1.13", {P::ReadSettings}},
+        {"1.22", {}},
+        {"1.26", {}},
+        {"1.56", {P::ReadSettings}},  // runs the null-price fix itself, at its end
+        {"1.57", {P::ReadSettings, P::NullPriceFix}},
+        {"2.63", {P::ReadSettings}},
+        {"2.69", {P::ReadSettings, P::NullPriceFix}},
+        {"3.52", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbers}},
+        {"3.57", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbers, P::ServiceItemsOutOfFifo}},
+        {"3.60", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbers}},
+        {"3.61", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbers, P::ServiceItemsOutOfFifoUnchecked}},
+        {"4.15", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked}},
+        {"4.71", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked}},
+        {"4.72", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked,
+                  P::JournalCounterReset}},
+        {"4.75", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked}},
+        {"4.80", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked,
+                  P::JournalCounterReset}},
+        {"5.01", {P::ReadSettings}},
+        {"5.37", {P::ReadSettings, P::NullPriceFix, P::UsedJournalNumbersNumeric, P::ServiceItemsOutOfFifoUnchecked}},
+        {"5.38", {P::ReadSettings, P::NullPriceFix}},
+        {"6.09", {P::NullPriceFix}},
+        {"6.27", {P::ReadSettings}},
+        {"6.82", {P::ReadSettings}},
+        {"6.96", {P::ReadSettings, P::NullPriceFix}},
+        {"6.97", {P::ReadSettings}},
+        {"7.23", {P::ReadSettings, P::ReadSettingsAgain}},
+        {"7.47", {P::ReadSettings}},
+        {"7.86", {P::ReadSettings, P::ReadSettingsAgain}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(upgrade::preamble_of(c.version), c.kinds) << c.version;
+}
+
+TEST(Lines, EveryChoiceOfAnIdiomsLine) {
+    using upgrade::Line;
+    const Line usual = Line::on_table("Pridedamas laukas ");
+    EXPECT_EQ(Line().text(usual, "c", "t"), "Pridedamas laukas c , lentelei:t");
+    EXPECT_EQ(Line().text(Line::none(), "c", "t"), std::nullopt);
+    EXPECT_EQ(Line::none().text(usual, "c", "t"), std::nullopt);
+    EXPECT_EQ(Line("Savas tekstas").text(usual, "c", "t"), "Savas tekstas");
+    EXPECT_EQ(upgrade::lines::kTrinamasLaukas.text(usual, "c", "t"), "trinamas laukas c");
+    EXPECT_EQ(upgrade::lines::kPkIndeksas.text(Line::none(), "c", "t"), "Pridedamas PK indeksas c , lentelei:t");
+}
+
+TEST(Transcript, DialogLinesMatchByTheirBeginning) {
+    ui::Recording rec;
+    rec.line("Tikrinama versija v1.12");
+    rec.sqlklaida("Įvyko SQL klaida:     \rserverio tekstas");
+    rec.message("Nerandu failo: sql\\x.sql", true);
+    rec.progress({{0, "5"}});
+    auto t = upgrade::testing::transcript(rec);
+    EXPECT_EQ(t, (std::vector<std::string>{"Tikrinama versija v1.12",
+                                           "## [SQL klaida] Įvyko SQL klaida:      serverio tekstas",
+                                           "## [Pranešimas] Nerandu failo: sql\\x.sql"}));
+    std::vector<std::string> want{"Tikrinama versija v1.12", "## [SQL klaida]", "## [Pranešimas] Nerandu failo: sql\\x.sql"};
+    EXPECT_EQ(upgrade::testing::matched(want, t), want);
+    // A plain line never matches by its beginning, nor a "## " line of another dialog.
+    std::vector<std::string> other{"Tikrinama versija", "## [Informacija]", "## [Pranešimas] Nerandu failo: sql\\x.sql"};
+    EXPECT_NE(upgrade::testing::matched(other, t), other);
+    EXPECT_EQ(upgrade::testing::matched(other, t)[1], t[1]);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "upgrade/step/transcript.h"
+
+#include <stdexcept>
+
+#include "testing/text_files.h"
+#include "toolkit/text.h"
+#include "upgrade/step/registry.h"
+
+namespace upgrade::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMark = "## ";
+
+std::string one_line(std::string_view text) {
+    std::string out;
+    bool first = true;
+    tk::for_each_line(text, [&](std::string_view line) {
+        if (!first) out += ' ';
+        out += line;
+        first = false;
+        return true;
+    });
+    return out;
+}
+
+}  // namespace
+
+Expected read_expected(const fs::path& file) {
+    std::string text = testing_support::read_file(file);
+    Expected e;
+    std::vector<std::string>* part = nullptr;
+    tk::for_each_line(text, [&](std::string_view line) {
+        if (line == "[first run]") part = &e.first;
+        else if (line == "[second run]") part = &e.second;
+        else if (!part) throw std::runtime_error(file.string() + ": a line before [first run]");
+        else part->emplace_back(line);
+        return true;
+    });
+    if (!part || part != &e.second) throw std::runtime_error(file.string() + ": no [first run] and [second run]");
+    return e;
+}
+
+fs::path step_folder(int major) { return fs::path(OXA_SOURCE_ROOT) / "upgrade" / ("v" + std::to_string(major) + "x"); }
+
+fs::path expected_file(std::string_view version) {
+    auto n = version_number(version);
+    if (!n) throw std::invalid_argument("not a version: " + std::string(version));
+    return step_folder(*n / 100) / ("versija_" + std::to_string(*n) + ".expected");
+}
+
+std::vector<std::string> transcript(const ui::Recording& rec, size_t from_event) {
+    using K = ui::Recording::Kind;
+    std::vector<std::string> out;
+    const auto& ev = rec.events();
+    for (size_t i = from_event; i < ev.size(); ++i) {
+        const auto& e = ev[i];
+        if (e.kind == K::Line) out.push_back(e.text);
+        else if (e.kind == K::Dialog) out.push_back(std::string(kMark) + "[" + e.dialog->caption + "] " + one_line(e.text));
+        else if (e.kind == K::Message) out.push_back(std::string(kMark) + "[Pranešimas] " + one_line(e.text));
+    }
+    return out;
+}
+
+std::vector<std::string> matched(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+    std::vector<std::string> out = actual;
+    for (size_t i = 0; i < out.size() && i < expected.size(); ++i)
+        if (expected[i].rfind(kMark, 0) == 0 && out[i].rfind(expected[i], 0) == 0) out[i] = expected[i];
+    return out;
+}
+
+}  // namespace upgrade::testing

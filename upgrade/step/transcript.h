@@ -1,0 +1,38 @@
+#pragma once
+// The expected transcripts of the steps (versija_NNN.expected beside each step's source) and the
+// transcript of a recorded run to compare them with.
+//
+// A transcript is the step's console lines in order, with every dialog and message-window notice
+// it showed as a line of its own: "## [" + caption + "] " + text for a dialog, "## [Pranešimas] " +
+// text for a notice (line breaks of the text become one blank each). An expected "## " line
+// matches a shown one that begins with it, so "## [SQL klaida]" stands for an SQL error dialog
+// whatever the server's message. Progress lines and the host's own lines are not part of it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace upgrade::testing {
+
+// The file holds a line "[first run]", the lines, a line "[second run]" and the lines; every other
+// line is a transcript line exactly as it stands.
+struct Expected {
+    std::vector<std::string> first, second;
+};
+Expected read_expected(const std::filesystem::path& file);
+
+// The source folder of a major version's steps: upgrade/v1x.
+std::filesystem::path step_folder(int major);
+// The expected file of a step beside its source: upgrade/v1x/versija_112.expected.
+std::filesystem::path expected_file(std::string_view version);
+
+// The transcript of the events recorded from `from_event` on.
+std::vector<std::string> transcript(const ui::Recording& rec, size_t from_event = 0);
+
+// `actual` with each line that an expected "## " line matches replaced by that expected line, so
+// that comparing the result with `expected` shows only real differences.
+std::vector<std::string> matched(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+
+}  // namespace upgrade::testing
