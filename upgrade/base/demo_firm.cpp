@@ -180,6 +180,7 @@ public:
         purchases();
         other_documents();
         payments_and_journal();
+        rows_of_steps_117_to_133();
         std::vector<DemoStatement> out;
         for (const Table* t : tables_) t->emit(out);
         out.insert(out.end(), tail_.begin(), tail_.end());
@@ -355,7 +356,6 @@ private:
         const std::vector<T> templates = {
             {"Pard", "pard", "Prekių pardavimas", 1, {{1, 1, nullptr, 1, 1, 1}, {2, 1, nullptr, 1, 0, 2}, {1, 2, "4492", 0, 1, 2}}},
             {"Pard.POS", "pardpos", "Pardavimas per kasos aparatą", 1, {{1, 2, "271", 1, 1, 1}, {2, 1, nullptr, 1, 0, 2}, {1, 2, "4492", 0, 1, 2}}},
-            {"Pard.G.POS", "pardgpos", "Grąžinimas per kasos aparatą", 1, {{1, 2, "271", 1, 1, 2}, {2, 1, nullptr, 1, 0, 1}}},
             {"Pardg", "pardg", "Prekių grąžinimas", 1, {{1, 1, nullptr, 1, 1, 2}, {2, 1, nullptr, 1, 0, 1}, {1, 2, "4492", 0, 1, 1}}},
             {"Pirk", "pirk", "Prekių pirkimas", 1, {{2, 1, nullptr, 1, 0, 1}, {1, 2, "2441", 0, 1, 1}, {1, 1, nullptr, 1, 1, 2}}},
             {"Pirk.G!PVM", "pirkg", "Grąžinimas tiekėjui be PVM", 0, {{2, 1, nullptr, 1, 0, 2}, {1, 1, nullptr, 1, 0, 1}}},
@@ -623,11 +623,13 @@ private:
             Date day = some_day();
             bool confirmed = i % 9 != 4;
             Decimal net, gross;
+            std::string first_line;
             int lines = rng_.range(1, 4);
             for (int k = 0; k < lines; ++k) {
                 Product& p = products_[rng_.pick(goods_)];
                 Decimal q = qty(rng_.range(5, 60));
                 std::string line = counters_.next("pirkimai_d");
+                if (k == 0) first_line = line;
                 net += r2(q * p.pirk);
                 gross += r2(q * p.pirkp);
                 Decimal b = r2(p.price * Decimal::of("0.95")), cc = r2(p.price * Decimal::of("0.90"));
@@ -643,7 +645,7 @@ private:
                    lit("443"), confirmed ? lit("Pirk") : kNull, lit(net), lit(gross), lit(net), lit(gross),
                    lit(Decimal::from_units(2500, 2)), lit(extra), lit(confirmed ? 1 : 0), lit(i % 3 == 0 ? 0 : 1),
                    lit(i % 4 == 0 ? "TK" : ""), lit(stamp(day)), lit("rimas")});
-            purchases_.push_back({id, c.id, san, day});
+            purchases_.push_back({id, c.id, san, day, first_line});
         }
         // FIFO layers: each goods line of a confirmed sale consumes a layer that a purchase line brought in.
         for (const Sale& s : sales_) {
@@ -872,9 +874,52 @@ private:
         }
     }
 
+    // Rows that the production, return-invoice, markup, posting-line and serial-number
+    // conversions of the early 1.x steps work on. The firm has no template for sale returns
+    // settled through the cash register: the return step of the cash register makes it.
+    void rows_of_steps_117_to_133() {
+        // Two more credit notes whose numbers are the largest: the last but one is the largest in
+        // text order ("9" beside "10" at scale 1), the last the largest as a number; and one
+        // return whose credit-note number is still blank.
+        auto& h = table("pardavimaig_h", {"pargh_id", "pargh_nr", "pargh_serija", "pargh_sf_nr", "pargh_data",
+                                          "pargh_data_dok", "pargh_kln_id", "pargh_san_id", "pargh_patvirtinta",
+                                          "pargh_val_id", "pargh_aoph_id", "pargh_spl_id", "pargh_idata", "pargh_ivede"});
+        const int last = 5 * scale_;
+        for (const std::string& sf : {std::to_string(last + 4), std::to_string(last + 5), std::string()}) {
+            const Sale& s = sales_[size_t(rng_.range(0, int(sales_.size()) - 1))];
+            Date day = s.date.plus_days(rng_.range(1, 20));
+            h.row({lit(counters_.next("pardavimaig_h")), lit(counters_.next("pardavimaig_nr")), lit(sf.empty() ? "" : "GRK"),
+                   lit(sf), lit(day), lit(day), lit(s.kln), lit(s.san), lit(sf.empty() ? 0 : 1), lit("LTL"), lit("Pardg"),
+                   lit("241"), lit(stamp(day)), lit("ona")});
+        }
+
+        // A group whose markup has a fraction below a cent, and an account that only a line of
+        // the sales template uses; the same account on a line of another template stays.
+        auto& pgr = table("pgrupes", {"pgr_id", "pgr_pav", "pgr_antkainis"});
+        pgr.row({lit("KITA"), lit("Kitos prekės"), lit(Decimal::of("12.5"))});
+        auto& spl = table("splanas", {"spl_id", "spl_pav", "spl_gylis", "spl_spl_id", "spl_splr_id", "spl_tipas"});
+        spl.row({lit("2411a"), lit("Pirkėjų įsiskolinimas (avansinės sąskaitos)"), lit(2), lit("2"), lit(2), lit(2)});
+        auto& aopd = table("autooperacijos_d", {"aopd_aoph_id", "aopd_hiddet", "aopd_grup", "aopd_spl_id", "aopd_suma1",
+                                                "aopd_pvm1", "aopd_teig_debkre", "aopd_neig_debkre", "aopd_turinys",
+                                                "aopd_turinys_pav", "aopd_ivede", "aopd_idata"});
+        const DateTime made{Date{2004, 3, 1}, 10, 0, 0, 0};
+        for (const char* id : {"Pard", "Pard.POS"})
+            aopd.row({lit(id), lit(1), lit(2), lit("2411a"), lit(1), lit(1), lit(1), lit(2), lit(3),
+                      lit("Avansinė sąskaita"), lit("admin"), lit(made)});
+
+        // Serial numbers that came back to a supplier through the old purchase link.
+        auto& sn = table("serijiniai", {"sn_pav", "sn_san_id", "sn_pird_id_graz", "sn_idata", "sn_ivede"});
+        for (int i = 0; i < 2; ++i) {
+            const Purchase& pu = purchases_[size_t(i) % purchases_.size()];
+            sn.row({lit("SN-G" + std::to_string(100 + i)), lit(pu.san), lit(pu.first_line), lit(stamp(pu.date)),
+                    lit("rimas")});
+        }
+    }
+
     struct Purchase {
         std::string id, kln, san;
         Date date;
+        std::string first_line;
     };
 
     int scale_;

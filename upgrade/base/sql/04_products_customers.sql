@@ -11,7 +11,7 @@
 CREATE TABLE pgrupes (
     pgr_id char(15) COLLATE Lithuanian_CI_AS NOT NULL,
     pgr_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
-    pgr_antkainis numeric(8,2) NULL DEFAULT (0),
+    pgr_antkainis numeric(8,2) NULL CONSTRAINT DF_pgrupes_prg_antkainis DEFAULT (0),  -- the name the markup step drops
     pgr_idata datetime NULL,
     pgr_rdata datetime NULL,
     pgr_ivede char(10) COLLATE Lithuanian_CI_AS NULL,

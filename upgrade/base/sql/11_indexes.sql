@@ -4,6 +4,12 @@
 CREATE INDEX pre_pav ON prekes (pre_pav) ON [PRIMARY]
 GO
 
+CREATE INDEX IX_barkodas_vnt ON prekes (pre_barkodas_vnt) ON [PRIMARY]
+GO
+
+CREATE INDEX pre_barkodas_pak ON prekes (pre_barkodas_pak) ON [PRIMARY]
+GO
+
 CREATE INDEX IX_PRE_KAINA_A ON prekes (pre_kaina_a) ON [PRIMARY]
 GO
 
