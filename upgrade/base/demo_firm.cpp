@@ -942,7 +942,9 @@ private:
 
 std::vector<DemoStatement> demo_firm(int scale) {
     if (scale < 1) throw std::invalid_argument("demo firm: the scale must be at least 1");
-    return Firm(scale).build();
+    std::vector<DemoStatement> out = Firm(scale).build();
+    for (auto& s : demo_rows_134_149(scale)) out.push_back(std::move(s));
+    return out;
 }
 
 }  // namespace base

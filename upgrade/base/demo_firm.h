@@ -15,4 +15,8 @@ struct DemoStatement {
 // multi-row INSERTs of at most 1000 rows (the server's limit), so the round trips stay few.
 std::vector<DemoStatement> demo_firm(int scale);
 
+// The rows that the steps of versions 1.34 to 1.49 work on, laid after the firm's own (part of
+// demo_firm).
+std::vector<DemoStatement> demo_rows_134_149(int scale);
+
 }  // namespace base
