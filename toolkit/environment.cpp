@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/db/utf8.h"
 #include "toolkit/check.h"
 #include "toolkit/text.h"
 
@@ -38,8 +39,10 @@ std::string readini_text(std::string_view text, std::string_view section, std::s
         }
         if (in_section && ifind(line, wanted) != std::string_view::npos) {
             // The answer starts after as many characters as the key and "=" take, wherever in the
-            // line the key stood.
-            if (line.size() > wanted.size()) answer = std::string(line.substr(wanted.size(), 1000));
+            // line the key stood, and holds at most 1000 characters: counted as letters, so that
+            // a Lithuanian letter is never cut in half.
+            size_t skip = left_chars(line, db::utf8::chars(wanted).size()).size();
+            answer = left_chars(line.substr(skip), 1000);
             return false;
         }
         return true;

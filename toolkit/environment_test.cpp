@@ -48,10 +48,25 @@ TEST(TkReadini, TableOfCases) {
         EXPECT_EQ(tk::readini_text(ini, c.section, c.key), c.answer) << c.section << " " << c.key;
 }
 
-TEST(TkReadini, LongLineReadWholeAndAnswerCutAt1000) {
-    std::string value(3000, 'x');
-    std::string ini = "[A]\nk=" + value + "\n";
-    EXPECT_EQ(tk::readini_text(ini, "[A]", "k"), value.substr(0, 1000));
+TEST(TkReadini, LongLineReadWholeAndAnswerCutAt1000Characters) {
+    auto repeat = [](const std::string& letter, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += letter;
+        return out;
+    };
+    struct Case {
+        std::string line, key, answer;
+    } cases[] = {
+        {"k=" + repeat("x", 3000), "k", repeat("x", 1000)},
+        // Two-byte letters: 600 come back whole, 1200 are cut at the 1000th letter.
+        {"k=" + repeat("ą", 600), "k", repeat("ą", 600)},
+        {"k=" + repeat("ą", 1200), "k", repeat("ą", 1000)},
+        {"k=" + repeat("x", 999) + "ąb", "k", repeat("x", 999) + "ą"},
+        // The key inside the line: the skip counts letters too.
+        {"ąsiuntejas=labas", "siuntejas", "=labas"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tk::readini_text("[A]\n" + c.line + "\n", "[A]", c.key), c.answer) << c.line.substr(0, 40);
 }
 
 TEST(TkReadini, FileRestoresTheCurrentCursorAndMissingFileGivesEmpty) {

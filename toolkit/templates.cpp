@@ -34,11 +34,11 @@ void prideti_sab(Session& s, std::string_view form_id, std::string_view report_i
                        "VALUES (?pav, '', ?ivede, ?idata, ?pav, ?forma, ?reportas, ?savininkas)\n"
                        "SELECT SCOPE_IDENTITY() AS sab_id",
                        row, "c_sab_id");
-    db::Value sab_id = s.first("c_sab_id", "sab_id");
-    // Without a template there is nothing to grant, and nothing was registered.
-    if (failed || sab_id.is_null()) return;
+    // A failed insert has shown its dialog and the registration goes on; but without a template of
+    // its own there is nothing to grant, and another template's key is never taken in its place.
+    db::Value sab_id = failed ? db::Value() : s.first("c_sab_id", "sab_id");
 
-    if (no_grant == 0) {
+    if (no_grant == 0 && !sab_id.is_null()) {
         exec(s, "SELECT user_pav FROM useriai", {}, "c_useriai");
         const db::ResultSet* users = s.rows("c_useriai");
         db::ResultSet list = users ? *users : db::ResultSet{};

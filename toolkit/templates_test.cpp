@@ -117,6 +117,27 @@ TEST_F(TkTemplates, WithoutTheRightsFunctionEveryUserIsGrantedAfterTheErrorDialo
     EXPECT_EQ(granted(template_id("Pirkimas")), (std::vector<std::string>{"jonas", "nezinomas", "ribotas"}));
 }
 
+TEST_F(TkTemplates, AFailedInsertShowsTheDialogGrantsNothingAndGoesOn) {
+    with_rights();
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Sąskaita");
+    int64_t earlier = template_id("Sąskaita");
+    run("ALTER TABLE sablonai ADD CONSTRAINT tst_ne_blogas CHECK (sab_pav <> 'Blogas')");
+    rec.reset();
+    // The same form id and report id as the earlier template: its grants must stay as they were.
+    tk::prideti_sab(s, "pard_dok", "pard_sf1", "Blogas");
+    ASSERT_EQ(rec.dialogs().size(), 1u);
+    EXPECT_EQ(rec.dialogs()[0].caption, "SQL klaida");
+    EXPECT_EQ(rec.lines(), std::vector<std::string>{"Pridetas spausdinimo sablonas: Blogas"});
+    EXPECT_EQ(template_id("Blogas"), -1);
+    EXPECT_EQ(granted(earlier), (std::vector<std::string>{"jonas", "nezinomas"}));
+    EXPECT_EQ(rows("SELECT repu_user FROM reportai_user").size(), 2u);
+    // The next registration works as before.
+    rec.reset();
+    tk::prideti_sab(s, "pard_dok", "pard_sf2", "Kita");
+    EXPECT_TRUE(rec.dialogs().empty());
+    EXPECT_EQ(granted(template_id("Kita")), (std::vector<std::string>{"jonas", "nezinomas"}));
+}
+
 TEST_F(TkTemplates, Teises1WithoutConnectionSendsNothing) {
     tk::Session offline(nullptr, rec, rec);
     EXPECT_EQ(tk::teises1(offline, "jonas", "sp_mod"), "1100000000");

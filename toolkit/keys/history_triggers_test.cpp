@@ -6,6 +6,7 @@
 
 #include "testing/standin_fixture.h"
 #include "toolkit/keys/keys.h"
+#include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
 #include "upgrade/base/base_schema.h"
 
@@ -181,37 +182,116 @@ TEST_F(TkHistory, MissingTableOrUnwritableFolder) {
     EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
 }
 
-TEST(TkHistoryAll, EveryWatchedTableAndTheOptionalOnesOnlyWhenPresent) {
-    testing_support::StandinDb db("base", [](db::Connection& c) { base::lay(c, {}); });
-    ASSERT_GT(db.conn().execute(kIstorija), 0) << db.conn().last_error();
-    ASSERT_GT(db.conn().execute("CREATE TABLE bzurnalas_d (bzd_id int NOT NULL, bzd_suma numeric(14,2) NULL, "
-                                "bzd_koregavo char(10) NULL)"),
-              0);
+// The watched tables and their prefixes, in the order of generation.
+constexpr const char* kWatched[][2] = {
+    {"pirkimai_h", "pirh"},        {"pirkimai_d", "pird"},       {"pirkimaig_h", "pirgh"},   {"pirkimaig_d", "pirgd"},
+    {"pardavimai_h", "parh"},      {"pardavimai_d", "pard"},     {"pardavimaig_h", "pargh"}, {"pardavimaig_d", "pargd"},
+    {"perkelimai_h", "perh"},      {"perkelimai_d", "perd"},     {"servisas_h", "serh"},     {"servisas_d", "serd"},
+    {"servisas_dar", "serdar"},    {"gamyba_h", "gamh"},         {"gamyba_p", "gamp"},       {"gamyba_z", "gamz"},
+    {"gamyba_dar", "gamdar"},      {"inventorizacija_h", "invh"}, {"inventorizacija_d", "invd"}, {"akcijos_h", "akch"},
+    {"akcijos_d", "akcd"},         {"amortizacija_h", "amoh"},   {"amortizacija_d", "amod"}, {"autooperacijos_h", "aoph"},
+    {"autooperacijos_d", "aopd"},  {"mokejimai_h", "mokh"},      {"mokejimai_d", "mokd"},    {"nurasymai_h", "nurh"},
+    {"nurasymai_d", "nurd"},       {"pos_h", "posh"},            {"pos_d", "posd"},          {"uzsakymait_h", "uzsth"},
+    {"uzsakymait_d", "uzstd"},     {"uzsakymaip_h", "uzsph"},    {"uzsakymaip_d", "uzspd"},  {"uzsakymais_h", "uzssh"},
+    {"uzsakymais_d", "uzssd"},     {"uzsakymaie_h", "uzseh"},    {"uzsakymaie_d", "uzsed"},  {"uzsakymaig_h", "uzsgh"},
+    {"uzsakymaig_d", "uzsgd"},     {"vietos_h", "vieh"},         {"vietos_d", "vied"},       {"klientai", "kln"},
+    {"prekes", "pre"},             {"darbuotojai", "dar"},       {"bankai", "ban"},          {"bzurnalas", "bz"},
+    {"gamintojai", "gam"},         {"kursas", "kur"},            {"pareigos", "par"},        {"sandeliai", "san"},
+    {"splanas", "spl"},            {"teises", "tei"},            {"kln_auto", "klnau"},      {"auto_markes", "autma"},
+    {"auto_modeliai", "autmo"},    {"kln_kontaktai", "klnk"},    {"kln_adresai", "klna"},    {"kln_prekes", "klnpr"},
+    {"para", "para"},
+};
+
+// Every statement of a test database through the session's connection.
+struct TkHistoryBase : ::testing::Test {
+    testing_support::StandinDb db{"base", [](db::Connection& c) { base::lay(c, {}); }};
     ui::Recording rec;
     tk::Session s{&db.conn(), rec, rec};
-    fs::path work = fs::temp_directory_path() / ("tk_hist_all_" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    s.workdir = work;
+    fs::path work = fs::temp_directory_path() / ("tk_hist_base_" + std::to_string(::getpid()) + "_" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::create_directories(work);
+        s.workdir = work;
+        s.unique_id = [] { return std::string("_ABCDEFGHI"); };
+        sql(kIstorija);
+    }
+    void TearDown() override { fs::remove_all(work); }
+    void sql(const std::string& t) { ASSERT_GT(db.conn().execute(t), 0) << db.conn().last_error() << "\n" << t; }
+    db::ResultSet rows(const std::string& t) {
+        std::vector<db::ResultSet> out;
+        EXPECT_GT(db.conn().execute(t, {}, &out), 0) << db.conn().last_error();
+        return out.empty() ? db::ResultSet{} : out[0];
+    }
+    std::set<std::string> triggers() {
+        std::set<std::string> out;
+        for (const db::Row& r : rows("SELECT name FROM sysobjects WHERE xtype = 'TR'").rows) out.insert(r[0].text());
+        return out;
+    }
+};
+
+// On the base schema every watched table that exists gets its trigger under its own prefix, except
+// `para`, which has no changed-by column yet: it fails in the create batch with the runner's line.
+// The tables that later steps create fail only in the reading of their columns, one dialog each.
+TEST_F(TkHistoryBase, EveryWatchedTableAndTheOptionalOnesOnlyWhenPresent) {
+    sql("CREATE TABLE bzurnalas_d (bzd_id int NOT NULL, bzd_suma numeric(12,2) NULL, bzd_koregavo char(10) NULL)");
     tk::pakeitimo_trigeriai(s);
     EXPECT_EQ(tk::watched_tables().size(), 61u);
-    std::vector<db::ResultSet> out;
-    ASSERT_GT(db.conn().execute("SELECT o.name FROM sysobjects o WHERE o.xtype = 'TR' ORDER BY o.name", {}, &out), 0);
-    std::set<std::string> triggers;
-    for (const db::Row& r : out[0].rows) triggers.insert(r[0].text());
-    EXPECT_TRUE(triggers.count("tr_bzd_istorija"));
-    EXPECT_TRUE(triggers.count("tr_kln_istorija"));
-    EXPECT_TRUE(triggers.count("tr_pirh_istorija"));
+    std::set<std::string> made = triggers();
+    size_t missing = 0;
+    for (const auto& w : kWatched) {
+        std::string trigger = std::string("tr_") + w[1] + "_istorija";
+        if (!tk::lentele(s, w[0])) {
+            ++missing;
+            EXPECT_FALSE(made.count(trigger)) << w[0];
+        } else {
+            EXPECT_EQ(made.count(trigger), std::string(w[0]) == "para" ? 0u : 1u) << w[0];
+        }
+    }
+    EXPECT_TRUE(made.count("tr_bzd_istorija"));
+    EXPECT_FALSE(made.count("tr_bzh_istorija"));
+    EXPECT_EQ(rec.lines(), Lines{"KALIDA !!!!!!!!   vykdant SQL skripta: para_ABCDEFGHI.SQL"});
+    ASSERT_EQ(rec.dialogs().size(), missing + 1);  // nothing about bzurnalas_h
     for (const ui::Dialog& d : rec.dialogs()) EXPECT_EQ(d.text.find("bzurnalas_h"), std::string::npos) << d.text;
-    for (const std::string& l : rec.lines()) EXPECT_EQ(l.find("bzurnalas_h"), std::string::npos) << l;
     EXPECT_TRUE(fs::is_empty(work));
-    fs::remove_all(work);
 
     // The base customers' trigger records as the small tables' do.
-    ASSERT_GT(db.conn().execute("UPDATE klientai SET kln_koregavo = 'tk' WHERE kln_id = (SELECT MIN(kln_id) FROM klientai)"), 0)
-        << db.conn().last_error();
-    out.clear();
-    ASSERT_GT(db.conn().execute("SELECT ist_pav FROM istorija", {}, &out), 0);
-    ASSERT_LE(out[0].size(), 1u);  // only the login itself may have changed
+    sql("UPDATE klientai SET kln_koregavo = 'tk' WHERE kln_id = (SELECT MIN(kln_id) FROM klientai)");
+    ASSERT_LE(rows("SELECT ist_pav FROM istorija").size(), 1u);  // only the login itself may have changed
+
+    // With the later tables in place (their key and login columns are all a trigger needs) and the
+    // settings row's login column, every one of them gets its trigger under its own prefix.
+    for (const auto& w : kWatched)
+        if (!tk::lentele(s, w[0]))
+            sql(std::string("CREATE TABLE ") + w[0] + " (" + w[1] + "_id int NOT NULL, " + w[1] +
+                "_koregavo char(10) NULL)");
+    sql("ALTER TABLE para ADD para_koregavo char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')");
+    rec.reset();
+    tk::pakeitimo_trigeriai(s);
+    EXPECT_TRUE(rec.dialogs().empty()) << rec.dialogs()[0].text;
+    EXPECT_EQ(rec.lines(), Lines{});
+    made = triggers();
+    for (const auto& w : kWatched) EXPECT_TRUE(made.count(std::string("tr_") + w[1] + "_istorija")) << w[0];
+}
+
+// Once the settings row has its changed-by column, its trigger names the row by its key.
+TEST_F(TkHistoryBase, TheSettingsRowRecordsAChange) {
+    sql("ALTER TABLE para ADD para_koregavo char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')");
+    tk::kurti_trigeri(s, "para", "para");
+    ASSERT_TRUE(rec.dialogs().empty()) << rec.dialogs()[0].text;
+    EXPECT_TRUE(triggers().count("tr_para_istorija"));
+    db::ResultSet key = rows("SELECT para_id, para_6 FROM para");
+    ASSERT_EQ(key.size(), 1u);
+    ASSERT_FALSE(key.rows[0][0].is_null());
+    sql("UPDATE para SET para_koregavo = 'jonas'");  // from null: not recorded
+    sql("UPDATE para SET para_6 = " + std::to_string(key.rows[0][1].integer() % 4 + 1));
+    db::ResultSet h = rows("SELECT ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_koregavo FROM istorija");
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h.rows[0][0].text(), "para");
+    EXPECT_EQ(h.rows[0][1].text(), key.rows[0][0].text());
+    EXPECT_EQ(h.rows[0][2].text(), "para_6");
+    EXPECT_EQ(h.rows[0][3].text(), key.rows[0][1].text());
+    EXPECT_EQ(h.rows[0][4].text(), std::to_string(key.rows[0][1].integer() % 4 + 1));
+    EXPECT_EQ(h.rows[0][5].text(), "jonas     ");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int64_t rows_of(db::Connection& c, const std::string& table) {
 // Every base table with its key column and the key constraint's name.
 struct Keyed { const char *table, *key, *constraint; };
 const std::vector<Keyed> kTables = {
-    {"para", nullptr, nullptr}, {"nraktai", nullptr, nullptr}, {"reportai_user", nullptr, nullptr},
+    {"para", "para_id", "para_id"}, {"nraktai", nullptr, nullptr}, {"reportai_user", nullptr, nullptr},
     {"rekvizitai", "rek_id", "rek_id"}, {"splanas", "spl_id", "spl_id"}, {"spl_rusys", "splr_id", "splr_id"},
     {"valiuta", "val_id", "val_id"}, {"salys", "sal_id", "sal_id"}, {"miestai", "mie_id", "mie_id"},
     {"vezejai", "vez_id", "vez_id"}, {"bankai", "ban_id", "ban_id"}, {"filialai", "fil_id", "fil_id"},
@@ -91,7 +91,7 @@ TEST(BaseSchema, EveryTableWithItsPrimaryKey) {
                         {{"t", t.table}});
         if (!t.key) {
             EXPECT_TRUE(pk.empty());
-            EXPECT_NE(column_type(db.conn(), t.table, std::string(t.table) == "para" ? "para_6" : t.table == std::string("nraktai") ? "nr_lentele" : "repu_forma"), "");
+            EXPECT_NE(column_type(db.conn(), t.table, t.table == std::string("nraktai") ? "nr_lentele" : "repu_forma"), "");
             continue;
         }
         ASSERT_EQ(pk.size(), 1u);

@@ -7,10 +7,12 @@
 -- numeric(5,2); dates and times datetime; document keys char(10), account references char(15).
 -- Widths that later steps widen start narrower (kln_pav char(50), pre_pav char(60) ...).
 
--- One row of database-wide settings; no key and no audit columns (the later steps add them).
+-- One row of database-wide settings; no audit columns (the later steps add them). para_id is the
+-- key of the one row, which the change-history trigger of the table names the row by.
 -- para_21, para_23 and para_29 are codes kept as text, para_11 the standard VAT percent; the
 -- account settings hold account-number prefixes.
 CREATE TABLE para (
+    para_id int IDENTITY (1, 1) NOT NULL CONSTRAINT para_id PRIMARY KEY CLUSTERED,
     para_1 int NULL DEFAULT (0),
     para_2 int NULL DEFAULT (0),
     para_3 int NULL DEFAULT (0),
