@@ -144,6 +144,86 @@ TEST_F(Pav, RepresentativeKinds) {
     EXPECT_TRUE(rec.dialogs().empty()) << rec.dialogs()[0].text;
 }
 
+// The address forms B and C and the kinds that read a row the first row names, by value. The
+// columns and tables they need come with later versions and are added here.
+TEST_F(Pav, AddressFormsBAndCAndJoinedKinds) {
+    const char* const later[] = {
+        "ALTER TABLE kln_adresai ADD klna_koresp int NULL DEFAULT (0)",
+        "ALTER TABLE sandeliai ADD san_mie_id int NULL",
+        "ALTER TABLE pareigos ADD par_pav_en char(50) NULL",
+        "CREATE TABLE vnt (vnt_id int IDENTITY (1, 1) NOT NULL, vnt_pav char(20) NULL, CONSTRAINT vnt_id PRIMARY KEY (vnt_id))",
+        "CREATE TABLE medziagos (medz_id int IDENTITY (1, 1) NOT NULL, medz_pav char(30) NULL, "
+        "CONSTRAINT medz_id PRIMARY KEY (medz_id))",
+        "CREATE TABLE kln_auto (klnau_id int IDENTITY (1, 1) NOT NULL, klnau_autma_id int NULL, klnau_autmo_id int NULL, "
+        "CONSTRAINT klnau_id PRIMARY KEY (klnau_id))",
+        "ALTER TABLE prekes ADD pre_vnt_id int NULL",
+        "ALTER TABLE prekes ADD pre_pak_id int NULL",
+        "ALTER TABLE prekes ADD pre_sal_id int NULL",
+        "ALTER TABLE prekes ADD pre_pmedz_id int NULL",
+        "INSERT INTO vnt (vnt_pav) VALUES ('vnt.')",
+        "INSERT INTO vnt (vnt_pav) VALUES (N'dėž.')",
+        "INSERT INTO medziagos (medz_pav) VALUES ('Plienas')",
+        "INSERT INTO kln_auto (klnau_autma_id, klnau_autmo_id) VALUES (1, 1)",
+        "INSERT INTO kln_auto (klnau_autma_id, klnau_autmo_id) VALUES (1, NULL)",
+        "UPDATE prekes SET pre_vnt_id = 1, pre_pak_id = 2, pre_pmedz_id = 1, "
+        "pre_sal_id = (SELECT sal_id FROM salys WHERE sal_pav = 'Lenkija') WHERE pre_id = 'TP1'",
+        "INSERT INTO prekes (pre_id, pre_pav) VALUES ('TP2', 'Be nieko')",
+        "UPDATE pareigos SET par_pav_en = 'Director' WHERE par_pav = 'Direktorius'",
+        "INSERT INTO sandeliai (san_id, san_pav, san_dar_id, san_mie_id) VALUES ('TSA', 'Su vadovu', "
+        "(SELECT dar_id FROM darbuotojai WHERE dar_loginas = 'admin'), (SELECT mie_id FROM miestai WHERE mie_pav = 'Kaunas'))",
+        "INSERT INTO sandeliai (san_id, san_pav) VALUES ('TSB', 'Be vadovo')",
+        // T2: a correspondence address (the first of two), a main one with a leading blank and no postcode.
+        "INSERT INTO kln_adresai (klna_kln_id, klna_adresas, klna_indeksas, klna_mie_id, klna_sal_id, klna_koresp, "
+        "klna_pagrindinis) VALUES ('T2', 'Totorių g. 5', 'LT-01120', (SELECT mie_id FROM miestai WHERE mie_pav = 'Vilnius'), "
+        "(SELECT sal_id FROM salys WHERE sal_pav = 'Lenkija'), 1, 0)",
+        "INSERT INTO kln_adresai (klna_kln_id, klna_adresas, klna_koresp, klna_pagrindinis) VALUES ('T2', 'Antras', 1, 0)",
+        "INSERT INTO kln_adresai (klna_kln_id, klna_adresas, klna_indeksas, klna_mie_id, klna_sal_id, klna_koresp, "
+        "klna_pagrindinis) VALUES ('T2', ' Kalnų g. 7', ' ', (SELECT mie_id FROM miestai WHERE mie_pav = 'Kaunas'), "
+        "(SELECT sal_id FROM salys WHERE sal_pav = 'Lenkija'), 0, 1)",
+    };
+    for (const char* sql : later) ASSERT_GT(db.conn().execute(sql), 0) << db.conn().last_error() << "\n" << sql;
+    db::Value admin = pav("dar_id_loginas", "admin");
+
+    struct Case {
+        const char* kind;
+        db::Value id;
+        const char* extra;
+        std::string want;
+        bool trimmed;  // compared right-trimmed (a char column keeps its blanks)
+    } cases[] = {
+        {"klientai_adresas_koresp", "T2", "", "Totorių g. 5, \nLT-01120 Vilnius, \nLenkija", false},
+        {"klientai_adresas_koresp", "T2", "en", "Totorių g. 5, \nLT-01120 Vilnius, \nPoland", false},
+        {"klientai_adresas_pagr", "T2", "", " Kalnų g. 7  Kaunas Lenkija", false},
+        {"klientai_adresas_pagr", "T2", "en", " Kalnų g. 7  Kaunas Lenkija", false},  // no English option
+        {"prekes_vnt", "TP1", "", "vnt.", true},
+        {"prekes_pak", "TP1", "", "dėž.", true},
+        {"prekes_sal", "TP1", "", "Lenkija", true},
+        {"medziagos_pre", "TP1", "", "Plienas", true},
+        {"prekes_vnt", "TP2", "", "", false},  // empty when null
+        {"prekes_pak", "TP2", "", "", false},
+        {"prekes_sal", "TP2", "", "", false},
+        {"kln_salis", "T1", "", "Lenkija", true},
+        {"kln_salis", "T2", "", "Estija", true},
+        {"dar_pareigos_en", admin, "", "Director", true},
+        {"sandelio_miestas", "TSA", "", "Kaunas", true},
+        {"sandelio_vadovas", "TSA", "", "Algirdas Žemaitis", false},
+        {"sandelio_vadovas", "TSB", "", "", false},
+        {"kln_auto_marke", 1, "", "Volvo", false},
+        {"kln_auto_modelis", 1, "", "V70", false},
+        {"kln_auto_modelis", 2, "", "", false},
+        {"kln_auto", 1, "", "Volvo V70", false},
+        {"kln_auto", 2, "", "Volvo ", false},
+        {"rekvizitai_miestas", 0, "", "Vilnius", true},
+    };
+    for (const Case& c : cases) {
+        db::Value v = pav(c.kind, c.id, *c.extra ? db::Value(c.extra) : db::Value());
+        EXPECT_EQ(c.trimmed ? rt(v) : v.text(), c.want) << c.kind << " " << c.id.text() << " " << c.extra;
+        EXPECT_FALSE(v.is_null()) << c.kind;
+    }
+    EXPECT_TRUE(pav("sandelio_miestas", "TSB").is_null());  // null when there is none
+    EXPECT_TRUE(rec.dialogs().empty()) << rec.dialogs()[0].text;
+}
+
 TEST_F(Pav, MissingRowsUnknownKindsAndFailures) {
     // A missing row gives the column's blank value; an empty id finds no row.
     for (db::Value id : {db::Value("NERA"), db::Value(""), db::Value(0), db::Value()}) {

@@ -206,6 +206,26 @@ TEST_F(TkFixersOrders, ProductionOrderCountsMadePackagesAgainstSold) {
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+TEST_F(TkFixersOrders, ProductionOrderRemainingIsWhatWasMadeAndItFallsBackTo5) {
+    // TG2: 10 ordered, 4 made, 4 sold by a confirmed sale: nothing made is left, so it is sold
+    // although less than was ordered. TG3: a sale line of nothing.
+    run("INSERT INTO uzsakymaig_h (uzsgh_id) VALUES ('TG2')\nGO\n"
+        "INSERT INTO uzsakymaig_h (uzsgh_id) VALUES ('TG3')\nGO\n"
+        "INSERT INTO uzsakymaig_d (uzsgd_id, uzsgd_uzsgh_id, uzsgd_uzsakyta) VALUES ('TGL3', 'TG2', 10)\nGO\n"
+        "INSERT INTO uzsakymaig_d (uzsgd_id, uzsgd_uzsgh_id, uzsgd_uzsakyta) VALUES ('TGL4', 'TG3', 3)\nGO\n"
+        "INSERT INTO gamyba_p (gamp_id, gamp_uzsgd_id, gamp_kiekis) VALUES ('TM3', 'TGL3', 4)");
+    sale_line("TD3", "TS2", "pard_uzsgd_id", "TGL3", "4");
+    sale_line("TD4", "TS3", "pard_uzsgd_id", "TGL4", "0");
+    tk::statusas_uzsakp(s, "TS2");
+    tk::statusas_uzsakp(s, "TS3");
+    EXPECT_EQ(order("uzsakymaig_h", "uzsgh", "TG2"), "16 40.00");
+    EXPECT_EQ(order("uzsakymaig_h", "uzsgh", "TG3"), "5 0.00");  // nothing sold
+    run("UPDATE pardavimai_h SET parh_patvirtinta = 0 WHERE parh_id = 'TS2'");
+    tk::statusas_uzsakp(s, "TS2");
+    EXPECT_EQ(order("uzsakymaig_h", "uzsgh", "TG2"), "5 40.00");  // sold, but nothing confirmed
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
 }  // namespace
 
 namespace {

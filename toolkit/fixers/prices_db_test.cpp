@@ -11,56 +11,91 @@ using fixers_test::FixersDb;
 class TkFixersKainaNull : public FixersDb {
 protected:
     void SetUp() override {
-        // Step 1.50 widens the prices to six decimals.
-        run("ALTER TABLE prekes ALTER COLUMN pre_kaina_a numeric(14,6) NULL\nGO\n"
-            "ALTER TABLE prekes ALTER COLUMN pre_kaina_ap numeric(14,6) NULL\nGO\n"
-            "ALTER TABLE likuciai ALTER COLUMN lik_kaina_a numeric(14,6) NULL\nGO\n"
-            "ALTER TABLE likuciai ALTER COLUMN lik_kaina_ap numeric(14,6) NULL\nGO\n"
+        // Step 1.50 widens the prices to six decimals. T2 has no VAT rate.
+        std::string widen;
+        for (const char* level : {"a", "ap", "b", "bp", "c", "cp"})
+            for (const char* t : {"prekes pre", "likuciai lik"}) {
+                std::string table(t);
+                size_t sp = table.find(' ');
+                widen += "ALTER TABLE " + table.substr(0, sp) + " ALTER COLUMN " + table.substr(sp + 1) + "_kaina_" +
+                         level + " numeric(14,6) NULL\nGO\n";
+            }
+        run(widen +
             "INSERT INTO sandeliai (san_id, san_pav) VALUES ('TS1', 'Bandymų')\nGO\n"
             "INSERT INTO prekes (pre_id, pre_pav, pre_tipas, pre_pvm) VALUES ('T1', 'Prekė', 1, 21)\nGO\n"
+            "INSERT INTO prekes (pre_id, pre_pav, pre_tipas, pre_pvm) VALUES ('T2', 'Be PVM', 1, NULL)\nGO\n"
             "INSERT INTO likuciai (lik_pre_id, lik_san_id) VALUES ('T1', 'TS1')\nGO\n"
+            "INSERT INTO likuciai (lik_pre_id, lik_san_id) VALUES ('T2', 'TS1')\nGO\n"
             "INSERT INTO likuciai (lik_pre_id, lik_san_id) VALUES (NULL, 'TS1')");
     }
+    // Level A takes the given prices, B twice and C three times them, in every row.
     void prices(const char* net, const char* gross) {
-        db::Params p{{"n", db::Decimal::of(net)}, {"g", db::Decimal::of(gross)}};
-        run("UPDATE prekes SET pre_kaina_a = ?n, pre_kaina_ap = ?g, pre_kaina_b = NULL, pre_kaina_p = 10.005 "
-            "WHERE pre_id = 'T1'", p);
-        run("UPDATE likuciai SET lik_kaina_a = ?n, lik_kaina_ap = ?g, lik_kaina_b = NULL, lik_kaina_sp = NULL", p);
+        db::Decimal n = db::Decimal::of(net), g = db::Decimal::of(gross);
+        db::Params p{{"n", n}, {"g", g}, {"n2", n * db::Decimal(2)}, {"g2", g * db::Decimal(2)},
+                     {"n3", n * db::Decimal(3)}, {"g3", g * db::Decimal(3)}};
+        run("UPDATE prekes SET pre_kaina_a = ?n, pre_kaina_ap = ?g, pre_kaina_b = ?n2, pre_kaina_bp = ?g2, "
+            "pre_kaina_c = ?n3, pre_kaina_cp = ?g3, pre_kaina_s = NULL, pre_kaina_p = 10.005 "
+            "WHERE pre_id IN ('T1', 'T2')",
+            p);
+        run("UPDATE likuciai SET lik_kaina_a = ?n, lik_kaina_ap = ?g, lik_kaina_b = ?n2, lik_kaina_bp = ?g2, "
+            "lik_kaina_c = ?n3, lik_kaina_cp = ?g3, lik_kaina_s = NULL, lik_kaina_sp = NULL",
+            p);
     }
-    std::string pair(const std::string& table, const std::string& where) {
+    // The net and gross prices of levels A, B and C of one row: "net gross | net gross | net gross".
+    std::string levels(const std::string& table, const std::string& where) {
         std::string pre = table == "prekes" ? "pre" : "lik";
-        db::ResultSet r = rows("SELECT " + pre + "_kaina_a, " + pre + "_kaina_ap FROM " + table + " WHERE " + where);
-        return r.empty() ? "" : r.rows[0][0].text() + " " + r.rows[0][1].text();
+        std::string cols;
+        for (const char* level : {"a", "b", "c"})
+            cols += std::string(cols.empty() ? "" : ", ") + pre + "_kaina_" + level + ", " + pre + "_kaina_" + level + "p";
+        db::ResultSet r = rows("SELECT " + cols + " FROM " + table + " WHERE " + where);
+        if (r.empty()) return "";
+        std::string out;
+        for (size_t i = 0; i < 6; ++i) out += (i == 0 ? "" : i % 2 ? " " : " | ") + r.rows[0][i].text();
+        return out;
     }
 };
 
-TEST_F(TkFixersKainaNull, RederivesLevelAByTheModeOnCatalogueAndRows) {
+TEST_F(TkFixersKainaNull, RederivesLevelsABAndCByTheModeOnCatalogueAndRows) {
+    constexpr const char* kUnchanged = "10.000000 0.000000 | 20.000000 0.000000 | 30.000000 0.000000";
     struct Case {
         db::Value mode;
         const char *net, *gross, *expected;
+        // The product without a VAT rate: what needs no rate (the rounding of the master price) is
+        // done, the twin derived through the rate keeps its value.
+        const char* no_vat;
     };
     const Case cases[] = {
-        {int64_t(2), "10.005", "0", "10.010000 12.112100"},  // net rounded half away from zero, then gross
-        {int64_t(3), "0", "12.345", "10.206612 12.350000"},  // gross rounded, then net
-        {int64_t(4), "0", "12.345", "10.206612 12.350000"},
-        {int64_t(1), "10", "0", "10.000000 12.100000"},
-        {int64_t(0), "10", "0", "10.000000 12.100000"},      // 0 counts as 1
-        {int64_t(5), "10", "0", "10.000000 0.000000"},       // only nulls cleared
-        {db::Value(), "10", "0", "10.000000 0.000000"},
+        // Net rounded half away from zero, then gross.
+        {int64_t(2), "10.005", "0",
+         "10.010000 12.112100 | 20.010000 24.212100 | 30.020000 36.324200",
+         "10.010000 0.000000 | 20.010000 0.000000 | 30.020000 0.000000"},
+        // Gross rounded, then net.
+        {int64_t(3), "0", "12.345", "10.206612 12.350000 | 20.404959 24.690000 | 30.611570 37.040000",
+         "0.000000 12.350000 | 0.000000 24.690000 | 0.000000 37.040000"},
+        {int64_t(4), "0", "12.345", "10.206612 12.350000 | 20.404959 24.690000 | 30.611570 37.040000",
+         "0.000000 12.350000 | 0.000000 24.690000 | 0.000000 37.040000"},
+        {int64_t(1), "10", "0", "10.000000 12.100000 | 20.000000 24.200000 | 30.000000 36.300000", kUnchanged},
+        {int64_t(0), "10", "0", "10.000000 12.100000 | 20.000000 24.200000 | 30.000000 36.300000",
+         kUnchanged},  // 0 as 1
+        // Only nulls cleared.
+        {int64_t(5), "10", "0", kUnchanged, kUnchanged},
+        {db::Value(), "10", "0", kUnchanged, kUnchanged},
     };
     for (const Case& c : cases) {
         prices(c.net, c.gross);
+        // What the rows held before: kept where no VAT rate is known.
+        std::string before = levels("likuciai", "lik_pre_id IS NULL");
         s.para["para_6"] = c.mode;
         tk::kaina_null(s);
         std::string mode = c.mode.is_null() ? "null" : c.mode.text();
-        EXPECT_EQ(pair("prekes", "pre_id = 'T1'"), c.expected) << "mode " << mode;
-        EXPECT_EQ(pair("likuciai", "lik_pre_id = 'T1'"), c.expected) << "mode " << mode;
+        EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), c.expected) << "mode " << mode;
+        EXPECT_EQ(levels("likuciai", "lik_pre_id = 'T1'"), c.expected) << "mode " << mode;
         // A row without its product keeps its prices; only its nulls are cleared.
-        EXPECT_EQ(pair("likuciai", "lik_pre_id IS NULL"),
-                  db::Decimal::of(c.net).with_scale(6).str() + " " + db::Decimal::of(c.gross).with_scale(6).str())
-            << "mode " << mode;
-        EXPECT_EQ(one("SELECT COUNT(*) FROM likuciai WHERE lik_kaina_b IS NULL OR lik_kaina_sp IS NULL"), "0");
-        EXPECT_EQ(one("SELECT pre_kaina_b FROM prekes WHERE pre_id = 'T1'"), "0.0000");
+        EXPECT_EQ(levels("likuciai", "lik_pre_id IS NULL"), before) << "mode " << mode;
+        EXPECT_EQ(levels("prekes", "pre_id = 'T2'"), c.no_vat) << "mode " << mode;
+        EXPECT_EQ(levels("likuciai", "lik_pre_id = 'T2'"), c.no_vat) << "mode " << mode;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM likuciai WHERE lik_kaina_s IS NULL OR lik_kaina_sp IS NULL"), "0");
+        EXPECT_EQ(one("SELECT pre_kaina_s FROM prekes WHERE pre_id = 'T1'"), "0.0000");
         // Levels P and S are never re-derived.
         EXPECT_EQ(one("SELECT pre_kaina_p FROM prekes WHERE pre_id = 'T1'"), "10.0050");
     }

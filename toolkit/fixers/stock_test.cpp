@@ -126,6 +126,8 @@ TEST_F(TkFixersStock, TvarkytiLikp1LeavesOnlyEnteredReservationsOfGoodsAndTare) 
     reservation("likp_parh_id, likp_pard_id", "'TH2', 'TD3', 'T1', 7", 0, "GETDATE()");  // young, provisional
     reservation("likp_parh_id, likp_pard_id", "'TH2', 'TD3', 'T1', 8", 1, "GETDATE()");  // stale, entered
     reservation("likp_serh_id, likp_serd_id", "'TSH1', 'TSD1', 'TSV', 1", 1, "GETDATE()");
+    // A service item's young provisional reservation: only the removal by product type takes it.
+    reservation("likp_parh_id, likp_pard_id", "'TH1', 'TD2', 'TSV', 1", 0, "GETDATE()");
     tk::tvarkyti_likp1(s);
     EXPECT_EQ(reservations(), (std::vector<std::string>{"pard TH1 TD1 T1 2.000 1", "pard TH1 TD4 TTARA 6.000 1",
                                                         "pard TH2 TD3 T1 7.000 1", "perk TPH1 TPD1 T1 4.000 1",

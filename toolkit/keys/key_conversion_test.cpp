@@ -181,6 +181,14 @@ struct TkKeys : ::testing::Test {
 
 TEST_F(TkKeys, HeaderWithLinesFollowedByEveryReference) {
     EXPECT_TRUE(tk::keisti_id_laukus(s, "tk_d", "d_id"));
+    // Indexes of the children under old names that the conversion drops (on a reference column,
+    // on another column, one in upper case), and one of another name that stays.
+    const char* const indexes[][2] = {{"tk_d", "pirkimai_d_idx"}, {"tk_d", "sn_data_in"},
+                                      {"tk_m", "IX_MOKEJIMAI_D"}, {"tk_d", "tk_d_kita"}};
+    for (const char* sql : {"CREATE INDEX pirkimai_d_idx ON tk_d (d_h_id)", "CREATE INDEX sn_data_in ON tk_d (d_kiekis)",
+                            "CREATE INDEX IX_MOKEJIMAI_D ON tk_m (m_h_id2)", "CREATE INDEX tk_d_kita ON tk_d (d_kiekis)"})
+        q(sql);
+    for (const auto& ix : indexes) ASSERT_TRUE(tk::indeksas(s, ix[0], ix[1])) << ix[1];
     db::ResultSet h_before = q("SELECT * FROM tk_h");
     db::ResultSet d_before = q("SELECT * FROM tk_d");
     rec.reset();
@@ -227,6 +235,8 @@ TEST_F(TkKeys, HeaderWithLinesFollowedByEveryReference) {
                           "Pridedamas FK_key FK_tk_m_tk_h_m_h_id2 , lentelei:tk_m",
                       }));
     expect_converted();
+    for (const auto& ix : indexes)
+        EXPECT_EQ(tk::indeksas(s, ix[0], ix[1]), std::string(ix[1]) == "tk_d_kita") << ix[1];
     // The line whose header did not exist keeps its old text only.
     db::ResultSet orphan = q("SELECT d_h_id, d_h_id_old FROM tk_d WHERE d_id = 4");
     EXPECT_TRUE(orphan.rows[0][0].is_null());
