@@ -184,15 +184,17 @@ size_t Translator::unit(size_t i, size_t e, Out& o, Out* limit) {
             }
         unsupported("INFORMATION_SCHEMA." + v);
     }
-    if (t.kind == Tok::Word) {
+    if (t.kind == Tok::Word || t.kind == Tok::QIdent) {
         static constexpr std::string_view sys[] = {"sysobjects", "sysindexes", "syscolumns", "sysconstraints",
                                                    "sysforeignkeys"};
+        std::string n = t.kind == Tok::QIdent ? lower(t.value()) : lower(t.text);
         for (auto w : sys)
-            if (t.is(w) && !(i > 0 && t_[i - 1].op("."))) {
+            if (n == w && !(i > 0 && t_[i - 1].op(".") && !(i >= 2 && is_dbo(i - 2)))) {  // also dbo.sysobjects
                 o.put("compat." + std::string(w));
                 return i;
             }
-        if ((t.is("sys") || t.is("master")) && op(i + 1, ".")) unsupported("catalogue " + std::string(t.text) + "." + word_at(i + 2));
+        if (t.kind == Tok::Word && (t.is("sys") || t.is("master")) && op(i + 1, "."))
+            unsupported("catalogue " + std::string(t.text) + "." + word_at(i + 2));
     }
     if (t.kind == Tok::Word && t.is("select")) {
         o.put("SELECT");

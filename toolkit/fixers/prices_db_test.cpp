@@ -11,8 +11,10 @@ using fixers_test::FixersDb;
 class TkFixersKainaNull : public FixersDb {
 protected:
     void SetUp() override {
-        // Step 1.50 widens the prices to six decimals. T2 has no VAT rate.
-        std::string widen;
+        // Step 1.50 widens the prices to six decimals, once the base schema's indexes on them are gone.
+        // T2 has no VAT rate.
+        std::string widen = "DROP INDEX prekes.IX_PRE_KAINA_A\nGO\nDROP INDEX prekes.IX_PRE_KAINA_AP\nGO\n"
+                            "DROP INDEX likuciai.IX_lik_kaina_a\nGO\nDROP INDEX likuciai.IX_lik_kaina_ap\nGO\n";
         for (const char* level : {"a", "ap", "b", "bp", "c", "cp"})
             for (const char* t : {"prekes pre", "likuciai lik"}) {
                 std::string table(t);

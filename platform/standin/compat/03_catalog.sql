@@ -1,23 +1,25 @@
 -- SQL Server's catalogue views, built on pg_catalog directly (probes are sent thousands of times).
--- Ids are PostgreSQL object ids, so they agree across all views. Names compare ignoring case.
+-- Ids are PostgreSQL object ids, so they agree across all views. Names compare ignoring case and,
+-- being of type bpchar, trailing blanks (SQL Server pads the shorter side of a comparison).
 
--- Defaults as SQL Server's default constraints: the given name, or a system-made
--- DF__<table>__<column>__<8 hex> that stays the same for the column.
+-- Defaults as SQL Server's default constraints: the given name, or a system-made one in SQL Server's
+-- form, DF__<table cut to 9>__<column cut so that both take at most 14>__<8 hex>, that stays the
+-- same for the column.
 -- A plain view, so that a probe's condition on the id or the column reaches pg_attrdef's indexes
 -- and only the rows asked for get their names built. The given name is a lookup by the metadata
 -- table's key rather than a join: every relation joined costs planning time on each probe.
 CREATE VIEW compat.default_constraints AS
 SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
        coalesce((SELECT n.name FROM compat.default_names n WHERE n.relid = d.adrelid AND n.attnum = d.adnum),
-                'DF__' || compat.display_name(c.relname) || '__' || compat.display_name(a.attname) || '__' ||
-                lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0')) AS name
+                'DF__' || left(c.relname, 9) || '__' || left(a.attname, 14 - least(char_length(c.relname), 9)) || '__' ||
+                upper(lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0'))) AS name
 FROM pg_attrdef d
 JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
 JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = '';
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id,
-       CAST(o.name AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+       CAST(o.name AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS xtype,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS type,
        o.parent AS parent_obj,
@@ -71,7 +73,7 @@ WHERE a.attnum > 0 AND NOT a.attisdropped;
 
 CREATE VIEW compat.syscolumns AS
 SELECT c.oid AS id,
-       CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+       CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
        f.attnum::smallint AS colid,
        coalesce((SELECT d.oid FROM pg_attrdef d WHERE d.adrelid = c.oid AND d.adnum = f.attnum), 0) AS cdefault,
        f.xtype::smallint AS xtype, f.xtype::smallint AS xusertype,
@@ -91,7 +93,7 @@ SELECT x.id, CASE WHEN x.clustered THEN 1
 FROM (
     SELECT tc.oid AS id, i.indexrelid,
            coalesce(m.clustered, i.indisprimary) AS clustered,
-           CAST(coalesce(m.name, compat.display_name(ic.relname)) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS name,
+           CAST(compat.display_name(coalesce(m.name, ic.relname::text)::name) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
            i.indnkeyatts::smallint AS keycnt, i.indisunique AS is_unique
     FROM pg_index i
     JOIN pg_class ic ON ic.oid = i.indexrelid
@@ -119,7 +121,7 @@ WHERE k.contype = 'f' AND k.connamespace = 'public'::regnamespace;
 CREATE VIEW compat.is_tables AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
        CAST(CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
 FROM pg_class c
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
@@ -127,8 +129,8 @@ WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', '
 CREATE VIEW compat.is_columns AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
-       CAST(compat.display_name(f.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        f.attnum::integer AS ordinal_position,
        CAST(CASE WHEN f.atthasdef THEN '(' || (SELECT pg_get_expr(d.adbin, d.adrelid) FROM pg_attrdef d
                                                WHERE d.adrelid = c.oid AND d.adnum = f.attnum) || ')' END
@@ -153,8 +155,8 @@ CREATE VIEW compat.constraints AS
 SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype,
        CAST(current_database() AS varchar(128)) AS catalog,
        CAST('dbo' AS varchar(128)) AS schema,
-       CAST(compat.display_name(k.conname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS constraint_name,
-       CAST((SELECT compat.display_name(c.relname) FROM pg_class c WHERE c.oid = k.conrelid) AS varchar(128))
+       CAST(compat.display_name(k.conname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS constraint_name,
+       CAST((SELECT compat.display_name(c.relname) FROM pg_class c WHERE c.oid = k.conrelid) AS bpchar)
            COLLATE compat."Lithuanian_CI_AS" AS table_name
 FROM pg_constraint k
 WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0;
@@ -170,7 +172,7 @@ FROM compat.constraints k;
 
 CREATE VIEW compat.is_constraint_column_usage AS
 SELECT k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
-       CAST(compat.display_name(a.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name
 FROM compat.constraints k
 JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey);
@@ -178,7 +180,7 @@ JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey);
 CREATE VIEW compat.is_key_column_usage AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
-       CAST(compat.display_name(a.attname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        n.i::integer AS ordinal_position
 FROM compat.constraints k
 CROSS JOIN LATERAL generate_subscripts(k.conkey, 1) AS n(i)
@@ -192,7 +194,7 @@ SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constra
                       WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
                      (SELECT coalesce(m.name, compat.display_name(ic.relname)) FROM pg_class ic
                       LEFT JOIN compat.index_meta m ON m.relid = k.confrelid AND m.internal = ic.relname
-                      WHERE ic.oid = k.conindid)) AS varchar(128))
+                      WHERE ic.oid = k.conindid)) AS bpchar)
            COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
        CAST('SIMPLE' AS varchar(7)) AS match_option,
        CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
@@ -205,7 +207,7 @@ WHERE k.contype = 'f';
 CREATE VIEW compat.is_views AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
        CAST(pg_get_viewdef(c.oid) AS varchar(4000)) AS view_definition
 FROM pg_class c
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('v', 'm');
@@ -213,7 +215,7 @@ WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('v', 'm');
 CREATE VIEW compat.is_routines AS
 SELECT CAST(current_database() AS varchar(128)) AS routine_catalog,
        CAST('dbo' AS varchar(128)) AS routine_schema,
-       CAST(p.proname AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS routine_name,
+       CAST(p.proname AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS routine_name,
        CAST(CASE WHEN p.prokind = 'p' THEN 'PROCEDURE' ELSE 'FUNCTION' END AS varchar(20)) AS routine_type
 FROM pg_proc p
 WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')

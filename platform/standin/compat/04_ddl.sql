@@ -20,7 +20,7 @@ CREATE FUNCTION compat.attnum(r regclass, c text) RETURNS smallint LANGUAGE sql 
 $$;
 
 -- What SQL Server names as depending on a column: default constraints, constraints (also foreign
--- keys of other tables that reference it) and indexes that no constraint owns.
+-- keys of other tables that reference it) and indexes that no constraint owns (contype 'i').
 CREATE FUNCTION compat.column_dependents(r regclass, n smallint)
 RETURNS TABLE (kind text, name text, contype "char") LANGUAGE sql STABLE AS $$
     SELECT 'object', d.name, 'd'::"char" FROM compat.default_constraints d WHERE d.relid = r AND d.attnum = n
@@ -28,7 +28,7 @@ RETURNS TABLE (kind text, name text, contype "char") LANGUAGE sql STABLE AS $$
     SELECT 'object', compat.display_name(k.conname), k.contype FROM pg_constraint k
     WHERE (k.conrelid = r AND n = ANY (k.conkey)) OR (k.confrelid = r AND n = ANY (k.confkey) AND k.contype = 'f')
     UNION ALL
-    SELECT 'index', coalesce(m.name, compat.display_name(ic.relname)), NULL FROM pg_index i
+    SELECT 'index', compat.display_name(coalesce(m.name, ic.relname::text)::name), 'i'::"char" FROM pg_index i
     JOIN pg_class ic ON ic.oid = i.indexrelid
     LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
     WHERE i.indrelid = r AND n = ANY (i.indkey::smallint[])
@@ -80,7 +80,7 @@ CREATE FUNCTION compat.find_index(r regclass, n text) RETURNS oid LANGUAGE sql S
     SELECT i.indexrelid FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
     LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
     WHERE i.indrelid = r
-      AND (coalesce(m.name, compat.display_name(ic.relname)) COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS")
+      AND (coalesce(m.name, ic.relname::text) COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS")
     LIMIT 1
 $$;
 
@@ -170,8 +170,11 @@ END
 $$;
 
 -- ALTER COLUMN with SQL Server's rules: refused while a key, constraint, default or index uses the
--- column (lengths of varchar columns under an index, and sizes under a default, may still change);
--- text to int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL.
+-- column. Under an index that no key owns only a varchar or varbinary column may grow; under a
+-- check or unique constraint the same; under a default the size may change while the type stays;
+-- under a key nothing but the nullability or the collation. Views that read the column (SQL Server's
+-- views without schema binding let it change) are dropped and made again around the change. Text to
+-- int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL.
 CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean) LANGUAGE plpgsql AS $$
 DECLARE
     r regclass := compat.rel(t);
@@ -184,6 +187,8 @@ DECLARE
     grows boolean;
     deps text[];
     conv text;
+    views record;
+    saved jsonb := '[]';
 BEGIN
     IF a IS NULL THEN
         RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
@@ -202,9 +207,8 @@ BEGIN
     FROM compat.column_dependents(r, a) d
     WHERE NOT (
         (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
-        OR (d.kind = 'index' AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
-        OR (d.contype IN ('u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
-        OR (old_typ = new_typ AND old_mod = new_mod));                             -- nullability or collation only
+        OR (d.contype IN ('i', 'u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
+        OR (d.contype <> 'i' AND old_typ = new_typ AND old_mod = new_mod));        -- nullability or collation only
     IF deps IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE ALTER COLUMN', c);
     END IF;
@@ -218,8 +222,32 @@ BEGIN
         WHEN new_typ = 'compat.bit'::regtype THEN format('compat.to_bit(%I)', c)
         ELSE format('%I::%s', c, newtype) END;
     IF same_base THEN conv := format('%I', c); END IF;
+    -- The views that read the column, and those that read them, in the order they can be made again.
+    FOR views IN
+        WITH RECURSIVE v(oid, depth) AS (
+            SELECT DISTINCT rw.ev_class, 1 FROM pg_depend dp JOIN pg_rewrite rw ON rw.oid = dp.objid
+            WHERE dp.classid = 'pg_rewrite'::regclass AND dp.refclassid = 'pg_class'::regclass
+              AND dp.refobjid = r AND dp.refobjsubid = a AND rw.ev_class <> r
+            UNION
+            SELECT rw.ev_class, v.depth + 1 FROM v JOIN pg_depend dp ON dp.refobjid = v.oid
+            JOIN pg_rewrite rw ON rw.oid = dp.objid
+            WHERE dp.classid = 'pg_rewrite'::regclass AND dp.refclassid = 'pg_class'::regclass
+              AND rw.ev_class <> v.oid AND v.depth < 50)
+        SELECT v.oid::regclass AS view, max(v.depth) AS depth FROM v GROUP BY v.oid ORDER BY max(v.depth)
+    LOOP
+        saved := saved || jsonb_build_object('name', views.view::text, 'depth', views.depth,
+                                             'def', pg_get_viewdef(views.view));
+    END LOOP;
+    FOR views IN SELECT x.value->>'name' AS name FROM jsonb_array_elements(saved) x
+                 ORDER BY (x.value->>'depth')::integer DESC LOOP
+        EXECUTE format('DROP VIEW %s', views.name);
+    END LOOP;
     EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s%s USING %s', r, c, newtype,
                    CASE WHEN coll IS NULL THEN '' ELSE format(' COLLATE compat.%I', coll) END, conv);
+    FOR views IN SELECT x.value->>'name' AS name, x.value->>'def' AS def FROM jsonb_array_elements(saved) x
+                 ORDER BY (x.value->>'depth')::integer LOOP
+        EXECUTE format('CREATE VIEW %s AS %s', views.name, views.def);
+    END LOOP;
     EXECUTE format('ALTER TABLE %s ALTER COLUMN %I %s NOT NULL', r, c, CASE WHEN not_null THEN 'SET' ELSE 'DROP' END);
 END
 $$;

@@ -1,0 +1,152 @@
+// The stand-in's catalogue and DDL against what SQL Server answers for the same schema: one row per
+// behaviour, each on a fresh database. A row's statements run in order; a check is a query with its
+// expected rows ("a|b" per row, rows joined by "; ", "" for none) or "error: <text>" for a statement
+// that must fail with that text in its message.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "testing/standin_fixture.h"
+
+namespace {
+
+struct Check {
+    std::string sql;
+    std::string expect;
+    db::Params params = {};
+};
+
+struct Row {
+    const char* name;
+    std::vector<std::string> setup;
+    std::vector<Check> checks;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+std::string rows_text(const std::vector<db::ResultSet>& results) {
+    std::string out;
+    if (results.empty()) return out;
+    for (const db::Row& row : results.back().rows) {
+        if (!out.empty()) out += "; ";
+        for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + (row[i].is_null() ? "NULL" : row[i].text());
+    }
+    return out;
+}
+
+const char* const kError = "error: ";
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> list = {
+        {"CatalogueViewsTakeTheDboPrefix",
+         {"CREATE TABLE prekes (pre_id int NOT NULL)"},
+         {{"SELECT name FROM dbo.sysobjects WHERE name = 'prekes'", "prekes"},
+          {"SELECT o.name FROM [dbo].[sysobjects] o JOIN dbo.syscolumns c ON c.id = o.id WHERE c.name = 'pre_id'", "prekes"},
+          {"SELECT COUNT(*) FROM dbo.sysindexes WHERE id = OBJECT_ID('prekes')", "0"},
+          {"if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[prekes]')) SELECT 1", "1"}}},
+
+        {"AlterColumnUnderAPlainIndexIsRefusedUnlessAVarcharGrows",
+         {"CREATE TABLE pirkimai_h (pirh_id int NOT NULL, pirh_nr char(20) NULL, pirh_v varchar(10) NULL, pirh_k int NULL)",
+          "CREATE INDEX pirh_nr ON pirkimai_h (pirh_nr)", "CREATE INDEX pirh_v ON pirkimai_h (pirh_v)",
+          "CREATE INDEX pirh_k ON pirkimai_h (pirh_k)"},
+         {{"ALTER TABLE pirkimai_h ALTER COLUMN pirh_nr char(50)",
+           "error: The index 'pirh_nr' is dependent on column 'pirh_nr'.\nALTER TABLE ALTER COLUMN pirh_nr failed because one "
+           "or more objects access this column."},
+          {"ALTER TABLE pirkimai_h ALTER COLUMN pirh_nr char(20) NOT NULL", "error: The index 'pirh_nr' is dependent"},
+          {"ALTER TABLE pirkimai_h ALTER COLUMN pirh_k int NOT NULL", "error: The index 'pirh_k' is dependent"},
+          {"ALTER TABLE pirkimai_h ALTER COLUMN pirh_v varchar(5)", "error: The index 'pirh_v' is dependent"},
+          {"ALTER TABLE pirkimai_h ALTER COLUMN pirh_v varchar(30)", ""},
+          {"SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'pirkimai_h' "
+           "AND COLUMN_NAME IN ('pirh_nr', 'pirh_v') ORDER BY COLUMN_NAME",
+           "pirh_nr|20; pirh_v|30"},
+          {"DROP INDEX pirkimai_h.pirh_nr", ""},
+          {"ALTER TABLE pirkimai_h ALTER COLUMN pirh_nr char(50)", ""}}},
+
+        {"AlterColumnThatViewsReadRemakesTheViews",
+         {"CREATE TABLE bz (bz_id int NOT NULL, bz_suma numeric(12,2) NULL, bz_txt char(10) NULL)",
+          "INSERT INTO bz (bz_id, bz_suma, bz_txt) VALUES (1, 12.25, 'a')",
+          "CREATE VIEW v_bz AS SELECT bz_id, bz_suma, bz_txt FROM bz",
+          "CREATE VIEW v_bz2 AS SELECT bz_id, bz_suma * 2 AS dvi FROM v_bz WHERE bz_id > 0",
+          "CREATE VIEW v_kita AS SELECT bz_id FROM bz"},
+         {{"ALTER TABLE bz ALTER COLUMN bz_suma numeric(15,4) NULL", ""},
+          {"ALTER TABLE bz ALTER COLUMN bz_txt char(30) NULL", ""},
+          {"SELECT bz_suma, dvi FROM v_bz JOIN v_bz2 ON v_bz2.bz_id = v_bz.bz_id", "12.2500|24.5000"},
+          {"SELECT NUMERIC_PRECISION, NUMERIC_SCALE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'v_bz' "
+           "AND COLUMN_NAME = 'bz_suma'",
+           "15|4"},
+          {"SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'v_bz' AND COLUMN_NAME = 'bz_txt'",
+           "30"},
+          {"SELECT COUNT(*) FROM sysobjects WHERE xtype = 'V'", "3"}}},
+
+        {"NamesWithTrailingBlanksFindTheirObjects",
+         {"CREATE TABLE pgrupes (pgr_id char(15) NOT NULL, CONSTRAINT pgr_id PRIMARY KEY (pgr_id))",
+          "CREATE TABLE prekes (pre_id char(10) NOT NULL, pre_pgr_id char(15) NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))",
+          "ALTER TABLE prekes ADD CONSTRAINT FK_prekes_pgrupes FOREIGN KEY (pre_pgr_id) REFERENCES pgrupes (pgr_id)"},
+         {{"SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME = ?t", "prekes",
+           {{"t", "prekes "}}},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c", "pre_id",
+           {{"t", "prekes  "}, {"c", "pre_id "}}},
+          {"SELECT name FROM sysobjects WHERE xtype = 'PK' AND name = ?k", "pre_id", {{"k", "pre_id "}}},
+          {"SELECT name FROM sysobjects WHERE name = ?n", "fk_prekes_pgrupes", {{"n", "FK_prekes_pgrupes "}}},
+          {"SELECT r.TABLE_NAME, r.COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
+           "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
+           "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
+           "WHERE u.TABLE_NAME = ?t AND u.COLUMN_NAME = ?c",
+           "pgrupes|pgr_id", {{"t", "prekes "}, {"c", "pre_pgr_id "}}},
+          {"SELECT name FROM sysobjects WHERE name = ?n", "", {{"n", " prekes"}}}}},  // leading blanks count
+
+        {"SystemMadeDefaultNamesTakeSqlServersCuts",
+         {"CREATE TABLE darbuotojai (dar_id char(10) NOT NULL, dar_kln_id_serv char(10) NULL DEFAULT (''))",
+          "CREATE TABLE prekes (pre_id char(10) NOT NULL, pre_aprasymas char(80) NULL DEFAULT (' '))",
+          "CREATE TABLE t (c int NULL DEFAULT 0)"},
+         {{"SELECT name FROM sysobjects WHERE xtype = 'D' AND name LIKE 'DF__darbuotoj__dar_k%'",
+           "DF__darbuotoj__dar_k__"},
+          {"SELECT LEFT(name, 20), LEN(name) FROM sysobjects WHERE xtype = 'D' AND parent_obj = OBJECT_ID('prekes')",
+           "DF__prekes__pre_apra|30"},
+          {"SELECT LEFT(name, 10), LEN(name) FROM sysobjects WHERE xtype = 'D' AND parent_obj = OBJECT_ID('t')", "DF__t__c__|18"}}},
+
+        {"IndexNamesOverSixtyThreeCharactersShowWhole",
+         {"CREATE TABLE likuciai (lik_id int NOT NULL, lik_kaina_a numeric(12,4) NULL)",
+          "CREATE INDEX ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius ON likuciai (lik_kaina_a)"},
+         {{"SELECT i.name FROM sysindexes i WHERE i.id = OBJECT_ID(?t) AND i.name = ?i",
+           "ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius",
+           {{"t", "likuciai"}, {"i", "ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius"}}},
+          {"ALTER TABLE likuciai ALTER COLUMN lik_kaina_a numeric(14,4)",
+           "error: The index 'ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius' is dependent"},
+          {"DROP INDEX likuciai.ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius", ""},
+          {"SELECT COUNT(*) FROM sysindexes WHERE id = OBJECT_ID('likuciai')", "0"}}},
+    };
+    return list;
+}
+
+class Catalogue : public ::testing::TestWithParam<Row> {
+protected:
+    testing_support::StandinDb db;
+};
+
+TEST_P(Catalogue, AnswersAsSqlServer) {
+    const Row& row = GetParam();
+    for (const std::string& s : row.setup) ASSERT_GT(db.conn().execute(s), 0) << db.conn().last_error() << "\n in: " << s;
+    for (const Check& c : row.checks) {
+        std::vector<db::ResultSet> r;
+        int rc = db.conn().execute(c.sql, c.params, &r);
+        if (c.expect.rfind(kError, 0) == 0) {
+            EXPECT_LE(rc, 0) << "succeeded: " << c.sql;
+            std::string e = db.conn().last_error();
+            EXPECT_NE(e.find(c.expect.substr(std::string(kError).size())), std::string::npos) << e << "\n in: " << c.sql;
+            continue;
+        }
+        ASSERT_GT(rc, 0) << db.conn().last_error() << "\n in: " << c.sql;
+        std::string got = rows_text(r);
+        // A system-made name ends in hex digits of its own: the expected text gives the part before them.
+        if (got != c.expect && !c.expect.empty() && c.expect.back() == '_' && got.rfind(c.expect, 0) == 0) continue;
+        EXPECT_EQ(got, c.expect) << " in: " << c.sql;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Catalogue, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+}  // namespace
