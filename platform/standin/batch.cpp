@@ -29,6 +29,7 @@ private:
     const db::Params& params_;
     std::vector<db::ResultSet>* out_;
     std::map<std::string, db::Value> vars_;
+    Backend::Routine missing_;
 
     bool fail(std::string text) {
         outcome.ok = false;
@@ -54,10 +55,56 @@ private:
         return true;
     }
 
+    // The routine of that name; null when the lookup failed (the batch ends), kind 0 when there is
+    // none. Only routines found are kept: one made later, even on another connection, is found then.
+    const Backend::Routine* routine(const std::string& name) {
+        auto kept = backend_.routines.find(name);
+        if (kept != backend_.routines.end()) return &kept->second;
+        std::vector<db::ResultSet> got;
+        std::string error;
+        if (!backend_.run("SELECT * FROM compat.routine_params(?)", {db::Value(name)}, &got, &error)) {
+            fail(error);
+            return nullptr;
+        }
+        Backend::Routine r;
+        for (const db::Row& row : got.empty() ? std::vector<db::Row>{} : got[0].rows) {
+            r.kind = row[0].text()[0];
+            r.single = row[1].integer() == 1;
+            if (row[2].is_null()) continue;
+            r.conversion[std::to_string(row[2].integer())] = row[4].text();
+            if (!row[3].is_null()) r.conversion["=" + row[3].text()] = row[4].text();
+        }
+        if (!r.kind) {
+            missing_ = r;
+            return &missing_;
+        }
+        return &(backend_.routines[name] = std::move(r));
+    }
+
+    // The statement's text with each marked argument of a routine call (translate.h) converted to
+    // the type of its parameter. The marks are taken from the last: an argument's text then holds
+    // no marks of its own any more, and its end is the first close after it.
+    bool resolve(std::string& sql) {
+        for (size_t open = sql.rfind(kArgOpen); open != std::string::npos;
+             open = open == 0 ? std::string::npos : sql.rfind(kArgOpen, open - 1)) {
+            size_t key = sql.find(kArgKey, open), text = sql.find(kArgText, key), close = sql.find(kArgClose, text);
+            const Backend::Routine* r = routine(sql.substr(open + 1, key - open - 1));
+            if (!r) return false;
+            std::string arg = sql.substr(text + 1, close - text - 1);
+            auto c = r->single ? r->conversion.find(sql.substr(key + 1, text - key - 1)) : r->conversion.end();
+            if (c != r->conversion.end()) {
+                size_t at = c->second.find("%s");
+                if (at != std::string::npos) arg = c->second.substr(0, at) + arg + c->second.substr(at + 2);
+            }
+            sql.replace(open, close + 1 - open, arg);
+        }
+        return true;
+    }
+
     // Runs sql for the runner's own use (conditions, assignments); rows land in *rows.
-    bool query(const std::string& sql, const Statement& s, db::ResultSet* rows) {
+    bool query(std::string sql, const Statement& s, db::ResultSet* rows) {
         std::vector<db::Value> args;
-        if (!bind(s, args)) return false;
+        if (!bind(s, args) || !resolve(sql)) return false;
         std::vector<db::ResultSet> got;
         std::string error;
         if (!backend_.run(sql, args, &got, &error)) return fail(error);
@@ -69,6 +116,7 @@ private:
         using K = Statement::Kind;
         switch (s.kind) {
             case K::Sql: {
+                if (s.quiet) return query(s.sql, s, nullptr);
                 std::vector<db::Value> args;
                 if (!bind(s, args)) return false;
                 std::string error;
@@ -85,21 +133,22 @@ private:
                         return run(listed);
                     }
                 }
+                std::string sql = s.sql;
+                if (!resolve(sql)) return false;
                 size_t before = out_ ? out_->size() : 0;
-                if (!backend_.run(s.sql, args, out_, &error)) return fail(error);
+                bool ran = backend_.run(sql, args, out_, &error);
+                if (s.changes_routines) backend_.routines.clear();
+                if (!ran) return fail(error);
                 if (out_) outcome.result_sets += int(out_->size() - before);
                 return true;
             }
             case K::Exec: {
-                std::vector<db::Value> args{db::Value(s.proc)};
-                std::vector<db::ResultSet> got;
-                std::string error;
-                if (!backend_.run("SELECT compat.routine_kind(?)", args, &got, &error)) return fail(error);
-                std::string k = (!got.empty() && !got[0].rows.empty()) ? got[0].rows[0][0].text() : "";
-                if (k.empty()) return fail("Could not find stored procedure '" + s.proc + "'.");
+                const Backend::Routine* r = routine(s.proc);
+                if (!r) return false;
+                if (!r->kind) return fail("Could not find stored procedure '" + s.proc + "'.");
                 Statement call = s;
                 call.kind = K::Sql;
-                call.sql = (k == "f" ? "SELECT * FROM " : "CALL ") + s.proc + s.sql;
+                call.sql = (r->kind == 'f' ? "SELECT * FROM " : "CALL ") + s.proc + s.sql;
                 return run(call);
             }
             case K::If: {

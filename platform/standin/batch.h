@@ -2,6 +2,7 @@
 // Running a T-SQL batch on the stand-in: the batch is tokenized, split into statements and each is
 // rewritten into PostgreSQL form, then sent one at a time (so that each commits on its own, as on
 // SQL Server). Control flow of the batch (IF [NOT] EXISTS, DECLARE/SET/SELECT @v) is run here.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ public:
                      std::string* error) = 0;
     enum class Tx { Begin, Commit, Rollback };
     virtual bool transaction(Tx op, std::string* error) = 0;
+
+    // What a call of one of the database's own routines needs of it, kept per connection by the
+    // runner and read again after a statement that may create, replace or drop a routine.
+    struct Routine {
+        char kind = 0;        // 'p' a procedure, 'f' a function
+        bool single = false;  // the only routine of its name: its arguments convert to its parameters
+        std::map<std::string, std::string> conversion;  // by position ("0", "1" ..) and by "=name"
+    };
+    std::map<std::string, Routine> routines;
 };
 
 struct BatchOutcome {

@@ -298,6 +298,107 @@ TEST_F(Standin, LongNamesKeepTheirFullNameInTheCatalogue) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'F'"), "0");
 }
 
+// Constructs a step may send, each as SQL Server answers it: `setup` runs first (GO-free batches
+// separated by "\n--\n"), then `batch`, whose last result set must read `rows` (rows joined by
+// ";", columns by "|"), or whose error must contain `error`.
+struct Behaviour {
+    const char* name;
+    const char* setup;
+    const char* batch;
+    const char* rows;
+    const char* error = nullptr;
+    int result_sets = -1;  // when not -1: how many result sets the batch returns
+};
+
+const Behaviour kBehaviours[] = {
+    {"SELECT TOP 1 @v = col ... ORDER BY assigns the first row in that order",
+     "CREATE TABLE t (k int NOT NULL, v int NULL) INSERT INTO t VALUES (1, 30) INSERT INTO t VALUES (2, 10) "
+     "INSERT INTO t VALUES (3, 20)",
+     "DECLARE @v int, @w int SET @w = 99 "
+     "SELECT TOP 1 @v = v FROM t ORDER BY k DESC "
+     "SELECT TOP (1) @w = v FROM t WHERE v > 100 ORDER BY v "
+     "SELECT @v, @w",
+     "20|99"},
+    {"SELECT @v = col without TOP keeps the last row's value",
+     "CREATE TABLE t (k int NOT NULL, v int NULL) INSERT INTO t VALUES (1, 30) INSERT INTO t VALUES (2, 10)",
+     "DECLARE @v int SELECT @v = v FROM t ORDER BY k SELECT @v", "10"},
+    {"SET IDENTITY_INSERT OFF returns no result set, and the identity goes on after the highest value",
+     "CREATE TABLE t (id int IDENTITY (1, 1) NOT NULL, v int NULL)",
+     "SET IDENTITY_INSERT t ON INSERT INTO t (id, v) VALUES (7, 1) SET IDENTITY_INSERT t OFF "
+     "INSERT INTO t (v) VALUES (2) SELECT id FROM t WHERE v = 2",
+     "8", nullptr, 1},
+    {"DATEDIFF(dd, 0, d) counts days since 1900-01-01, DATEADD(dd, n, 0) cuts the time",
+     "", "SELECT DATEDIFF(dd, 0, CAST('2024-03-05 14:00' AS datetime)), "
+         "DATEADD(dd, DATEDIFF(dd, 0, CAST('2024-03-05 14:00' AS datetime)), 0), DATEDIFF(day, '20240301', '20240305')",
+     "45354|2024.03.05 00:00:00|4"},
+    {"datetime to float and back: days since 1900-01-01 with the time as a fraction",
+     "", "SELECT CAST(CAST('2024-03-05 12:00' AS datetime) AS float), CAST(45354.25 AS datetime), "
+         "CAST(FLOOR(CAST(CAST('2024-03-05 14:00' AS datetime) AS float)) AS datetime), CONVERT(float, '1.5')",
+     "45354.5|2024.03.05 06:00:00|2024.03.05 00:00:00|1.5"},
+    {"CONVERT styles 23 (yyyy-mm-dd) and 113 (dd mon yyyy hh:mi:ss:mmm), both ways",
+     "", "SELECT CONVERT(varchar(10), CAST('2024-03-05 14:07:09.123' AS datetime), 23), "
+         "CONVERT(varchar(30), CAST('2024-03-05 14:07:09.123' AS datetime), 113), "
+         "CONVERT(varchar(23), CONVERT(datetime, '05 Mar 2024 14:07:09:120', 113), 121), CONVERT(datetime, '2024-03-05', 23)",
+     "2024-03-05|05 Mar 2024 14:07:09:123|2024-03-05 14:07:09.120|2024.03.05 00:00:00"},
+    {"a function's arguments convert to its parameters' types: int to char, text to int and datetime",
+     "CREATE FUNCTION f_key(p_id char(10), p_n integer, p_d timestamp) RETURNS varchar LANGUAGE sql AS "
+     "$$ SELECT rtrim(p_id) || '/' || p_n || '/' || to_char(p_d, 'YYYY-MM-DD') $$;",
+     "SELECT dbo.f_key(12, ' 007 ', '2024.03.05'), dbo.f_key(dbo.f_key(1, 2.9, '20240101'), 0, CAST('20240102' AS datetime))",
+     "12/7/2024-03-05|1/2/2024-01-01/0/2024-01-02"},
+    {"a procedure's arguments convert too, by position and by name",
+     "CREATE TABLE log (v varchar(40) NULL)\n--\n"
+     "CREATE PROCEDURE p_log(p_n integer, p_key char(10) DEFAULT 'x') LANGUAGE sql AS "
+     "$$ INSERT INTO log VALUES (p_n || ' ' || rtrim(p_key)) $$;",
+     "EXEC p_log '12', 34 EXEC p_log @p_key = 5, @p_n = 6.5 EXEC dbo.p_log 7 SELECT v FROM log ORDER BY v",
+     "12 34;6 5;7 x"},
+    {"an argument that does not convert fails as on SQL Server",
+     "CREATE FUNCTION f_n(p_n integer) RETURNS integer LANGUAGE sql AS $$ SELECT p_n $$;",
+     "SELECT dbo.f_n('12a')", nullptr, "Conversion failed when converting the varchar value '12a' to data type int."},
+    {"a routine replaced with other parameter types is called by its new ones",
+     "CREATE FUNCTION f_n(p_n integer) RETURNS text LANGUAGE sql AS $$ SELECT 'int ' || p_n $$;",
+     "SELECT dbo.f_n('5')\nDROP FUNCTION f_n;\n"
+     "CREATE FUNCTION f_n(p_n text) RETURNS text LANGUAGE sql AS $$ SELECT 'text ' || p_n $$;\n"
+     "SELECT dbo.f_n(5)",
+     "text 5"},
+};
+
+void PrintTo(const Behaviour& b, std::ostream* os) { *os << b.name; }
+
+class Behaviours : public Standin, public ::testing::WithParamInterface<Behaviour> {};
+
+TEST_P(Behaviours, AsOnSqlServer) {
+    const Behaviour& b = GetParam();
+    std::string setup = b.setup;
+    for (size_t from = 0; from < setup.size();) {
+        size_t sep = setup.find("\n--\n", from);
+        std::string part = setup.substr(from, sep == std::string::npos ? std::string::npos : sep - from);
+        if (!part.empty()) ok(part);
+        from = sep == std::string::npos ? setup.size() : sep + 4;
+    }
+    std::vector<db::ResultSet> sets;
+    int rc = db.conn().execute(b.batch, {}, &sets);
+    if (b.error) {
+        EXPECT_LE(rc, 0) << "succeeded: " << b.batch;
+        EXPECT_NE(db.conn().last_error().find(b.error), std::string::npos) << db.conn().last_error();
+        return;
+    }
+    ASSERT_GT(rc, 0) << db.conn().last_error() << "\n in: " << b.batch;
+    if (b.result_sets >= 0) {
+        EXPECT_EQ(int(sets.size()), b.result_sets);
+    }
+    ASSERT_FALSE(sets.empty());
+    std::string got;
+    for (auto& row : sets.back().rows) {
+        if (!got.empty()) got += ";";
+        for (size_t i = 0; i < row.size(); ++i) got += (i ? "|" : "") + (row[i].is_null() ? "NULL" : row[i].text());
+    }
+    EXPECT_EQ(got, b.rows);
+}
+
+std::string row_name(const ::testing::TestParamInfo<Behaviour>& row) { return "row" + std::to_string(row.index); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Behaviours, ::testing::ValuesIn(kBehaviours), row_name);
+
 // The catalogue queries of the schema probes, as the probes send them, on a small schema.
 class Probes : public Standin {
 protected:

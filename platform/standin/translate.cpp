@@ -220,6 +220,7 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
     if (pe != npos) {
         if (op(pe, ";")) ++pe;
         out.push_back(passthrough(i, pe));
+        out.back().changes_routines = true;
         i = pe;
         return;
     }
@@ -299,6 +300,9 @@ std::string pg_name(std::string_view name) {
 }
 
 std::vector<Statement> translate(std::string_view tsql) {
+    // The marks of routine arguments in the translated text must come from the translation alone.
+    for (char c : tsql)
+        if (c >= kArgOpen && c <= kArgClose) throw Unsupported("not supported by the stand-in: control characters in the text");
     return translation::Translator(tsql).run();
 }
 

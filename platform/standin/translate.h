@@ -15,6 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+constexpr char kArgOpen = '\x01', kArgKey = '\x02', kArgText = '\x03', kArgClose = '\x04';
+
 struct Statement {
     enum class Kind {
         Sql,       // run `sql` (rows, when it gives any, become a result set)
@@ -30,7 +32,10 @@ struct Statement {
     };
     Kind kind = Kind::Sql;
     // PostgreSQL text with positional '?' markers; `params` names them in order: a batch parameter
-    // (`?name` in the T-SQL) or a batch variable ("@v").
+    // (`?name` in the T-SQL) or a batch variable ("@v"). An argument of a call of one of the
+    // database's own routines stands as kArgOpen routine kArgKey key kArgText text kArgClose (the
+    // key is the position from 0, or '=' and the parameter's name), so that the runner converts it
+    // to the type of that parameter, as SQL Server converts the arguments of a call.
     std::string sql;
     std::vector<std::string> params;
     std::string proc;
@@ -38,6 +43,8 @@ struct Statement {
     // runner adds the list of the other columns at `insert_at` when `insert_table` has one.
     std::string insert_table;
     size_t insert_at = 0;
+    bool quiet = false;             // Sql run for its effect: rows it gives are no result set of the batch
+    bool changes_routines = false;  // may create, replace or drop a routine
     bool negate = false;
     bool keep_when_empty = false;
     std::vector<std::string> targets;

@@ -116,8 +116,13 @@ void Translator::set(size_t b, size_t e, std::vector<Statement>& out) {
     if (kw(i, "identity_insert")) {
         size_t x = i + 1;
         std::string table = object_name(x, e);
-        if (kw(x, "off")) push(out, "SELECT compat.identity_sync(" + literal(table) + ")");
-        else out.push_back(kind(Statement::Kind::NoOp));
+        if (kw(x, "off")) {
+            // The identity goes on after the highest value inserted; SQL Server returns nothing here.
+            push(out, "SELECT compat.identity_sync(" + literal(table) + ")");
+            out.back().quiet = true;
+        } else {
+            out.push_back(kind(Statement::Kind::NoOp));
+        }
         return;
     }
     static constexpr std::string_view accepted[] = {

@@ -573,6 +573,7 @@ void Translator::drop(size_t b, size_t e, std::vector<Statement>& out) {
             if (x != ie) unsupported("DROP " + what + " clause " + word_at(x));
             push(out, "CALL compat.drop_routine(" + literal(n) + ", " + literal(k) + ", " +
                           (if_exists ? "true" : "false") + ")");
+            out.back().changes_routines = true;
         }
     } else {
         unsupported("DROP " + what);

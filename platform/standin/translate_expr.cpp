@@ -29,16 +29,18 @@ void Translator::exec(size_t i, size_t e, std::vector<Statement>& out) {
     s.proc = name;
     Out o;
     o.put("(");
-    bool first = true;
-    for (auto [ab, ae] : args) {
-        if (!first) o.put(",");
-        first = false;
+    for (size_t k = 0; k < args.size(); ++k) {
+        auto [ab, ae] = args[k];
+        if (k) o.put(",");
+        std::string key = std::to_string(k);
         if (t_[ab].kind == Tok::Var && op(ab + 1, "=")) {
-            o.put(quoted(pg_name(t_[ab].text.substr(1))) + " =>");
+            std::string param = pg_name(t_[ab].text.substr(1));
+            o.put(quoted(param) + " =>");
+            key = "=" + param;
             ab += 2;
         }
         if (ae > ab && (kw(ae - 1, "output") || kw(ae - 1, "out"))) unsupported("OUTPUT parameter of EXEC");
-        expr(ab, ae, o);
+        routine_arg(name, key, ab, ae, o);
     }
     o.put(")");
     s.sql = std::move(o.sql);
@@ -273,6 +275,13 @@ size_t Translator::variable(size_t i, Out& o) {
     return i;
 }
 
+// An argument of a call of the routine: its text marked for the runner's conversion (translate.h).
+void Translator::routine_arg(const std::string& routine, const std::string& key, size_t b, size_t e, Out& o) {
+    o.sql += kArgOpen + routine + kArgKey + key + kArgText;
+    expr(b, e, o);
+    o.sql += kArgClose;
+}
+
 // Function call at i (name) with '(' at i+1.
 size_t Translator::call(size_t i, Out& o, bool qualified) {
     size_t c = pair_[i + 1];
@@ -285,8 +294,12 @@ size_t Translator::call(size_t i, Out& o, bool qualified) {
         }
     };
     if (qualified) {
-        o.put(emit_name(stored(t_[i])) + "(");
-        emit_args(0);
+        std::string routine = stored(t_[i]);
+        o.put(emit_name(routine) + "(");
+        for (size_t k = 0; k < args.size(); ++k) {
+            if (k) o.put(",");
+            routine_arg(routine, std::to_string(k), args[k].first, args[k].second, o);
+        }
         o.put(")");
         return c;
     }
@@ -315,8 +328,15 @@ size_t Translator::call(size_t i, Out& o, bool qualified) {
         if (args.empty() || args[0].second != args[0].first + 1) unsupported(f + " arguments");
         std::string part = lower(t_[args[0].first].kind == Tok::String ? t_[args[0].first].value()
                                                                         : std::string(t_[args[0].first].text));
-        o.put("compat." + f + "(" + literal(part) + ",");
-        emit_args(1);
+        // A date-time argument may be a number (days since 1900-01-01, as in DATEDIFF(dd, 0, d)) or a
+        // text: each goes through the conversion to datetime.
+        o.put("compat." + f + "(" + literal(part));
+        for (size_t k = 1; k < args.size(); ++k) {
+            bool date_arg = f == "datediff" || k == args.size() - 1;
+            o.put(date_arg ? ", compat.to_datetime(" : ",");
+            expr(args[k].first, args[k].second, o);
+            if (date_arg) o.put(")");
+        }
         o.put(")");
         return c;
     }
@@ -386,6 +406,14 @@ void Translator::conversion(const TypeSpec& ts, size_t xb, size_t xe, size_t sb,
             expr(sb, se, o);
         }
         o.put(") AS " + pg_type(ts) + ")");
+        return;
+    }
+    if (n == "float" || n == "real" || n == "double precision") {
+        // A date-time converts to its days since 1900-01-01.
+        std::string pt = pg_type(ts);
+        o.put(pt == "double precision" ? "compat.to_float(" : "CAST(compat.to_float(");
+        x();
+        o.put(pt == "double precision" ? ")" : ") AS " + pt + ")");
         return;
     }
     if (n == "bit") {

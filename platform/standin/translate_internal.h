@@ -148,7 +148,7 @@ private:
 
     // ---- queries and DML (translate_query.cpp)
     void select(size_t b, size_t e, std::vector<Statement>& out);
-    void select_assign(size_t j, size_t e, std::vector<Statement>& out);
+    void select_assign(size_t j, size_t e, std::vector<Statement>& out, size_t top_b, size_t top_e);
     void insert(size_t b, size_t e, std::vector<Statement>& out);
     std::vector<Src> from_sources(size_t b, size_t e);
     void from_rewrite(const std::string& target, size_t fb, size_t fe, size_t wb, size_t we, Out& o,
@@ -215,6 +215,7 @@ private:
     bool hint_group(size_t p) const;
     size_t variable(size_t i, Out& o);
     size_t call(size_t i, Out& o, bool qualified);
+    void routine_arg(const std::string& routine, const std::string& key, size_t b, size_t e, Out& o);
     void conversion(const TypeSpec& ts, size_t xb, size_t xe, size_t sb, size_t se, Out& o);
 };
 

@@ -7,7 +7,14 @@ namespace standin::translation {
 void Translator::select(size_t b, size_t e, std::vector<Statement>& out) {
     size_t j = b + 1;
     if (kw(j, "distinct") || kw(j, "all")) ++j;
-    if (j < e && t_[j].kind == Tok::Var && op(j + 1, "=") && t_[j].text[1] != '@') return select_assign(j, e, out);
+    size_t top_b = npos, top_e = npos;  // TOP n or TOP (n) before the select list
+    if (kw(j, "top") && j + 1 < e) {
+        top_b = j + 1;
+        top_e = op(top_b, "(") ? pair_[top_b] + 1 : top_b + 1;
+    }
+    size_t list = top_b == npos ? j : top_e;
+    if (list < e && t_[list].kind == Tok::Var && op(list + 1, "=") && t_[list].text[1] != '@')
+        return select_assign(list, e, out, top_b, top_e);
     size_t from = find_kw(b, e, "from");
     size_t into = find_kw(b, from == npos ? e : from, "into");
     Out o;
@@ -26,7 +33,9 @@ void Translator::select(size_t b, size_t e, std::vector<Statement>& out) {
     push(out, o);
 }
 
-void Translator::select_assign(size_t j, size_t e, std::vector<Statement>& out) {
+// SELECT [TOP n] @v = expr, ... [FROM ...]: the variables take the last row's values, and keep
+// theirs when there is no row.
+void Translator::select_assign(size_t j, size_t e, std::vector<Statement>& out, size_t top_b, size_t top_e) {
     Statement s = kind(Statement::Kind::Assign);
     s.keep_when_empty = true;
     size_t from = find_kw(j, e, "from");
@@ -46,6 +55,10 @@ void Translator::select_assign(size_t j, size_t e, std::vector<Statement>& out) 
         expr(ib + 2, ie, o);
     }
     if (list_end < e) expr(list_end, e, o);
+    if (top_b != npos) {
+        o.put("LIMIT");
+        expr(top_b, top_e, o);
+    }
     s.sql = std::move(o.sql);
     s.params = std::move(o.params);
     out.push_back(std::move(s));

@@ -9,10 +9,18 @@ using K = Statement::Kind;
 
 namespace {
 
+// The marks of routine arguments shown as <routine:key text>.
+std::string readable(std::string sql) {
+    for (auto& [mark, shown] : {std::pair{standin::kArgOpen, "<"}, {standin::kArgKey, ":"},
+                                {standin::kArgText, ""}, {standin::kArgClose, ">"}})
+        for (size_t at; (at = sql.find(mark)) != std::string::npos;) sql.replace(at, 1, shown);
+    return sql;
+}
+
 std::string one(std::string_view tsql) {
     auto s = translate(tsql);
     EXPECT_EQ(s.size(), 1u) << tsql;
-    return s.empty() ? "" : s[0].sql;
+    return s.empty() ? "" : readable(s[0].sql);
 }
 
 TEST(Translate, RewritesStatementsIntoPostgresForm) {
@@ -31,14 +39,17 @@ TEST(Translate, RewritesStatementsIntoPostgresForm) {
         {"SELECT CONVERT(char(10), d, 102), CAST(c AS int) FROM t",
          "SELECT CAST(compat.to_text(d, 102) AS char(10)), compat.to_int(c) FROM t"},
         {"SELECT DATEADD(day, 1, d), DATEDIFF(dd, a, b) FROM t",
-         "SELECT compat.dateadd('day', 1, d), compat.datediff('dd', a, b) FROM t"},
+         "SELECT compat.dateadd('day', 1, compat.to_datetime(d)), "
+         "compat.datediff('dd', compat.to_datetime(a), compat.to_datetime(b)) FROM t"},
+        {"SELECT CAST(FLOOR(CAST(d AS float)) AS datetime)",
+         "SELECT CAST(compat.to_datetime(floor(compat.to_float(d))) AS compat.datetime)"},
         {"SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c",
          "SELECT 1 FROM compat.is_columns WHERE TABLE_NAME = ? AND COLUMN_NAME = ?"},
         {"SELECT name FROM sysobjects WHERE id = OBJECT_ID('x') AND xtype = 'U'",
          "SELECT name FROM compat.sysobjects WHERE id = compat.object_id('x') AND xtype = 'U'"},
         {"SELECT a INTO #tmp FROM t", "CREATE TEMP TABLE \"#tmp\" AS SELECT a FROM t"},
         {"SELECT x FROM (SELECT TOP 2 x FROM t ORDER BY x) q", "SELECT x FROM (SELECT x FROM t ORDER BY x LIMIT 2) q"},
-        {"SELECT dbo.f_teises(1, 'a')", "SELECT f_teises(1, 'a')"},
+        {"SELECT dbo.f_teises(1, dbo.f(?x))", "SELECT f_teises(<f_teises:0 1>,<f_teises:1 f(<f:0 ?>)>)"},
         {"INSERT prekes (pre_id, [pre_pav]) VALUES (1, N'ą')", "INSERT INTO prekes (pre_id, pre_pav) VALUES (1, 'ą')"},
         {"UPDATE t SET t.a = u.b FROM t JOIN u ON u.id = t.id WHERE u.c = 1",
          "UPDATE t SET a = u.b FROM u WHERE (u.id = t.id) AND (u.c = 1)"},

@@ -5,8 +5,9 @@
 -- replaced, so that registering a line again never counts its stock twice. The row is provisional
 -- (likp_ivesta 0); the fixers mark the rows they register as entered.
 -- Values reach the table through json_populate_record, which converts them to the columns' own
--- types: the document keys are texts before the key conversion and integers after it, and the
--- login columns exist only from version 1.63 on.
+-- types: the document keys are texts before the key conversion and integers after it (a caller's
+-- integer key arrives as text, as SQL Server converts a call's arguments), and the login columns
+-- exist only from version 1.63 on.
 CREATE OR REPLACE PROCEDURE p_likp(p_kind text, p_head text, p_line text, p_san text, p_pre text,
     p_data timestamp, p_kiekis numeric, p_pakuote integer, p_pakuoteje numeric, p_login text)
 LANGUAGE plpgsql AS $body$
@@ -37,15 +38,6 @@ BEGIN
     EXECUTE format('INSERT INTO lik_panaudotas (%s) SELECT %s FROM jsonb_populate_record(NULL::lik_panaudotas, $1)',
                    cols, cols)
         USING vals;
-END
-$body$;
-GO
--- The same with the integer document keys that the key conversion of version 4.75 brings.
-CREATE OR REPLACE PROCEDURE p_likp(p_kind text, p_head integer, p_line integer, p_san text, p_pre text,
-    p_data timestamp, p_kiekis numeric, p_pakuote integer, p_pakuoteje numeric, p_login text)
-LANGUAGE plpgsql AS $body$
-BEGIN
-    CALL p_likp(p_kind, p_head::text, p_line::text, p_san, p_pre, p_data, p_kiekis, p_pakuote, p_pakuoteje, p_login);
 END
 $body$;
 GO

@@ -211,7 +211,9 @@ CREATE FUNCTION compat.to_text(d timestamp, style integer DEFAULT 0) RETURNS tex
         WHEN 10 THEN to_char(d, 'MM-DD-YY')    WHEN 110 THEN to_char(d, 'MM-DD-YYYY')
         WHEN 11 THEN to_char(d, 'YY/MM/DD')    WHEN 111 THEN to_char(d, 'YYYY/MM/DD')
         WHEN 12 THEN to_char(d, 'YYMMDD')      WHEN 112 THEN to_char(d, 'YYYYMMDD')
+        WHEN 13 THEN to_char(d, 'DD Mon YYYY HH24:MI:SS:MS') WHEN 113 THEN to_char(d, 'DD Mon YYYY HH24:MI:SS:MS')
         WHEN 20 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS')  WHEN 120 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS')
+        WHEN 23 THEN to_char(d, 'YYYY-MM-DD')
         WHEN 21 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS.MS') WHEN 121 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS.MS')
         WHEN 126 THEN to_char(d, 'YYYY-MM-DD"T"HH24:MI:SS.MS')
         ELSE compat.unknown_style(style) END
@@ -238,14 +240,28 @@ CREATE FUNCTION compat.to_datetime(s text, style integer DEFAULT NULL) RETURNS t
         WHEN style IN (110, 10) THEN to_timestamp(btrim(s), CASE WHEN style = 10 THEN 'MM-DD-YY' ELSE 'MM-DD-YYYY' END)::timestamp
         WHEN style IN (111, 11) THEN to_timestamp(btrim(s), CASE WHEN style = 11 THEN 'YY/MM/DD' ELSE 'YYYY/MM/DD' END)::timestamp
         WHEN style IN (112, 12) THEN to_timestamp(btrim(s), CASE WHEN style = 12 THEN 'YYMMDD' ELSE 'YYYYMMDD' END)::timestamp
+        WHEN style IN (113, 13) THEN to_timestamp(btrim(s), 'DD Mon YYYY HH24:MI:SS:MS')::timestamp
+        WHEN style = 23 THEN to_timestamp(btrim(s), 'YYYY-MM-DD')::timestamp
         WHEN btrim(s COLLATE "C") ~ '^[0-9]{4}\.[0-9]{1,2}\.[0-9]{1,2}' THEN
             to_timestamp(btrim(s), 'YYYY.MM.DD HH24:MI:SS')::timestamp
         ELSE btrim(s)::timestamp END
 $$;
 CREATE FUNCTION compat.to_datetime(d timestamp, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
 CREATE FUNCTION compat.to_datetime(d date, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$ SELECT d::timestamp $$;
+-- A number is days since 1900-01-01, the fraction a part of the day; a date-time to a number gives
+-- the same count (the usual way to cut the time from a date is FLOOR(CAST(d AS float))).
 CREATE FUNCTION compat.to_datetime(n numeric, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql IMMUTABLE
     AS $$ SELECT timestamp '1900-01-01' + n * interval '1 day' $$;
+CREATE FUNCTION compat.to_datetime(n double precision, style integer DEFAULT NULL) RETURNS timestamp LANGUAGE sql
+    IMMUTABLE AS $$ SELECT timestamp '1900-01-01' + n * interval '1 day' $$;
+CREATE FUNCTION compat.to_float(d timestamp) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT extract(epoch FROM d - timestamp '1900-01-01')::double precision / 86400 $$;
+CREATE FUNCTION compat.to_float(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT n $$;
+CREATE FUNCTION compat.to_float(s text) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT btrim(s COLLATE "C")::double precision $$;
+CREATE FUNCTION compat.to_float(b boolean) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT b::integer::double precision $$;
 
 -- Date parts by SQL Server's names and abbreviations.
 CREATE FUNCTION compat.datepart_name(p text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
@@ -355,4 +371,43 @@ BEGIN
         EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = numeric, RIGHTARG = text, FUNCTION = compat.%I)', op, 'nt_' || fn);
     END LOOP;
 END
+$$;
+
+-- Calls of the database's own routines: SQL Server converts each argument to the type of its
+-- parameter by the conversion rules above (an int key to a char(10) parameter, a date text to a
+-- datetime, a numeric to an int), so one signature serves every caller. The conversion of an
+-- argument to a parameter of type t, as a template with %s for the argument.
+CREATE FUNCTION compat.argument_conversion(t regtype) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE t
+        WHEN 'integer'::regtype THEN 'compat.to_int(%s)'
+        WHEN 'smallint'::regtype THEN 'CAST(compat.to_int(%s) AS smallint)'
+        WHEN 'bigint'::regtype THEN 'compat.to_bigint(%s)'
+        WHEN 'compat.tinyint'::regtype THEN 'CAST(compat.to_int(%s) AS compat.tinyint)'
+        WHEN 'compat.bit'::regtype THEN 'compat.to_bit(%s)'
+        WHEN 'text'::regtype THEN 'compat.to_text(%s)'
+        WHEN 'varchar'::regtype THEN 'CAST(compat.to_text(%s) AS varchar)'
+        WHEN 'bpchar'::regtype THEN 'CAST(compat.to_text(%s) AS bpchar)'
+        WHEN 'timestamp'::regtype THEN 'compat.to_datetime(%s)'
+        WHEN 'compat.datetime'::regtype THEN 'CAST(compat.to_datetime(%s) AS compat.datetime)'
+        WHEN 'compat.smalldatetime'::regtype THEN 'CAST(compat.to_datetime(%s) AS compat.smalldatetime)'
+        WHEN 'date'::regtype THEN 'CAST(compat.to_datetime(%s) AS date)'
+        WHEN 'numeric'::regtype THEN 'CAST(%s AS numeric)'
+        WHEN 'compat.money'::regtype THEN 'CAST(%s AS compat.money)'
+        WHEN 'double precision'::regtype THEN 'compat.to_float(%s)'
+        WHEN 'real'::regtype THEN 'CAST(compat.to_float(%s) AS real)'
+        ELSE '%s' END
+$$;
+-- The routines of that name among the database's own (schema public): the kind of the first ('p' a
+-- procedure, 'f' a function), how many there are, and when there is one, a row per parameter with
+-- its position from 0, its name and the conversion of its argument. No row when there is none.
+CREATE FUNCTION compat.routine_params(n text)
+RETURNS TABLE (kind text, routines integer, pos integer, name text, conversion text) LANGUAGE sql STABLE AS $$
+    WITH r AS (SELECT p.oid, p.prokind, p.proargtypes, p.proargnames, count(*) OVER () AS k
+                 FROM pg_proc p
+                WHERE p.proname = n AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f'))
+    SELECT CASE WHEN r.prokind = 'p' THEN 'p' ELSE 'f' END, r.k::integer, (a.ord - 1)::integer,
+           r.proargnames[a.ord], compat.argument_conversion(a.t::regtype)
+      FROM r LEFT JOIN LATERAL unnest(r.proargtypes::oid[]) WITH ORDINALITY AS a(t, ord) ON r.k = 1
+     WHERE r.k = 1 OR r.oid = (SELECT min(oid) FROM r)
+     ORDER BY a.ord
 $$;
