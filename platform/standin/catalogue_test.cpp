@@ -107,6 +107,27 @@ const std::vector<Row>& rows() {
            "DF__prekes__pre_apra|30"},
           {"SELECT LEFT(name, 10), LEN(name) FROM sysobjects WHERE xtype = 'D' AND parent_obj = OBJECT_ID('t')", "DF__t__c__|18"}}},
 
+        {"DeclaredTypesShowUnderTheirOwnNames",
+         {"CREATE TABLE t (a decimal(12,2) NULL, b numeric(12,2) NULL, c nvarchar(20) NULL, d nchar(5) NULL, "
+          "e dec(5) NULL, f nvarchar(max) NULL, g varchar(7) NULL)",
+          "ALTER TABLE t ADD h decimal(18,4) NULL"},
+         {{"SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
+           "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' ORDER BY ORDINAL_POSITION",
+           "a|decimal|NULL|NULL|12|2; b|numeric|NULL|NULL|12|2; c|nvarchar|20|40|NULL|NULL; d|nchar|5|10|NULL|NULL; "
+           "e|decimal|NULL|NULL|5|0; f|nvarchar|-1|-1|NULL|NULL; g|varchar|7|7|NULL|NULL; h|decimal|NULL|NULL|18|4"},
+          {"SELECT c.name, c.xtype, c.length FROM syscolumns c WHERE c.id = OBJECT_ID('t') AND c.colid <= 4 ORDER BY c.colid",
+           "a|106|9; b|108|9; c|231|40; d|239|10"},
+          {"SELECT COL_LENGTH('t', 'c')", "40"},
+          {"ALTER TABLE t ALTER COLUMN a numeric(14,2) NULL", ""},
+          {"ALTER TABLE t ALTER COLUMN b decimal(14,2) NULL", ""},
+          {"ALTER TABLE t ALTER COLUMN c varchar(30) NULL", ""},
+          {"SELECT COLUMN_NAME, DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND ORDINAL_POSITION <= 3 "
+           "ORDER BY ORDINAL_POSITION",
+           "a|numeric; b|decimal; c|varchar"},
+          {"ALTER TABLE t DROP COLUMN b", ""},
+          {"ALTER TABLE t ADD b2 int NULL", ""},
+          {"SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 'b2'", "int"}}},
+
         {"IndexNamesOverSixtyThreeCharactersShowWhole",
          {"CREATE TABLE likuciai (lik_id int NOT NULL, lik_kaina_a numeric(12,4) NULL)",
           "CREATE INDEX ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius ON likuciai (lik_kaina_a)"},

@@ -234,6 +234,7 @@ Translator::ColDef Translator::coldef(size_t i, size_t e) {
     c.name = stored(t_[i++]);
     TypeSpec ts = type_at(i, e);
     c.type = pg_type(ts, &c.text);
+    c.declared = declared_type(ts);
     std::string pending;
     while (i < e) {
         if (kw(i, "collate")) { c.coll = collation(i + 1); i += 2; }
@@ -320,6 +321,21 @@ void Translator::column_text(const ColDef& c, Out& o, std::vector<Note>& notes, 
     }
 }
 
+// The catalogue shows these types under their own names, which PostgreSQL's types do not keep.
+std::string Translator::declared_type(const TypeSpec& ts) {
+    const std::string& n = ts.name;
+    if (n == "decimal" || n == "dec") return "decimal";
+    if (n == "nchar" || n == "national char" || n == "national character") return "nchar";
+    if (n == "nvarchar" || n == "sysname") return "nvarchar";
+    return "";
+}
+Statement Translator::note_type(const std::string& table, const std::string& col, const std::string& declared) {
+    Statement s;
+    s.sql = "CALL compat.note_type(" + literal(table) + ", " + literal(col) + ", " +
+            (declared.empty() ? std::string("NULL") : literal(declared)) + ")";
+    return s;
+}
+
 Statement Translator::note_default(const std::string& table, const std::string& col, const std::string& name,
                                    bool check_free) {
     Statement s;
@@ -372,6 +388,7 @@ void Translator::create_table(size_t i, size_t e, std::vector<Statement>& out) {
             expr(cd.def_b, cd.def_e, o);
             if (!cd.def_name.empty()) after.push_back(note_default(name, cd.name, cd.def_name));
         }
+        if (!cd.declared.empty() && name[0] != '#') after.push_back(note_type(name, cd.name, cd.declared));
     }
     o.put(")");
     size_t x = skip_storage(c + 1, e);
@@ -485,6 +502,7 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
                 push(out, d);
             }
             if (has_def && !cd.def_name.empty()) out.push_back(note_default(table, cd.name, cd.def_name));
+            if (!cd.declared.empty() && table[0] != '#') out.push_back(note_type(table, cd.name, cd.declared));
             for (auto& n : notes) out.push_back(note_index(table, n));
         }
     } else if (kw(i, "alter") && kw(i + 1, "column")) {
@@ -505,7 +523,8 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
         if (!text && !coll.empty()) unsupported("COLLATE on a type that is not character");
         push(out, "CALL compat.alter_column(" + literal(table) + ", " + literal(col) + ", " + literal(pt) + ", " +
                       (coll.empty() ? std::string("NULL") : literal(coll_name(coll))) + ", " +
-                      (notnull ? "true" : "false") + ")");
+                      (notnull ? "true" : "false") +
+                      (declared_type(ts).empty() ? std::string() : ", " + literal(declared_type(ts))) + ")");
     } else if (kw(i, "drop")) {
         bool column = false;
         for (auto [ib, ie] : split_commas(i + 1, e)) {

@@ -167,6 +167,7 @@ private:
         bool text = false, identity = false, with_values = false;
         int null = -1;  // -1 not said, 0 NULL, 1 NOT NULL
         std::string type, coll, seed = "1", inc = "1", def_name;
+        std::string declared;  // the T-SQL type name when PostgreSQL's type shows another (decimal, nvarchar)
         size_t def_b = 0, def_e = 0;
         std::vector<std::pair<std::string, std::pair<size_t, size_t>>> cons;  // inline constraints
     };
@@ -187,6 +188,8 @@ private:
     Statement note_default(const std::string& table, const std::string& col, const std::string& name,
                            bool check_free = false);
     Statement note_index(const std::string& table, const Note& n);
+    static std::string declared_type(const TypeSpec& ts);
+    Statement note_type(const std::string& table, const std::string& col, const std::string& declared);
     std::string constraint_name(size_t i);
     bool constraint_start(size_t i) const;
     void create_table(size_t i, size_t e, std::vector<Statement>& out);

@@ -68,6 +68,15 @@ CREATE TABLE compat.default_names (
     PRIMARY KEY (relid, attnum)
 );
 
+-- Columns whose declared type PostgreSQL keeps under another name: decimal (numeric), nchar (char),
+-- nvarchar (varchar). The catalogue views show the declared one.
+CREATE TABLE compat.column_types (
+    relid oid NOT NULL,
+    attnum smallint NOT NULL,
+    name text NOT NULL,
+    PRIMARY KEY (relid, attnum)
+);
+
 -- Indexes: SQL Server scopes index names to their table, PostgreSQL to the schema, so an index
 -- has an internal name and shows `name`; and the clustered flag.
 CREATE TABLE compat.index_meta (
@@ -105,6 +114,7 @@ BEGIN
         DELETE FROM compat.index_meta WHERE (relid = r.objid AND r.objsubid = 0)
                                          OR (r.object_type = 'index' AND internal = r.object_name);
         DELETE FROM compat.default_names WHERE relid = r.objid AND (r.objsubid = 0 OR attnum = r.objsubid);
+        DELETE FROM compat.column_types WHERE relid = r.objid AND (r.objsubid = 0 OR attnum = r.objsubid);
     END LOOP;
 END
 $$;

@@ -49,17 +49,20 @@ FROM (
     WHERE NOT t.tgisinternal AND (SELECT c.relnamespace FROM pg_class c WHERE c.oid = t.tgrelid) = 'public'::regnamespace
 ) o;
 
--- Column facets in SQL Server's terms.
+-- Column facets in SQL Server's terms. The declared type (decimal, nchar, nvarchar) is joined by its
+-- key, so that the planner drops the join from a probe that does not ask for the type.
 CREATE VIEW compat.column_facets AS
 SELECT a.attrelid AS relid, a.attnum, a.attname, a.attnotnull, a.atthasdef, a.attcollation, a.attidentity,
-       coalesce(t.name, format_type(a.atttypid, NULL)) AS data_type,
-       t.xtype,
+       coalesce(d.name, t.name, format_type(a.atttypid, NULL)) AS data_type,
+       CASE d.name WHEN 'decimal' THEN 106 WHEN 'nchar' THEN 239 WHEN 'nvarchar' THEN 231 ELSE t.xtype END AS xtype,
        CASE WHEN t.name IN ('char', 'varchar') THEN CASE WHEN a.atttypmod < 0 THEN -1 ELSE a.atttypmod - 4 END
             ELSE t.max_len END AS char_len,
        CASE WHEN t.name = 'numeric' THEN ((a.atttypmod - 4) >> 16) & 65535 ELSE t.num_prec END AS num_prec,
        CASE WHEN t.name = 'numeric' THEN (a.atttypmod - 4) & 65535 ELSE t.num_scale END AS num_scale,
        t.dt_prec,
-       CASE WHEN t.name IN ('char', 'varchar') THEN CASE WHEN a.atttypmod < 0 THEN -1 ELSE a.atttypmod - 4 END
+       CASE WHEN t.name IN ('char', 'varchar') THEN CASE WHEN a.atttypmod < 0 THEN -1
+                                                         WHEN d.name IS NOT NULL THEN 2 * (a.atttypmod - 4)
+                                                         ELSE a.atttypmod - 4 END
             WHEN t.name = 'numeric' THEN CASE WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 9 THEN 5
                                               WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 19 THEN 9
                                               WHEN ((a.atttypmod - 4) >> 16) & 65535 <= 28 THEN 13 ELSE 17 END
@@ -69,6 +72,7 @@ SELECT a.attrelid AS relid, a.attnum, a.attname, a.attnotnull, a.atthasdef, a.at
             AS varchar(128)) AS collation_name
 FROM pg_attribute a
 LEFT JOIN compat.types t ON t.typid = a.atttypid
+LEFT JOIN compat.column_types d ON d.relid = a.attrelid AND d.attnum = a.attnum
 WHERE a.attnum > 0 AND NOT a.attisdropped;
 
 CREATE VIEW compat.syscolumns AS
@@ -138,7 +142,8 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST(CASE WHEN f.attnotnull THEN 'NO' ELSE 'YES' END AS varchar(3)) AS is_nullable,
        CAST(f.data_type AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS data_type,
        f.char_len AS character_maximum_length,
-       f.char_len AS character_octet_length,
+       CASE WHEN f.data_type IN ('nchar', 'nvarchar') AND f.char_len > 0 THEN 2 * f.char_len ELSE f.char_len END
+           AS character_octet_length,
        f.num_prec::smallint AS numeric_precision,
        CASE WHEN f.num_prec IS NULL THEN NULL ELSE 10 END::smallint AS numeric_precision_radix,
        f.num_scale::integer AS numeric_scale,

@@ -68,6 +68,19 @@ BEGIN
 END
 $$;
 
+-- Records the declared type of a column that PostgreSQL keeps under another name (null: none).
+CREATE PROCEDURE compat.note_type(t text, c text, declared text) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := compat.rel(t);
+    a smallint := compat.attnum(r, c);
+BEGIN
+    DELETE FROM compat.column_types WHERE relid = r AND attnum = a;
+    IF declared IS NOT NULL AND a IS NOT NULL THEN
+        INSERT INTO compat.column_types VALUES (r, a, declared);
+    END IF;
+END
+$$;
+
 -- Marks the index of a constraint as (non-)clustered.
 CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean) LANGUAGE sql AS $$
     INSERT INTO compat.index_meta (relid, internal, name, clustered)
@@ -174,8 +187,10 @@ $$;
 -- check or unique constraint the same; under a default the size may change while the type stays;
 -- under a key nothing but the nullability or the collation. Views that read the column (SQL Server's
 -- views without schema binding let it change) are dropped and made again around the change. Text to
--- int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL.
-CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean) LANGUAGE plpgsql AS $$
+-- int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL. `declared`
+-- is the T-SQL type name where PostgreSQL's type shows another (decimal, nchar, nvarchar).
+CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean, declared text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
 DECLARE
     r regclass := compat.rel(t);
     a smallint := compat.attnum(r, c);
@@ -249,6 +264,10 @@ BEGIN
         EXECUTE format('CREATE VIEW %s AS %s', views.name, views.def);
     END LOOP;
     EXECUTE format('ALTER TABLE %s ALTER COLUMN %I %s NOT NULL', r, c, CASE WHEN not_null THEN 'SET' ELSE 'DROP' END);
+    DELETE FROM compat.column_types WHERE relid = r AND attnum = a;
+    IF declared IS NOT NULL THEN
+        INSERT INTO compat.column_types VALUES (r, a, declared);
+    END IF;
 END
 $$;
 
