@@ -1,65 +1,22 @@
 // The whole upgrade chain on the stand-in: the base schema with the demo firm at a given scale,
-// then db_upgrade over every step there is (first run), then every step again (second run, where
-// guarded changes add nothing). Prints the time of each and the rows the firm holds.
+// then db_upgrade over every step there is (first run: from the base schema, each step once, as a
+// firm is upgraded), then every step again (second run: from where the first run ended, where
+// guarded changes add nothing). Prints the time of each, per step, and the rows the firm holds,
+// counted exactly.
 //   bench_chain [--scale N] [DIR]
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/chain_run.h"
 #include "platform/db/connection.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
-#include "upgrade/host/host.h"
-#include "upgrade/step/bench.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// Runs the host with its console sent to /dev/null, so the figures measure the steps, not a
-// terminal; gives its exit status and the time it took.
-int run_host(const std::vector<std::string>& args, double& seconds) {
-    std::fflush(stdout);
-    int saved = dup(1);
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    close(null);
-    auto t0 = Clock::now();
-    int rc = upgrade::host::main(args);
-    std::fflush(stdout);
-    seconds = seconds_since(t0);
-    dup2(saved, 1);
-    close(saved);
-    return rc;
-}
-
-long long count_rows(db::Connection& conn) {
-    std::vector<db::ResultSet> r;
-    if (conn.execute_native("SELECT coalesce(sum(n_live_tup), 0)::bigint AS n FROM pg_stat_user_tables", {}, &r) <= 0 ||
-        r.empty() || r[0].empty())
-        return -1;
-    return r[0].rows[0][0].integer();
-}
-
-}  // namespace
+#include "upgrade/step/registry.h"
 
 int main(int argc, char** argv) {
-    int scale = 1;
-    std::string dir = "bench-chain";
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--scale" && i + 1 < argc)
-            scale = std::stoi(argv[++i]);
-        else
-            dir = a;
-    }
+    auto [scale, dir] = bench::parse_args(argc, argv, "bench-chain");
     const std::string dbname = "chain";
     int status = 0;
     standin::cluster::start(dir, true);
@@ -67,26 +24,26 @@ int main(int argc, char** argv) {
         standin::cluster::createdb(dir, dbname);
         std::string cs = standin::cluster::connstr(dir, dbname);
         auto conn = db::Connection::open(cs);
-        auto t0 = Clock::now();
+        auto t0 = bench::Clock::now();
         base::lay(*conn, {scale, false});
-        double lay_s = seconds_since(t0);
+        double lay_s = bench::seconds_since(t0);
         conn->execute_native("ANALYZE");
-        long long rows = count_rows(*conn);
+        long long rows = bench::count_rows(*conn);
 
-        std::filesystem::path work = std::filesystem::absolute(dir) / "work";
-        std::filesystem::create_directories(work);
-        upgrade::testing::lay_shipped_tables(work);
-        std::vector<std::string> args = {"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
-                                         "--connect", cs, "--login", "bench", "--unattended"};
+        std::vector<std::string> args = bench::host_args(dir, cs);
         double first_s = 0, second_s = 0;
-        int rc1 = run_host(args, first_s);
+        int rc1 = bench::run_host(args, first_s);
         auto again = args;
-        again.insert(again.end(), {"--from", "1.12"});
-        int rc2 = run_host(again, second_s);
+        again.insert(again.end(), {"--from", std::string(upgrade::registry().front().version)});
+        int rc2 = bench::run_host(again, second_s);
+        double steps = double(upgrade::registry().size());
 
         std::printf("scale %d: base schema and demo firm laid in %.2f s (%lld rows)\n", scale, lay_s, rows);
-        std::printf("first run of every step:  %.2f s (exit status %d)\n", first_s, rc1);
-        std::printf("second run of every step: %.2f s (exit status %d)\n", second_s, rc2);
+        std::printf("first run of every step (%zu):  %.2f s, %.1f ms per step (exit status %d)\n",
+                    upgrade::registry().size(), first_s, 1000 * first_s / steps, rc1);
+        std::printf("second run of every step: %.2f s, %.1f ms per step (exit status %d)\n", second_s,
+                    1000 * second_s / steps, rc2);
+        std::printf("rows after both runs: %lld\n", bench::count_rows(*conn));
         if (rc1 != 0 || rc2 != 0) status = 1;
     } catch (const std::exception& e) {
         std::cerr << "bench_chain: " << e.what() << "\n";

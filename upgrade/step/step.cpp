@@ -251,9 +251,18 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     std::string sql = "ALTER TABLE " + q(table) + " ADD " + q(c.name) + " " + collated(c.type);
     sql += c.null == NotNull ? " NOT NULL" : " NULL";
     if (!c.default_value.empty()) sql += " DEFAULT " + str(c.default_value);
-    exec(sql);
     std::string fill = o.fill ? *o.fill : str(c.default_value);
-    if (o.fill_nulls && !fill.empty())
+    bool fills = o.fill_nulls && !fill.empty();
+    // Rows present before the addition get null, and the fill sets them to the default. Where the
+    // fill is the default, the server gives the rows their value with the addition itself (WITH
+    // VALUES; a NOT NULL column gets it anyway), instead of rewriting the table once more per added
+    // column. The column is new, so no history trigger records it and the update would have left
+    // no history either. Only when the addition fails is the update still sent, so that the
+    // dialogs stay those of the two statements.
+    bool in_one = fills && fill == c.default_value;
+    if (in_one && c.null == Null) sql += " WITH VALUES";
+    bool failed = exec(sql);
+    if (fills && (!in_one || failed))
         exec("UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL");
     return true;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/check.h"
+#include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
 #include "toolkit/text.h"
@@ -292,6 +293,38 @@ TEST_F(Idioms, HistoryTriggerRebuildPrintsItsLine) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "perkuriami pakeitimu istorijos trigeriai");
     EXPECT_EQ(lines_of([&] { s.rebuild_history_triggers({.line = Line::none()}); }).size(), lines.size() - 1);
+}
+
+// The rows that were there get the default with the addition itself; a failing addition still
+// sends its fill, so the dialogs are those of both statements; the history records nothing.
+TEST_F(Idioms, ColumnAdditionFillsTheRowsThatWereThere) {
+    if (!tk::lentele(b.s, "istorija"))
+        b.exec("CREATE TABLE istorija (ist_id int IDENTITY (1, 1) NOT NULL, ist_lent varchar(35) NULL, "
+               "ist_lent_id varchar(15) NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, "
+               "ist_new varchar(150) NULL, ist_rdata datetime NULL, ist_koregavo char(10) NULL)");
+    tk::kurti_trigeri(b.s, "prekes", "pre");
+    b.exec("UPDATE prekes SET pre_koregavo = 'kitas'");
+    b.exec("UPDATE prekes SET pre_koregavo = 'vel kitas'");
+    std::string history = b.value("SELECT COUNT(*) FROM istorija");
+    ASSERT_NE(history, "0");  // the trigger records what changes
+    std::string products = b.value("SELECT COUNT(*) FROM prekes");
+    ASSERT_NE(products, "0");
+    s.add_columns("prekes", {{"pre_t1", "numeric(12,3)", upgrade::Null, "1.500"},
+                             {"pre_t2", "char(3)", upgrade::NotNull, "'ab'"},
+                             {"pre_t3", "int", upgrade::Null, "0"}});
+    s.add_column("prekes", "pre_t4", "int", "0", {.fill = "7"});
+    s.add_column("prekes", "pre_t5", "int", "0", {.fill_nulls = false});
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_t1 = 1.5 AND pre_t2 = 'ab' AND pre_t3 = 0 AND pre_t4 = 7 "
+                      "AND pre_t5 IS NULL"),
+              products);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM istorija"), history);
+    b.exec("INSERT INTO prekes (pre_id) VALUES ('_T1')");
+    EXPECT_EQ(b.rows("SELECT pre_t1, pre_t2, pre_t3, pre_t4, pre_t5 FROM prekes WHERE pre_id = '_T1'"),
+              std::vector<std::string>{"1.500|ab|0|0|0"});
+    // On a missing table without the table test: the addition's dialog and the fill's.
+    EXPECT_TRUE(s.add_column("nera_lenteles", "n_x", "int", "0", {.table_test = false}));
+    EXPECT_EQ(dialogs(), 2u);
 }
 
 }  // namespace

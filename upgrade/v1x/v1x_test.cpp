@@ -17,16 +17,9 @@ using upgrade::testing::read_expected;
 
 TEST(V1x, Transcripts) { upgrade::testing::check_folder(1); }
 
-TEST(V1x, WhatTheStepsLeave) {
-    std::string old_grants;
-    {
-        Bench base;
-        old_grants = base.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma <> 'pard_sf'");
-        ASSERT_NE(base.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma = 'pard_sf'"), "0");
-    }
-    Bench b(Before{"1.17"});
+TEST(V1x, Step112DimensionsAndTheCarRegister) {
+    Bench b(Before{"1.13"});
     tk::Session& s = b.s;
-
     // 1.12: the dimensions hold no null on the products that were there; the car register.
     EXPECT_NE(b.value("SELECT COUNT(*) FROM prekes"), "0");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_svoris IS NULL OR pre_dydis_x IS NULL "
@@ -55,7 +48,14 @@ TEST(V1x, WhatTheStepsLeave) {
               std::vector<std::string>{"1|||0|0|0|NULL|"});
     EXPECT_LE(b.conn().execute("INSERT INTO kln_auto (klnau_kln_id) VALUES ('nera')"), 0);  // the owner must exist
 
-    // 1.13 and 1.16: one template each, grants of "pard_sf" gone, the others kept.
+}
+
+TEST(V1x, Step113And116OneTemplateEachAndTheOldGrantsGone) {
+    Bench b(Before{"1.13"});
+    std::string old_grants = b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma <> 'pard_sf'");
+    ASSERT_NE(b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma = 'pard_sf'"), "0");
+    b.run("1.13");
+    b.run("1.16");
     EXPECT_EQ(b.rows("SELECT sab_pav, sab_pastaba, sab_ivede, sab_text1 FROM sablonai "
                      "WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf3'"),
               std::vector<std::string>{std::string(upgrade::text::kInvoiceWithLogo) + "||NULL|NULL"});
@@ -67,8 +67,15 @@ TEST(V1x, WhatTheStepsLeave) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma = 'pard_sf'"), "0");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma <> 'pard_sf'"), old_grants);
 
-    // 1.15: the wider keys, the cascading reference, the tree of the shipped tables and one
-    // sellers group holding the only grants.
+}
+
+// The wider keys, the cascading reference, the tree of the shipped tables and one sellers group
+// holding the only grants.
+TEST(V1x, Step115RebuildsTheRightsTree) {
+    Bench b(Before{"1.15"});
+    tk::Session& s = b.s;
+    b.run("1.15");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
     EXPECT_EQ(tk::lauko_plotis(s, "klientai", "kln_pav"), 100);
     for (auto [table, col] : {std::pair{"teisiu_formos", "teif_tgr_id"}, {"teigrupes", "tgr_id"}, {"teigrupes", "tgr_tgr_id"}})
         EXPECT_EQ(tk::lauko_plotis(s, table, col), 15) << col;
@@ -87,13 +94,15 @@ TEST(V1x, WhatTheStepsLeave) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_tgr_id = 'meniu.pirkimai'"), "2");
     auto sellers = b.rows("SELECT grup_id, grup_lygis, grup_pastaba, grup_ivede FROM grupe WHERE grup_pav = 'Pardavėjai'");
     ASSERT_EQ(sellers.size(), 1u);
-    EXPECT_EQ(sellers[0], "_115000001|0|Gali tik pardavinėti prekes|tester");
+    EXPECT_EQ(sellers[0], "_U00000001|0|Gali tik pardavinėti prekes|tester");
     EXPECT_EQ(b.rows("SELECT tei_forma, tei_usergrup_id, tei_tipas, tei_visible, tei_enable, tei_ivede FROM teises "
                      "ORDER BY tei_forma"),
-              (std::vector<std::string>{"menu_pard_pard|_115000001|G|1|1|tester", "pard_na|_115000001|G|1|1|tester",
-                                        "pard_sp|_115000001|G|1|1|tester", "pard_ta|_115000001|G|1|1|tester",
-                                        "pard_tr|_115000001|G|1|0|tester", "san_likuciai|_115000001|G|1|0|tester"}));
+              (std::vector<std::string>{"menu_pard_pard|_U00000001|G|1|1|tester", "pard_na|_U00000001|G|1|1|tester",
+                                        "pard_sp|_U00000001|G|1|1|tester", "pard_ta|_U00000001|G|1|1|tester",
+                                        "pard_tr|_U00000001|G|1|0|tester", "san_likuciai|_U00000001|G|1|0|tester"}));
     EXPECT_EQ(b.value("SELECT COUNT(DISTINCT tei_id) FROM teises"), "6");
+    // It leaves the shipped tables open.
+    for (const char* t : {"teigr_tmp", "teisiu_formos_tmp", "user_teises_tmp"}) EXPECT_TRUE(s.is_open(t)) << t;
 }
 
 TEST(V1x, Step112WithOneDimensionAlreadyThereAddsTheOtherThree) {

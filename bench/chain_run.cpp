@@ -1,0 +1,112 @@
+#include "bench/chain_run.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "upgrade/host/host.h"
+#include "upgrade/step/bench.h"
+
+namespace bench {
+
+namespace {
+
+std::vector<db::Row> native_rows(db::Connection& conn, const std::string& sql) {
+    std::vector<db::ResultSet> r;
+    if (conn.execute_native(sql, {}, &r) <= 0) throw std::runtime_error(conn.last_error() + "\n" + sql);
+    return r.empty() ? std::vector<db::Row>{} : r[0].rows;
+}
+
+// The firm's tables as schema-qualified, quoted names, in name order.
+std::vector<std::pair<std::string, std::string>> firm_tables(db::Connection& conn) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const db::Row& r : native_rows(conn, "SELECT table_schema::text, table_name::text FROM information_schema.tables "
+                                              "WHERE table_type = 'BASE TABLE' AND table_schema NOT IN "
+                                              "('pg_catalog', 'information_schema', 'compat') ORDER BY 1, 2"))
+        out.emplace_back(r[0].text(), r[1].text());
+    return out;
+}
+
+std::string quoted(const std::string& schema, const std::string& table) {
+    auto q = [](const std::string& s) {
+        std::string o = "\"";
+        for (char c : s) o += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return o + "\"";
+    };
+    return q(schema) + "." + q(table);
+}
+
+}  // namespace
+
+Args parse_args(int argc, char** argv, const std::string& default_dir) {
+    Args a{1, default_dir};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--scale" && i + 1 < argc)
+            a.scale = std::stoi(argv[++i]);
+        else
+            a.dir = arg;
+    }
+    return a;
+}
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+int run_host(const std::vector<std::string>& args, double& seconds) {
+    std::fflush(stdout);
+    int saved = dup(1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(null);
+    auto t0 = Clock::now();
+    int rc = upgrade::host::main(args);
+    std::fflush(stdout);
+    seconds = seconds_since(t0);
+    dup2(saved, 1);
+    close(saved);
+    return rc;
+}
+
+std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string) {
+    std::filesystem::path work = std::filesystem::absolute(dir) / "work";
+    std::filesystem::create_directories(work);
+    upgrade::testing::lay_shipped_tables(work);
+    return {"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
+            "--connect", connection_string, "--login", "bench", "--unattended"};
+}
+
+long long count_rows(db::Connection& conn) {
+    long long n = 0;
+    for (const auto& [schema, table] : firm_tables(conn))
+        n += native_rows(conn, "SELECT count(*) FROM " + quoted(schema, table))[0][0].integer();
+    return n;
+}
+
+std::vector<std::string> digest(db::Connection& conn) {
+    std::vector<std::string> out;
+    for (const auto& [schema, table] : firm_tables(conn)) {
+        std::string lit = "'" + table + "'";
+        std::string cols, select;
+        for (const db::Row& r : native_rows(conn, "SELECT column_name::text, data_type::text, is_nullable::text, "
+                                                  "coalesce(column_default::text, ''), coalesce(character_maximum_length, -1), "
+                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1) "
+                                                  "FROM information_schema.columns WHERE table_schema = '" + schema +
+                                                  "' AND table_name = " + lit + " ORDER BY ordinal_position")) {
+            cols += " " + r[0].text() + ":" + r[1].text() + ":" + r[2].text() + ":" + r[3].text() + ":" + r[4].text() +
+                    "," + r[5].text() + "," + r[6].text();
+            if (r[1].text().find("timestamp") == std::string::npos && r[1].text().find("date") == std::string::npos)
+                select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
+        }
+        if (table == "db_upgrade_runs") select.clear();  // the host's own record of its run
+        std::string rows = select.empty() ? "-"
+                                          : native_rows(conn, "SELECT md5(coalesce(string_agg(r::text, E'\\n' ORDER BY r::text), '')) "
+                                                              "FROM (SELECT " + select + " FROM " + quoted(schema, table) + ") r")[0][0]
+                                                .text();
+        out.push_back(table + cols + " rows " + rows);
+    }
+    return out;
+}
+
+}  // namespace bench

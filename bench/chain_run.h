@@ -1,0 +1,37 @@
+#pragma once
+// What the chain benchmarks share: a seeded firm on a cluster of their own, db_upgrade run over it
+// with its console sent to /dev/null, and exact counts and digests of what the firm holds.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The command line of a chain benchmark: [--scale N] [DIR].
+struct Args {
+    int scale = 1;
+    std::string dir;
+};
+Args parse_args(int argc, char** argv, const std::string& default_dir);
+double seconds_since(Clock::time_point t0);
+
+// Runs the host with its console sent to /dev/null, so the figures measure the steps, not a
+// terminal; gives its exit status and the time it took.
+int run_host(const std::vector<std::string>& args, double& seconds);
+
+// The host's command line for every step on a database, with a working folder under `dir`.
+std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string);
+
+// Rows of every table of the firm (not the stand-in's own schema), counted exactly.
+long long count_rows(db::Connection& conn);
+
+// One text per table of the firm: its name, its columns with type, nullability and default, and
+// an md5 of its rows without the date-time columns (which take the server's clock of each run).
+std::vector<std::string> digest(db::Connection& conn);
+
+}  // namespace bench
