@@ -10,6 +10,70 @@ namespace standin {
 
 namespace {
 
+// The type names of PostgreSQL's messages as SQL Server names them.
+std::string sql_server_type(std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t == "compat.sqltext") return "text";
+    if (t == "unknown" || t == "character varying" || t == "text") return "varchar";
+    if (t == "character") return "char";
+    if (t == "integer") return "int";
+    if (t == "timestamp without time zone" || t == "compat.datetime") return "datetime";
+    if (t.rfind("compat.", 0) == 0) return t.substr(7);
+    return t;
+}
+
+// What SQL Server refuses on text, refused by the server here when the statement is planned (see
+// compat.sqltext), in SQL Server's words.
+std::string text_refusal(std::string e) {
+    if (e.find("compat.sqltext") == std::string::npos) return e;
+    auto replace_to_end = [&](size_t at, const std::string& words) {
+        size_t end = e.find_first_of(";\n", at);
+        e.replace(at, end == std::string::npos ? std::string::npos : end - at, words);
+    };
+    const std::string no_op = "operator does not exist: ";
+    if (size_t at = e.find(no_op); at != std::string::npos) {
+        size_t b = at + no_op.size(), end = e.find_first_of(";\n", b);
+        std::string expr = e.substr(b, end == std::string::npos ? std::string::npos : end - b);
+        static const std::pair<const char*, const char*> ops[] = {
+            {" <> ", "not equal to"}, {" <= ", "less than or equal to"}, {" >= ", "greater than or equal to"},
+            {" = ", "equal to"}, {" < ", "less than"}, {" > ", "greater than"}, {" + ", "add"}, {" - ", "subtract"}};
+        for (auto [o, name] : ops) {
+            size_t k = expr.find(o);
+            if (k == std::string::npos) continue;
+            replace_to_end(at, "The data types " + sql_server_type(expr.substr(0, k)) + " and " +
+                                   sql_server_type(expr.substr(k + std::string(o).size())) + " are incompatible in the " +
+                                   name + " operator.");
+            return e;
+        }
+    }
+    for (const char* what : {"could not identify an ordering operator for type compat.sqltext",
+                             "could not identify an equality operator for type compat.sqltext"})
+        if (size_t at = e.find(what); at != std::string::npos) {
+            replace_to_end(at, "The text, ntext, and image data types cannot be compared or sorted, except when "
+                               "using IS NULL or LIKE operator.");
+            return e;
+        }
+    const std::string fn = "function ";
+    for (size_t at = e.find(fn); at != std::string::npos; at = e.find(fn, at + 1)) {
+        size_t open = e.find('(', at), close = e.find(") does not exist", at);
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
+        std::string name = e.substr(at + fn.size(), open - at - fn.size());
+        if (name.rfind("compat.", 0) == 0) name = name.substr(7);
+        std::string args = e.substr(open + 1, close - open - 1);
+        int n = 1;
+        for (size_t k = 0, next; k <= args.size(); k = next + 2, ++n) {
+            next = args.find(", ", k);
+            if (next == std::string::npos) next = args.size();
+            if (args.substr(k, next - k) == "compat.sqltext") {
+                replace_to_end(at, "Argument data type text is invalid for argument " + std::to_string(n) + " of " +
+                                       name + " function.");
+                return e;
+            }
+        }
+    }
+    return e;
+}
+
 class Runner {
 public:
     Runner(Backend& backend, const db::Params& params, std::vector<db::ResultSet>* out)
@@ -33,7 +97,7 @@ private:
 
     bool fail(std::string text) {
         outcome.ok = false;
-        outcome.error = std::move(text);
+        outcome.error = text_refusal(std::move(text));
         return false;
     }
 

@@ -360,6 +360,20 @@ const Behaviour kBehaviours[] = {
      "CREATE FUNCTION f_n(p_n text) RETURNS text LANGUAGE sql AS $$ SELECT 'text ' || p_n $$;\n"
      "SELECT dbo.f_n(5)",
      "text 5"},
+    {"text takes LIKE, IS NULL, ISNULL, DATALENGTH, SUBSTRING and conversion, as on SQL Server",
+     "CREATE TABLE s (id int NOT NULL, t text NULL, v varchar(10) NULL) "
+     "INSERT INTO s (id, t) VALUES (1, 'Labas rytas') INSERT INTO s (id, v) VALUES (2, 'Vakaras') "
+     "UPDATE s SET t = v WHERE id = 2",
+     "SELECT id, DATALENGTH(t), SUBSTRING(t, 1, 5), CONVERT(varchar(4), t), ISNULL(t, ''), CHARINDEX('ryt', t) FROM s "
+     "WHERE t LIKE 'lab%' OR t IS NULL OR t NOT LIKE 'v%' OR id = 2",
+     "1|11|Labas|Laba|Labas rytas|7;2|7|Vakar|Vaka|Vakaras|0"},
+    {"text refuses = as SQL Server does", "CREATE TABLE s (t text NULL)", "SELECT COUNT(*) FROM s WHERE t = 'x'",
+     nullptr, "The data types text and varchar are incompatible in the equal to operator."},
+    {"text refuses REPLACE as SQL Server does", "CREATE TABLE s (t text NULL)", "UPDATE s SET t = REPLACE(t, 'a', 'b')",
+     nullptr, "Argument data type text is invalid for argument 1 of replace function."},
+    {"text refuses ORDER BY as SQL Server does, on an empty table too", "CREATE TABLE s (t text NULL)",
+     "SELECT t FROM s ORDER BY t", nullptr,
+     "The text, ntext, and image data types cannot be compared or sorted, except when using IS NULL or LIKE operator."},
 };
 
 void PrintTo(const Behaviour& b, std::ostream* os) { *os << b.name; }
@@ -398,6 +412,18 @@ TEST_P(Behaviours, AsOnSqlServer) {
 std::string row_name(const ::testing::TestParamInfo<Behaviour>& row) { return "row" + std::to_string(row.index); }
 
 INSTANTIATE_TEST_SUITE_P(Table, Behaviours, ::testing::ValuesIn(kBehaviours), row_name);
+
+// A text column reads as a long text: the history triggers leave it out and a local table keeps it
+// as a memo, as for SQL Server's text.
+TEST_F(Standin, TextColumnsReadAsLongTexts) {
+    ok("CREATE TABLE s (t text NULL, c char(10) NULL) INSERT INTO s (t, c) VALUES (REPLICATE('ab', 3000), 'x')");
+    db::ResultSet r = q("SELECT t, c FROM s");
+    ASSERT_EQ(r.columns.size(), 2u);
+    EXPECT_TRUE(r.columns[0].type == db::ColType::Text || r.columns[0].width > 254)
+        << int(r.columns[0].type) << " " << r.columns[0].width;
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].text().size(), 6000u);
+}
 
 // The catalogue queries of the schema probes, as the probes send them, on a small schema.
 class Probes : public Standin {

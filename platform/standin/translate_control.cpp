@@ -91,6 +91,8 @@ void Translator::declare(size_t b, size_t e, std::vector<Statement>& out) {
         if (kw(x, "as")) ++x;
         if (kw(x, "table") || kw(x, "cursor")) unsupported("DECLARE ... " + lower(t_[x].text));
         TypeSpec ts = type_at(x, ie);
+        if (ts.name == "text" || ts.name == "ntext" || ts.name == "image")
+            throw Unsupported("The text, ntext, and image data types are invalid for local variables.");
         std::string pt = pg_type(ts);
         vars_[v] = pt;
         d.targets.push_back(v);

@@ -49,7 +49,7 @@ std::string Translator::pg_type(const TypeSpec& ts, bool* text) {
         r = "varchar(128)";
         t = true;
     } else if (n == "text") {
-        r = "text";
+        r = "compat.sqltext";
         t = true;
     } else if (n == "ntext") {
         r = "compat.ntext";

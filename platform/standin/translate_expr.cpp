@@ -348,7 +348,7 @@ size_t Translator::call(size_t i, Out& o, bool qualified) {
         {"count", "count"}, {"sum", "sum"}, {"min", "min"}, {"max", "max"}, {"avg", "avg"}, {"abs", "abs"},
         {"floor", "floor"}, {"ceiling", "ceiling"}, {"power", "power"}, {"sqrt", "sqrt"}, {"sign", "sign"},
         {"upper", "upper"}, {"lower", "lower"}, {"ltrim", "ltrim"}, {"rtrim", "rtrim"}, {"left", "left"},
-        {"right", "right"}, {"substring", "substring"}, {"reverse", "reverse"}, {"coalesce", "coalesce"},
+        {"right", "right"}, {"substring", "compat.substring"}, {"reverse", "reverse"}, {"coalesce", "coalesce"},
         {"nullif", "nullif"}, {"exp", "exp"}, {"log10", "log10"}, {"log", "ln"}, {"ascii", "ascii"},
         {"unicode", "ascii"}, {"isnull", "coalesce"}, {"char", "chr"}, {"nchar", "chr"},
         {"len", "compat.len"}, {"datalength", "compat.datalength"}, {"charindex", "compat.charindex"},

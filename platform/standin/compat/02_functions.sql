@@ -411,3 +411,44 @@ RETURNS TABLE (kind text, routines integer, pos integer, name text, conversion t
      WHERE r.k = 1 OR r.oid = (SELECT min(oid) FROM r)
      ORDER BY a.ord
 $$;
+
+-- SQL Server's text (the T-SQL type; PostgreSQL's own text stays what it is): stored as text, but
+-- without comparisons, sorting and the string functions that SQL Server refuses on it, so that a
+-- statement SQL Server would refuse is refused here too, when it is planned (the batch runner
+-- gives the refusal SQL Server's words). What SQL Server allows on text is defined below: IS NULL,
+-- LIKE, ISNULL, DATALENGTH, SUBSTRING, PATINDEX, CHARINDEX and conversion from and to the other
+-- character types.
+CREATE TYPE compat.sqltext;
+CREATE FUNCTION compat.sqltext_in(cstring) RETURNS compat.sqltext LANGUAGE internal IMMUTABLE STRICT AS 'textin';
+CREATE FUNCTION compat.sqltext_out(compat.sqltext) RETURNS cstring LANGUAGE internal IMMUTABLE STRICT AS 'textout';
+CREATE FUNCTION compat.sqltext_recv(internal) RETURNS compat.sqltext LANGUAGE internal STABLE STRICT AS 'textrecv';
+CREATE FUNCTION compat.sqltext_send(compat.sqltext) RETURNS bytea LANGUAGE internal STABLE STRICT AS 'textsend';
+CREATE TYPE compat.sqltext (INPUT = compat.sqltext_in, OUTPUT = compat.sqltext_out, RECEIVE = compat.sqltext_recv,
+    SEND = compat.sqltext_send, LIKE = text, CATEGORY = 'U', COLLATABLE = true);
+-- Conversions on assignment and when written: never implicit, which would bring text's operators.
+CREATE CAST (compat.sqltext AS text) WITHOUT FUNCTION AS ASSIGNMENT;
+CREATE CAST (compat.sqltext AS varchar) WITHOUT FUNCTION AS ASSIGNMENT;
+CREATE CAST (compat.sqltext AS bpchar) WITH INOUT AS ASSIGNMENT;
+CREATE CAST (text AS compat.sqltext) WITHOUT FUNCTION AS ASSIGNMENT;
+CREATE CAST (varchar AS compat.sqltext) WITHOUT FUNCTION AS ASSIGNMENT;
+CREATE CAST (bpchar AS compat.sqltext) WITH INOUT AS ASSIGNMENT;
+INSERT INTO compat.types VALUES ('compat.sqltext'::regtype, 'text', 35, 16, 2147483647, NULL, NULL, NULL);
+
+CREATE FUNCTION compat.like(s compat.sqltext, p text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.like(s::text, p) $$;
+CREATE FUNCTION compat.like(s compat.sqltext, p text, esc text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.like(s::text, p, esc) $$;
+CREATE FUNCTION compat.datalength(s compat.sqltext) RETURNS integer LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT octet_length(s::text) $$;
+CREATE FUNCTION compat.substring(s text, start integer, n integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT substring(s, start, n) $$;
+CREATE FUNCTION compat.substring(s bytea, start integer, n integer) RETURNS bytea LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT substring(s, start, n) $$;
+CREATE FUNCTION compat.substring(s compat.sqltext, start integer, n integer) RETURNS varchar LANGUAGE sql IMMUTABLE
+    STRICT AS $$ SELECT substring(s::text, start, n)::varchar $$;
+CREATE FUNCTION compat.patindex(p text, s compat.sqltext) RETURNS integer LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.patindex(p, s::text) $$;
+CREATE FUNCTION compat.charindex(needle text, hay compat.sqltext, start integer DEFAULT 1) RETURNS integer
+    LANGUAGE sql IMMUTABLE AS $$ SELECT compat.charindex(needle, hay::text, start) $$;
+CREATE FUNCTION compat.to_text(s compat.sqltext, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT s::text $$;
