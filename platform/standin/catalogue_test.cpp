@@ -128,6 +128,50 @@ const std::vector<Row>& rows() {
           {"ALTER TABLE t ADD b2 int NULL", ""},
           {"SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 'b2'", "int"}}},
 
+        {"SystemMadeConstraintNamesTakeSqlServersForms",
+         {"CREATE TABLE country (id int NOT NULL PRIMARY KEY, name varchar(100) UNIQUE)",
+          "CREATE TABLE student (id int NOT NULL, age int CHECK (age > 15), country_id int REFERENCES country (id), "
+          "PRIMARY KEY NONCLUSTERED (id))",
+          "ALTER TABLE student ADD CHECK (age < 200)"},
+         {{"SELECT LEFT(CONSTRAINT_NAME, 13), LEN(CONSTRAINT_NAME), CONSTRAINT_TYPE FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS "
+           "ORDER BY TABLE_NAME, CONSTRAINT_TYPE, CONSTRAINT_NAME",
+           "pk__country__|29|PRIMARY KEY; uq__country__|29|UNIQUE; ck__student__|26|CHECK; ck__student__|26|CHECK; "
+           "fk__student__|30|FOREIGN KEY; pk__student__|29|PRIMARY KEY"},
+          {"SELECT LEFT(name, 20) FROM sysobjects WHERE xtype = 'F'", "fk__student__country"},
+          {"SELECT COUNT(*) FROM sysobjects o JOIN sysindexes i ON i.name = o.name AND i.id = o.parent_obj "
+           "WHERE o.xtype = 'PK' AND o.parent_obj = OBJECT_ID('student') AND i.indid > 1",
+           "1"},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name LIKE '%pkey%' OR name LIKE '%check%' OR name LIKE '%fkey%'", "0"}}},
+
+        {"CreationTimesAreKeptPerObject",
+         {"CREATE TABLE klientai (kln_id char(10) NOT NULL, kln_val_id_tiek char(10) NULL DEFAULT (''), "
+          "CONSTRAINT kln_id PRIMARY KEY (kln_id))"},
+         {{"SELECT COUNT(*) FROM sysobjects WHERE crdate > '2010-11-13' AND (name LIKE 'DF__klientai__kln_va%' "
+           "OR name IN ('klientai', 'kln_id'))",
+           "3"},
+          {"SELECT COUNT(*) FROM sysobjects WHERE crdate > DATEADD(mi, 1, GETDATE()) OR crdate < DATEADD(mi, -10, GETDATE())",
+           "0"},
+          {"CREATE PROCEDURE p_x() LANGUAGE sql AS $$ SELECT 1 $$", ""},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name = 'p_x' AND crdate > '2010-11-13'", "1"},
+          {"ALTER TABLE klientai ALTER COLUMN kln_val_id_tiek char(12) NULL", ""},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name LIKE 'DF__klientai__kln_va%' AND crdate > '2010-11-13'", "1"}}},
+
+        {"OneNamespaceOfObjectsPerSchema",
+         {"CREATE TABLE prekes (pre_id char(10) NOT NULL, pre_kiekis int NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))",
+          "CREATE TABLE pgrupes (pgr_id char(10) NOT NULL, pgr_k int NULL, CONSTRAINT ck_kiekis CHECK (pgr_k > 0))",
+          "ALTER TABLE prekes ADD CONSTRAINT df_kiekis DEFAULT (0) FOR pre_kiekis"},
+         {{"ALTER TABLE prekes ADD CONSTRAINT pgrupes CHECK (pre_kiekis > 0)",
+           "error: There is already an object named 'pgrupes' in the database.\nCould not create constraint or index."},
+          // Where the key's index takes the name PostgreSQL refuses it first, in its own words.
+          {"ALTER TABLE prekes ADD CONSTRAINT pgrupes UNIQUE (pre_kiekis)", "error: \"pgrupes\" already exists"},
+          {"CREATE TABLE pre_id (x int NULL)", "error: \"pre_id\" already exists"},
+          {"CREATE TABLE df_kiekis (x int NULL)", "error: There is already an object named 'df_kiekis' in the database."},
+          {"ALTER TABLE prekes ADD CONSTRAINT ck_kiekis CHECK (pre_kiekis > 0)", "error: There is already an object named 'ck_kiekis'"},
+          {"ALTER TABLE prekes ADD CONSTRAINT fk_pgr FOREIGN KEY (pre_id) REFERENCES pgrupes (pgr_id)", "error: "},
+          {"ALTER TABLE pgrupes ADD CONSTRAINT DF_KIEKIS DEFAULT (1) FOR pgr_k", "error: There is already an object named"},
+          {"SELECT COUNT(*), COUNT(DISTINCT name) FROM sysobjects", "5|5"},
+          {"CREATE TABLE pgr_k (x int NULL)", ""}}},
+
         {"IndexNamesOverSixtyThreeCharactersShowWhole",
          {"CREATE TABLE likuciai (lik_id int NOT NULL, lik_kaina_a numeric(12,4) NULL)",
           "CREATE INDEX ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius ON likuciai (lik_kaina_a)"},

@@ -87,6 +87,13 @@ CREATE TABLE compat.index_meta (
     PRIMARY KEY (relid, internal)
 );
 
+-- When each object was made (sysobjects.crdate), by its PostgreSQL object id: relations,
+-- constraints, column defaults, routines and triggers.
+CREATE TABLE compat.created (
+    id oid PRIMARY KEY,
+    crdate timestamp(3) NOT NULL
+);
+
 -- Names longer than PostgreSQL's 63 bytes: the internal short form and the full name.
 CREATE TABLE compat.long_names (
     internal name PRIMARY KEY,
@@ -110,6 +117,7 @@ CREATE FUNCTION compat.on_drop() RETURNS event_trigger LANGUAGE plpgsql AS $$
 DECLARE
     r record;
 BEGIN
+    DELETE FROM compat.created WHERE id IN (SELECT d.objid FROM pg_event_trigger_dropped_objects() d);
     FOR r IN SELECT * FROM pg_event_trigger_dropped_objects() WHERE classid = 'pg_class'::regclass LOOP
         DELETE FROM compat.index_meta WHERE (relid = r.objid AND r.objsubid = 0)
                                          OR (r.object_type = 'index' AND internal = r.object_name);

@@ -24,7 +24,8 @@ SELECT o.id,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS type,
        o.parent AS parent_obj,
        1 AS uid, 0 AS status, 0 AS category,
-       CAST(timestamp '2000-01-01' AS compat.datetime) AS crdate
+       CAST(coalesce((SELECT m.crdate FROM compat.created m WHERE m.id = o.id), timestamp '2000-01-01') AS compat.datetime)
+           AS crdate
 FROM (
     SELECT c.oid AS id, compat.display_name(c.relname) AS name,
            CASE WHEN c.relkind IN ('v', 'm') THEN 'V' ELSE 'U' END AS xtype, 0::oid AS parent

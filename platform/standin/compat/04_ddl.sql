@@ -82,10 +82,11 @@ END
 $$;
 
 -- Marks the index of a constraint as (non-)clustered.
+-- An unnamed primary key (t_pkey) has its system-made name by now.
 CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean) LANGUAGE sql AS $$
     INSERT INTO compat.index_meta (relid, internal, name, clustered)
     SELECT i.indrelid, ic.relname, NULL, clustered FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
-    WHERE i.indrelid = compat.rel(t) AND ic.relname = n
+    WHERE i.indrelid = compat.rel(t) AND (ic.relname = n OR (n = t || '_pkey' AND i.indisprimary))
     ON CONFLICT (relid, internal) DO UPDATE SET clustered = excluded.clustered;
 $$;
 
@@ -204,6 +205,7 @@ DECLARE
     conv text;
     views record;
     saved jsonb := '[]';
+    made jsonb;
 BEGIN
     IF a IS NULL THEN
         RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
@@ -251,17 +253,28 @@ BEGIN
         SELECT v.oid::regclass AS view, max(v.depth) AS depth FROM v GROUP BY v.oid ORDER BY max(v.depth)
     LOOP
         saved := saved || jsonb_build_object('name', views.view::text, 'depth', views.depth,
-                                             'def', pg_get_viewdef(views.view));
+                                             'def', pg_get_viewdef(views.view),
+                                             'made', (SELECT m.crdate FROM compat.created m WHERE m.id = views.view));
     END LOOP;
     FOR views IN SELECT x.value->>'name' AS name FROM jsonb_array_elements(saved) x
                  ORDER BY (x.value->>'depth')::integer DESC LOOP
         EXECUTE format('DROP VIEW %s', views.name);
     END LOOP;
+    -- The change makes the column's default and constraints again: they keep their creation times.
+    SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
+    FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
+    made := coalesce(made, '{}') || coalesce((SELECT jsonb_build_object('', m.crdate) FROM pg_attrdef d
+                                              JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = a), '{}');
     EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s%s USING %s', r, c, newtype,
                    CASE WHEN coll IS NULL THEN '' ELSE format(' COLLATE compat.%I', coll) END, conv);
-    FOR views IN SELECT x.value->>'name' AS name, x.value->>'def' AS def FROM jsonb_array_elements(saved) x
-                 ORDER BY (x.value->>'depth')::integer LOOP
+    UPDATE compat.created m SET crdate = (made->>k.conname)::timestamp
+    FROM pg_constraint k WHERE m.id = k.oid AND k.conrelid = r AND made ? k.conname;
+    UPDATE compat.created m SET crdate = (made->>'')::timestamp
+    FROM pg_attrdef d WHERE m.id = d.oid AND d.adrelid = r AND d.adnum = a AND made ? '';
+    FOR views IN SELECT x.value->>'name' AS name, x.value->>'def' AS def, x.value->>'made' AS made
+                 FROM jsonb_array_elements(saved) x ORDER BY (x.value->>'depth')::integer LOOP
         EXECUTE format('CREATE VIEW %s AS %s', views.name, views.def);
+        UPDATE compat.created SET crdate = views.made::timestamp WHERE id = views.name::regclass AND views.made IS NOT NULL;
     END LOOP;
     EXECUTE format('ALTER TABLE %s ALTER COLUMN %I %s NOT NULL', r, c, CASE WHEN not_null THEN 'SET' ELSE 'DROP' END);
     DELETE FROM compat.column_types WHERE relid = r AND attnum = a;
@@ -388,3 +401,84 @@ EXCEPTION WHEN duplicate_object THEN
     NULL;  -- made meanwhile by a database created in parallel
 END
 $$;
+
+-- SQL Server's name for a constraint that the statement left unnamed: PK__/UQ__ + the table cut to 8
+-- + 16 hex digits; CK__/FK__ + the table cut to 9 + the column cut so that both take at most 14
+-- + 8 hex digits (the object id). Stored in lower case, as every name.
+CREATE FUNCTION compat.system_name(kind "char", tab name, col name, id oid) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN kind IN ('p', 'u')
+                THEN CASE kind WHEN 'p' THEN 'pk__' ELSE 'uq__' END || left(tab, 8) || '__' ||
+                     left(md5(tab || ':' || id::text), 16)
+                ELSE CASE kind WHEN 'f' THEN 'fk__' ELSE 'ck__' END || left(tab, 9) || '__' ||
+                     CASE WHEN col IS NULL THEN '' ELSE left(col, 14 - least(char_length(tab), 9)) || '__' END ||
+                     lpad(to_hex(id::bigint), 8, '0') END
+$$;
+
+-- What SQL Server does at the end of each DDL statement of the database's own objects: every object
+-- made gets its creation time; constraints that PostgreSQL named itself (t_pkey, t_c_fkey, t_c_check,
+-- t_c_key: T-SQL never names them so) get SQL Server's system-made names; and one name serves one
+-- object of the schema, tables, views, constraints, defaults and routines together (error 2714).
+CREATE FUNCTION compat.on_ddl() RETURNS event_trigger LANGUAGE plpgsql AS $$
+DECLARE
+    r record;
+    k record;
+    stamp timestamp(3) := clock_timestamp()::timestamp(3);
+    taken text;
+    own boolean;
+BEGIN
+    FOR r IN SELECT DISTINCT d.classid, d.objid FROM pg_event_trigger_ddl_commands() d
+             WHERE d.schema_name = 'public' AND d.classid IN ('pg_class'::regclass, 'pg_proc'::regclass, 'pg_trigger'::regclass)
+    LOOP
+        INSERT INTO compat.created VALUES (r.objid, stamp) ON CONFLICT DO NOTHING;
+        IF r.classid = 'pg_proc'::regclass THEN
+            SELECT p.proname INTO taken FROM pg_proc p WHERE p.oid = r.objid
+               AND (EXISTS (SELECT 1 FROM pg_class c WHERE c.relname = p.proname AND c.relnamespace = 'public'::regnamespace
+                                                       AND c.relkind IN ('r', 'p', 'v', 'm'))
+                    OR EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = p.proname AND c.connamespace = 'public'::regnamespace));
+            own := true;
+            EXIT WHEN taken IS NOT NULL;
+        END IF;
+        CONTINUE WHEN r.classid <> 'pg_class'::regclass
+                      OR NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = r.objid AND c.relkind IN ('r', 'p'));
+        FOR k IN SELECT c.oid, c.conname, c.contype, t.relname,
+                        (SELECT a.attname FROM pg_attribute a WHERE a.attrelid = c.conrelid AND a.attnum = c.conkey[1]
+                           AND array_length(c.conkey, 1) = 1) AS col
+                 FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid
+                 WHERE c.conrelid = r.objid AND NOT EXISTS (SELECT 1 FROM compat.created m WHERE m.id = c.oid)
+                   AND starts_with(c.conname, left(t.relname, 5))
+                   AND c.conname ~ CASE c.contype WHEN 'p' THEN '_pkey[0-9]*$' WHEN 'u' THEN '_key[0-9]*$'
+                                                  WHEN 'f' THEN '_fkey[0-9]*$' ELSE '_check[0-9]*$' END
+        LOOP
+            EXECUTE format('ALTER TABLE %s RENAME CONSTRAINT %I TO %I', r.objid::regclass, k.conname,
+                           compat.system_name(k.contype, k.relname, k.col, k.oid));
+        END LOOP;
+        INSERT INTO compat.created SELECT c.oid, stamp FROM pg_constraint c WHERE c.conrelid = r.objid
+            ON CONFLICT DO NOTHING;
+        INSERT INTO compat.created SELECT d.oid, stamp FROM pg_attrdef d WHERE d.adrelid = r.objid
+            ON CONFLICT DO NOTHING;
+        -- The table's own name, its constraints' and its named defaults' against the other objects.
+        SELECT n.name, n.oid = r.objid INTO taken, own FROM (
+            SELECT t.oid, t.relname::text AS name, 0::smallint AS attnum FROM pg_class t WHERE t.oid = r.objid
+            UNION ALL
+            SELECT c.oid, c.conname::text, 0::smallint FROM pg_constraint c
+            WHERE c.conrelid = r.objid AND c.contype IN ('p', 'u', 'f', 'c')
+            UNION ALL
+            SELECT 0::oid, lower(d.name), d.attnum FROM compat.default_names d WHERE d.relid = r.objid) n
+        WHERE EXISTS (SELECT 1 FROM pg_class c WHERE c.relname = n.name AND c.relnamespace = 'public'::regnamespace
+                                                 AND c.relkind IN ('r', 'p', 'v', 'm') AND c.oid <> n.oid)
+           OR EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = n.name AND c.connamespace = 'public'::regnamespace
+                                                      AND c.contype IN ('p', 'u', 'f', 'c') AND c.oid <> n.oid)
+           OR EXISTS (SELECT 1 FROM compat.default_names d WHERE lower(d.name) = n.name
+                                                             AND NOT (d.relid = r.objid AND d.attnum = n.attnum))
+           OR EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = n.name AND p.pronamespace = 'public'::regnamespace)
+        LIMIT 1;
+        EXIT WHEN taken IS NOT NULL;
+    END LOOP;
+    IF taken IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '42P07', MESSAGE = format('There is already an object named ''%s'' in the database.',
+            compat.display_name(taken::name)) ||
+            CASE WHEN own THEN '' ELSE E'\nCould not create constraint or index. See previous errors.' END;
+    END IF;
+END
+$$;
+CREATE EVENT TRIGGER compat_on_ddl ON ddl_command_end EXECUTE FUNCTION compat.on_ddl();
