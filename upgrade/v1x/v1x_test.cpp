@@ -1,4 +1,4 @@
-// Steps 1.12 to 1.16 on the demo firm: their transcripts, first and second run, and what they leave.
+// What steps 1.12 to 1.16 leave on the demo firm (their transcripts: upgrade/step/chain_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +14,6 @@ using upgrade::testing::Before;
 using upgrade::testing::Bench;
 using upgrade::testing::expected_file;
 using upgrade::testing::read_expected;
-
-TEST(V1x, Transcripts) { upgrade::testing::check_folder(1); }
 
 TEST(V1x, Step112DimensionsAndTheCarRegister) {
     Bench b(Before{"1.13"});
