@@ -94,7 +94,9 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
     EXPECT_EQ(st.lines().front(), "## 1.12  due");
     EXPECT_FALSE(changed());
 
-    Outcome o = run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
+    // The first steps exactly; the later ones of the chain are their own tests' business.
+    Outcome o = run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended",
+                     "--to", "1.16"});
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<std::string> host;
     const std::vector<std::string> all = {"1.12", "1.13", "1.14", "1.15", "1.16"};
@@ -103,7 +105,8 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
     EXPECT_EQ(host[0], "## steps run: 5 (1.12 .. 1.16)");
     EXPECT_EQ(host[1], "## SQL errors: 0");
     EXPECT_EQ(host[2].rfind("## time: ", 0), 0u);
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), "5");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), "12");
+    run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
 
     o = run({});  // stdin is no terminal: unattended without being told, and nothing is due
     EXPECT_EQ(o.status, 0) << o.err;
@@ -114,7 +117,7 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
 
     o = run({"status"});
     EXPECT_EQ(o.status, 0) << o.err;
-    ASSERT_EQ(o.lines().size(), 5u) << o.out;
+    ASSERT_EQ(o.lines().size(), upgrade::registry().size()) << o.out;
     EXPECT_EQ(o.lines()[0].rfind("## 1.12  run ", 0), 0u) << o.out;
     EXPECT_NE(o.lines()[4].find("SQL errors: 0"), std::string::npos) << o.out;
 

@@ -34,6 +34,12 @@ inline constexpr std::string_view kCollation = "Lithuanian_CI_AS";
 inline constexpr std::string_view kInvoiceWithLogo = "PVM sąskaita faktūra su logotipu";
 inline constexpr std::string_view kInvoiceWithLogoConsignment = "PVM sąskaita faktūra su logotipu ";
 
+// The templates that the production and write-off step registers; each title ends in one blank.
+inline constexpr std::string_view kTechnologyCard = "Technologinė kortelė ";
+inline constexpr std::string_view kInvoiceWithDiscount = "PVM sąskaita faktūra su nuolaida ";
+inline constexpr std::string_view kWriteOffAct = "Prekių nurašymo aktas ";
+inline constexpr std::string_view kPurchaseList = "Pirkimų sąrašas ";
+
 // The user group that the rights rebuild gives its grants to.
 inline constexpr std::string_view kSellersGroup = "Pardavėjai";
 

@@ -84,8 +84,12 @@ TEST(V1x, Step115RebuildsTheRightsTree) {
     EXPECT_EQ(b.rows("SELECT tgr_id, tgr_pav, tgr_tgr_id, tgr_ivede FROM teigrupes ORDER BY tgr_id"),
               (std::vector<std::string>{"meniu|Meniu||tester", "meniu.pard|Meniu -> Pardavimai|meniu|tester",
                                         "meniu.pirk|Meniu -> Pirkimai|meniu|tester",
-                                        "meniu.sandelis|Meniu -> Sandėlis|meniu|tester",
-                                        "pardavimai.doku|Pardavimų dokumentai|meniu.pard|tester"}));
+                                        "meniu.sandelis|Meniu -> Sandėlis|meniu|tester", "menu|Meniu||tester",
+                                        "menu.ats|Meniu -> Atsargos|menu|tester",
+                                        "menu.ats.atask|Meniu -> Atsargos -> Ataskaitos|menu.ats|tester",
+                                        "menu.reg|Meniu -> Registrai|menu|tester", "pard|Pardavimai||tester",
+                                        "pardavimai.doku|Pardavimų dokumentai|meniu.pard|tester",
+                                        "pardg|Pardavimų grąžinimai||tester", "pre1|Prekių kortelės||tester"}));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_ivede = 'tester' AND teif_idata IS NOT NULL"), "8");
     EXPECT_EQ(b.value("SELECT teif_tgr_id FROM teisiu_formos WHERE teif_id = 'pard_na'"), "pardavimai.doku");
     b.exec("UPDATE teigrupes SET tgr_id = 'meniu.pirkimai' WHERE tgr_id = 'meniu.pirk'");

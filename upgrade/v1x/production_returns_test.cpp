@@ -1,0 +1,158 @@
+// Steps 1.17 to 1.33: what each leaves, from the database before it, with the cases of their
+// descriptions that the demo firm does not hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "toolkit/probes.h"
+#include "upgrade/step/bench.h"
+#include "upgrade/step/texts.h"
+
+namespace {
+
+using upgrade::testing::Before;
+using upgrade::testing::Bench;
+using Rows = std::vector<std::string>;
+
+bool has_line(const Rows& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+void no_dialogs(const Bench& b) {
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs().front().text;
+}
+
+// --- 1.17 -----------------------------------------------------------------------------------------
+
+TEST(V1x117, ProductionTablesCountersRightsAndTheOldPairGone) {
+    Bench b(Before{"1.18"});
+    tk::Session& s = b.s;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS WHERE CONSTRAINT_TYPE = 'FOREIGN KEY' "
+                      "AND TABLE_NAME IN ('gamyba_h', 'gamyba_p', 'gamyba_z', 'gamyba_dar')"),
+              "12");
+    for (auto [table, key] : {std::pair{"gamyba_h", "gamh_id"}, {"gamyba_p", "gamp_id"}, {"gamyba_z", "gamz_id"},
+                              {"gamyba_dar", "gamdar_id"}})
+        EXPECT_TRUE(tk::indeksaspk(s, table, key)) << table;
+    EXPECT_TRUE(tk::forenkey(s, "gamyba_z", "gamz_gamp_id", "gamyba_p", "gamp_id"));
+    EXPECT_TRUE(tk::indeksas(s, "gamyba_h", "gamh_spl_id"));
+    EXPECT_FALSE(tk::forenkey(s, "gamyba_h", "gamh_spl_id", "splanas", "spl_id"));  // indexed only
+
+    EXPECT_EQ(b.rows("SELECT nr_lentele, nr_reiksme FROM nraktai WHERE nr_lentele LIKE 'gamyba%' ORDER BY nr_lentele"),
+              (Rows{"gamyba_dar|0", "gamyba_h|0", "gamyba_nr|0", "gamyba_p|0", "gamyba_z|0"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_id LIKE '%gam1%' AND tgr_ivede = 'tester'"), "4");
+    EXPECT_EQ(b.rows("SELECT teif_tgr_id, teif_pav FROM teisiu_formos WHERE teif_id = 'pre1_dok'"),
+              Rows{"pre1|Prekių kortelės -> Dokumentai"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id LIKE '%gam1%'"), "8");
+
+    for (const char* gone : {"pardavimaik_h", "pardavimaik_d"}) EXPECT_FALSE(tk::lentele(s, gone)) << gone;
+    for (const char* gone : {"pardavimai_d_fk3", "pardavimai_h_fk5"}) EXPECT_FALSE(tk::forenkey1(s, gone)) << gone;
+
+    // The defaults of a document entered later.
+    b.exec("INSERT INTO gamyba_h (gamh_id) VALUES ('1')");
+    b.exec("INSERT INTO gamyba_p (gamp_id, gamp_gamh_id) VALUES ('1', '1')");
+    b.exec("INSERT INTO gamyba_z (gamz_id, gamz_gamh_id, gamz_gamp_id) VALUES ('1', '1', '1')");
+    EXPECT_EQ(b.rows("SELECT gamh_sk, gamh_pirk, gamh_patvirtinta, gamp_koef_z1, gamp_tipas, gamz_norma "
+                     "FROM gamyba_h JOIN gamyba_p ON gamp_gamh_id = gamh_id JOIN gamyba_z ON gamz_gamp_id = gamp_id"),
+              Rows{"1|0.0000|0|1.000000|0|0.00000"});
+}
+
+TEST(V1x117, TheOldPairAsFarAsItIsThere) {
+    {  // No line table: its constraints are not looked for, the sales-line constraint still goes.
+        Bench b(Before{"1.17"});
+        b.exec("ALTER TABLE pardavimai_d DROP CONSTRAINT pardavimai_d_fk3");
+        b.exec("DROP TABLE pardavimaik_d");
+        b.exec("ALTER TABLE pardavimai_d ADD CONSTRAINT pardavimai_d_fk3 FOREIGN KEY (pard_pre_id) REFERENCES prekes (pre_id)");
+        Rows lines = b.run("1.17");
+        Rows tail(lines.end() - 4, lines.end());
+        EXPECT_EQ(tail, (Rows{"Papildoma lentele teigrupes", "Trinamas FK_key pardavimai_d_fk3 , lentelei:pardavimai_d",
+                              "Trinamas FK_key pardavimai_h_fk5 , lentelei:pardavimai_h",
+                              "Trinamas  lentele:pardavimaik_h"}));
+        EXPECT_FALSE(tk::lentele(b.s, "pardavimaik_h"));
+    }
+    {  // No sales header table: its constraint is not looked for, and the header table stays.
+        Bench b(Before{"1.17"});
+        b.exec("EXEC sp_rename 'pardavimai_h', 'pardavimai_h_sena'");
+        Rows lines = b.run("1.17");
+        EXPECT_EQ(lines.back(), "Trinamas  lentele:pardavimaik_d");
+        EXPECT_TRUE(tk::lentele(b.s, "pardavimaik_h"));
+        EXPECT_TRUE(tk::forenkey1(b.s, "pardavimai_h_fk5"));
+        no_dialogs(b);
+    }
+}
+
+// --- 1.18 -----------------------------------------------------------------------------------------
+
+TEST(V1x118, StatusesOrdersPrefixesWriteOffsAndTemplates) {
+    Bench b(Before{"1.18"});
+    b.exec("INSERT INTO gamyba_h (gamh_id, gamh_nr) VALUES ('1', '1'), ('2', '2')");
+    b.run("1.18");
+    no_dialogs(b);
+
+    EXPECT_EQ(b.rows("SELECT stat_id, stat_pav, stat_uzsg, stat_gam FROM statusai ORDER BY stat_id"),
+              (Rows{"1|Ruošiamas|10|10", "2|Priimtas|20|0", "4|Paruoštas gamybai|30|0", "5|Pagaminta|40|30",
+                    "6|Paruošta|0|20"}));
+    // Documents that were there count as produced; a later one gets what is written, no default.
+    b.exec("INSERT INTO gamyba_h (gamh_id) VALUES ('3')");
+    EXPECT_EQ(b.rows("SELECT gamh_id, gamh_stat_id, gamh_pref FROM gamyba_h ORDER BY gamh_id"),
+              (Rows{"1|5|", "2|5|", "3|NULL|"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM nraktai WHERE nr_papild IS NULL OR nr_papild <> ''"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pre_komplekt WHERE prek_pastaba IS NULL"), "0");
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM pre_komplekt"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymaip_h WHERE uzsph_pref IS NULL"), "0");
+    EXPECT_EQ(b.rows("SELECT nr_lentele, nr_reiksme FROM nraktai WHERE nr_lentele LIKE 'uzsakymaig%' "
+                     "OR nr_lentele LIKE 'nurasymai%' ORDER BY nr_lentele"),
+              (Rows{"nurasymai_d|0", "nurasymai_h|0", "nurasymai_nr|0", "uzsakymaig_d|0", "uzsakymaig_h|0",
+                    "uzsakymaig_nr|0"}));
+    EXPECT_TRUE(tk::forenkey(b.s, "uzsakymaig_h", "uzsgh_gamh_id", "gamyba_h", "gamh_id"));
+    EXPECT_TRUE(tk::forenkey(b.s, "uzsakymaig_d", "uzsgd_gamp_id", "gamyba_p", "gamp_id"));
+    EXPECT_TRUE(tk::forenkey(b.s, "nurasymai_d", "nurd_nurh_id", "nurasymai_h", "nurh_id"));
+
+    // Defaults of rows entered later: a write-off is confirmed, a freed number dated 1900.01.01.
+    b.exec("INSERT INTO uzsakymaig_h (uzsgh_id) VALUES ('1')");
+    b.exec("INSERT INTO nurasymai_h (nurh_id) VALUES ('1')");
+    b.exec("INSERT INTO nraktai_trinta (nrt_reiksme) VALUES (7)");
+    EXPECT_EQ(b.rows("SELECT uzsgh_abc, uzsgh_kln_mokpvm, uzsgh_stat_id FROM uzsakymaig_h"), Rows{"1|1|NULL"});
+    EXPECT_EQ(b.rows("SELECT nurh_patvirtinta, nurh_nr FROM nurasymai_h"), Rows{"1|"});
+    EXPECT_EQ(b.rows("SELECT nrt_id, nrt_lentele, nrt_data, nrt_papild FROM nraktai_trinta"),
+              Rows{"1||1900.01.01 00:00:00|"});
+
+    // Five templates, each once, without grants (the titles' final blank is the padding of the column).
+    using namespace upgrade::text;
+    auto t = [](std::string_view s) { return std::string(s.substr(0, s.size() - 1)); };
+    EXPECT_EQ(b.rows("SELECT sab_rep_forma, sab_rep_reportas, sab_pav, sab_pastaba, sab_text1, sab_ivede FROM sablonai "
+                     "WHERE sab_ivede = 'tester' AND sab_rep_reportas <> 'pard_sf3' ORDER BY sab_id"),
+              (Rows{"gam_dok|gam_tk1|" + t(kTechnologyCard) + "|" + t(kTechnologyCard) + "||tester",
+                    "pardk_dok|pard_sf4|" + t(kInvoiceWithDiscount) + "|" + t(kInvoiceWithDiscount) + "||tester",
+                    "pard_dok|pard_sf4|" + t(kInvoiceWithDiscount) + "|" + t(kInvoiceWithDiscount) + "||tester",
+                    "nuras_dok|nur_aktas1|" + t(kWriteOffAct) + "|" + t(kWriteOffAct) + "||tester",
+                    "pirkimai|pirk1|" + t(kPurchaseList) + "|" + t(kPurchaseList) + "||tester"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM reportai_user WHERE repu_forma IN ('gam_dok', 'nuras_dok', 'pirkimai')"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id LIKE 'ugam%' OR teif_id LIKE 'nur%' "
+                      "OR teif_id IN ('menu_gam1_ugam', 'menu_ats_nur')"),
+              "12");
+}
+
+TEST(V1x118, AStatusCatalogueOrTemplateThatIsThereAlreadyIsLeftAsItIs) {
+    Bench b(Before{"1.18"});
+    b.exec("CREATE TABLE statusai (stat_id int NOT NULL, stat_pav char(25) NULL, stat_uzsg int NULL, stat_gam int NULL)");
+    b.exec("INSERT INTO statusai (stat_id, stat_pav) VALUES (9, 'Kitas')");
+    b.exec("INSERT INTO sablonai (sab_pav, sab_rep_forma, sab_rep_reportas) VALUES ('Kita', 'pard_dok', 'pard_sf4')");
+    b.exec("DROP TABLE pre_komplekt");
+    Rows lines = b.run("1.18");
+    EXPECT_FALSE(has_line(lines, "Pridedamas pirminis raktas:stat_id"));
+    EXPECT_FALSE(has_line(lines, "Pridedamas laukas prek_pastaba , lentelei:pre_komplekt"));
+    EXPECT_TRUE(has_line(lines, "Pridedamas laukas gamz_pastaba , lentelei:gamyba_z"));
+    EXPECT_EQ(b.rows("SELECT stat_id, stat_pav FROM statusai"), Rows{"9|Kitas"});
+    EXPECT_FALSE(tk::indeksaspk(b.s, "statusai", "stat_id"));
+    EXPECT_EQ(b.rows("SELECT sab_pav FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf4'"),
+              Rows{"Kita"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pardk_dok' AND sab_rep_reportas = 'pard_sf4'"),
+              "1");
+    // The keys to the catalogue find no key to refer to: those two fail, the rest goes on.
+    size_t dialogs = b.rec.dialogs().size();
+    EXPECT_EQ(dialogs, 2u);
+    EXPECT_TRUE(tk::lentele(b.s, "nurasymai_d"));
+}
+
+}  // namespace
