@@ -8,6 +8,7 @@
 #include <deque>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/db/connstr_parse.h"
 #include "platform/db/named_params.h"
@@ -52,6 +53,11 @@ struct Connection::Impl final : standin::Backend {
     static constexpr size_t kPreparedCap = 256;
     std::list<Prepared> prepared;
     std::unordered_map<std::string, std::list<Prepared>::iterator> prepared_index;
+    // Queries sent once so far. A query is prepared from its second use on: the first runs
+    // directly, in one round trip instead of the two that preparing and running take, so that a
+    // query sent only once costs no more than a direct one.
+    static constexpr size_t kSeenCap = 4096;
+    std::unordered_set<std::string> seen_once;
 
     std::string scrub(std::string text) const {
         // Drivers do not echo passwords; this only guards against one that would. Very short
@@ -82,6 +88,13 @@ struct Connection::Impl final : standin::Backend {
     void forget_all() {
         prepared_index.clear();
         prepared.clear();
+    }
+    // After a disconnect, which has freed the kept statements in the driver: forgets them without
+    // freeing them again (freeing one by one would have sent the server a DEALLOCATE each, for
+    // statements that end with the session anyway).
+    void drop_all_freed() {
+        for (Prepared& p : prepared) p.st->release();
+        forget_all();
     }
 
     bool run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
@@ -264,6 +277,11 @@ bool Connection::Impl::run(const std::string& sql, const std::vector<Value>& arg
     }
     key += '\n';
     key += sql;
+    if (!prepared_index.count(key)) {
+        if (seen_once.size() >= kSeenCap) seen_once.clear();
+        if (seen_once.insert(key).second) return run_positional(sql, args, out, error);
+        seen_once.erase(key);
+    }
     return run_prepared(key, sql, args, out, error);
 }
 
@@ -474,10 +492,13 @@ bool Connection::Impl::transaction(Tx op, std::string* error) {
 Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Connection::~Connection() {
-    // Disconnecting frees the connection's statements in the driver; the kept ones go first so
-    // that no handle is freed twice.
-    if (impl_) impl_->forget_all();
-    if (impl_ && impl_->connected) SQLDisconnect(impl_->dbc->get());
+    if (!impl_) return;
+    // Disconnecting frees the connection's statements in the driver, the kept ones with them, and
+    // the session's end drops them on the server.
+    if (impl_->connected && odbc::ok(SQLDisconnect(impl_->dbc->get())))
+        impl_->drop_all_freed();
+    else
+        impl_->forget_all();
 }
 
 std::unique_ptr<Connection> Connection::open(const std::string& cs, int login_timeout_seconds) {

@@ -243,9 +243,13 @@ TEST(DbConnection, RepeatedQueriesReuseOnePreparedStatement) {
         ASSERT_EQ(r.size(), 1u) << i;
         EXPECT_EQ(r.rows[0][0].integer(), i);
     }
+    // The first run goes directly, every later one through the one statement kept.
     Kept k = kept(c, "FROM p WHERE v = ");
     EXPECT_EQ(k.statements, 1);
-    EXPECT_EQ(k.runs, 60);
+    EXPECT_EQ(k.runs, 59);
+    // A query sent once is not kept.
+    ASSERT_EQ(query(c, "SELECT i FROM p WHERE v = ?v AND i > 0", {{"v", "v1"}}).size(), 1u);
+    EXPECT_EQ(kept(c, "AND i > 0").statements, 0);
     // Statements that change data run as they are, once, and leave nothing kept; so do queries
     // with a number, whose marker the driver types only when it runs them directly.
     ASSERT_EQ(c.execute("UPDATE p SET v = ?v WHERE i = ?i", {{"v", "x"}, {"i", 1}}), 1) << c.last_error();
@@ -359,10 +363,11 @@ TEST(DbConnection, FailedPreparedQueryLeavesTheConnectionUsable) {
 TEST(DbConnection, KeptStatementsAreCapped) {
     StandinDb t;
     auto& c = t.conn();
-    for (int i = 0; i < 300; ++i) {
-        auto r = query(c, "SELECT ?x || '" + std::to_string(i) + "' AS kept_probe", {{"x", "n"}});
-        ASSERT_EQ(r.rows.at(0)[0], Value("n" + std::to_string(i)));
-    }
+    for (int i = 0; i < 300; ++i)
+        for (int twice = 0; twice < 2; ++twice) {
+            auto r = query(c, "SELECT ?x || '" + std::to_string(i) + "' AS kept_probe", {{"x", "n"}});
+            ASSERT_EQ(r.rows.at(0)[0], Value("n" + std::to_string(i)));
+        }
     Kept k = kept(c, "kept_probe");
     EXPECT_GT(k.statements, 0);
     EXPECT_LE(k.statements, 256);

@@ -21,6 +21,9 @@ public:
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     SQLHANDLE get() const { return h_; }
+    // Forgets the handle without freeing it: for a statement that its connection's disconnect
+    // has freed already.
+    void release() { h_ = SQL_NULL_HANDLE; }
     SQLSMALLINT type() const { return type_; }
 
 private:
