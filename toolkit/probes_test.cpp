@@ -10,7 +10,7 @@
 namespace {
 
 // A small schema with the cases the probes must tell apart: a table and a view of its columns,
-// char / varchar / numeric / int / datetime / float columns, a primary key named unlike
+// char / varchar / numeric / decimal / int / datetime / float columns, a primary key named unlike
 // its table, named and system-named defaults, a column with one foreign key and one with two.
 constexpr const char* kSchema = R"(
 CREATE TABLE tk_a (
@@ -20,6 +20,7 @@ CREATE TABLE tk_a (
     a_vc varchar(40) NULL,
     a_data datetime NULL,
     a_fl float NULL,
+    a_dec decimal(10,2) NULL,
     CONSTRAINT pk_tk_a PRIMARY KEY CLUSTERED (a_id)
 )
 GO
@@ -95,6 +96,7 @@ TEST_F(TkProbes, TypesWidthsAndScales) {
         {"a_id", "int", 0, db::Value(), int64_t(0)},
         {"a_data", "datetime", 0, db::Value(), db::Value()},
         {"a_fl", "float", 0, db::Value(), db::Value()},
+        {"a_dec", "decimal", 0, db::Value(), int64_t(2)},  // a width only for numeric, not decimal
         {"nera", "", 0, int64_t(0), int64_t(0)},  // a missing column: 0, so a width guard fires
     };
     for (const Case& c : cases) {
