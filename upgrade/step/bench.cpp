@@ -65,6 +65,25 @@ const auto kBase = [](db::Connection& c) { base::lay(c, {}); };
 
 constexpr int kCheckpointEvery = 10;
 
+// The settings row as the host reads it at its start: without the SQL check, so that a database
+// without it shows no dialog (the steps' own reads do).
+std::map<std::string, db::Value, tk::NameLess> read_host_para(tk::Session& s) {
+    std::map<std::string, db::Value, tk::NameLess> out;
+    if (s.sqlexec("SELECT * FROM para", {}, "c_host") > 0)
+        if (const db::ResultSet* r = s.rows("c_host"); r && !r->empty())
+            for (size_t i = 0; i < r->columns.size(); ++i) out[r->columns[i].name] = r->rows[0][i];
+    s.close("c_host");
+    return out;
+}
+
+// Queues the answers that a step's transcript gives its questions.
+void queue_answers(ui::Recording& rec, std::string_view version, bool first) {
+    fs::path f = expected_file(version);
+    if (!fs::exists(f)) return;
+    Expected e = read_expected(f);
+    for (bool a : answers(first ? e.first : e.second)) rec.answer(a);
+}
+
 // Runs the registered steps from `from` up to, not including, `to` (a number past every version:
 // all of them) on a template database, as the host would.
 void run_chain(db::Connection& conn, int from, int to) {
@@ -74,6 +93,7 @@ void run_chain(db::Connection& conn, int from, int to) {
     set_up(s, work);
     lay_shipped_tables(work);
     try {
+        const auto host_para = read_host_para(s);
         for (const StepInfo& i : registry()) {
             int n = *version_number(i.version);
             if (n < from || n >= to) continue;
@@ -83,6 +103,8 @@ void run_chain(db::Connection& conn, int from, int to) {
                 return "_" + std::to_string(n) + std::string(6 - digits.size(), '0') + digits;
             };
             rec.set_context(std::string(i.version));
+            queue_answers(rec, i.version, true);
+            s.para = host_para;
             Step step(s, std::string(i.version));
             i.run(step);
         }
@@ -131,6 +153,7 @@ Bench::Bench(const Template& t) : db(t), s(&db.conn(), rec, rec), workdir(fresh_
     set_up(s, workdir);
     s.unique_id = bench_ids();
     lay_shipped_tables(workdir);
+    host_para = read_host_para(s);
 }
 
 Bench::~Bench() {
@@ -144,6 +167,7 @@ std::vector<std::string> Bench::run(std::string_view version) {
     if (!info) throw std::invalid_argument("no step " + std::string(version));
     size_t before = rec.lines().size();
     rec.set_context(std::string(version));
+    s.para = host_para;
     Step step(s, std::string(version));
     info->run(step);
     std::vector<std::string> all = rec.lines();
@@ -189,6 +213,7 @@ void check_folder(int major) {
         for (const std::string& v : versions) {
             Expected e = read_expected(expected_file(v));
             const auto& want = first ? e.first : e.second;
+            queue_answers(b.rec, v, first);
             EXPECT_EQ(matched(want, b.run_transcript(v)), want) << "step " << v << (first ? ", first run" : ", second run");
         }
 }

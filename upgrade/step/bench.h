@@ -16,6 +16,7 @@
 // The working folder holds only the shipped tables: files an earlier step left in its working
 // folder (backups, generated scripts) are not part of a template.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,9 @@ public:
     ~Bench();
 
     db::Connection& conn() { return db.conn(); }
-    // Runs one step as the host does (dialog context = its version) and gives the console lines it
-    // printed; dialogs stay in rec.
+    // Runs one step as the host does (dialog context = its version, the settings values as the
+    // host read them at its start, see host_para) and gives the console lines it printed; dialogs
+    // stay in rec. Questions take the answers queued in rec (rec.answer()).
     std::vector<std::string> run(std::string_view version);
     // The same, giving the step's transcript: console lines with its dialogs and notices as "## "
     // lines (see transcript.h).
@@ -63,6 +65,9 @@ public:
     ui::Recording rec;
     tk::Session s;
     std::filesystem::path workdir;
+    // The settings row as the bench found it: what the host holds from its start and gives each
+    // step before it runs.
+    std::map<std::string, db::Value, tk::NameLess> host_para;
 
 private:
     explicit Bench(const testing_support::StandinDb::Template& t);
@@ -74,7 +79,9 @@ testing_support::StandinDb::Template template_before(std::string_view version);
 
 // Every registered step of a major version, in order: a first run of each from the state before
 // the folder's first step, compared with its "[first run]" transcript, then a second run of each,
-// compared with its "[second run]". Reports each difference as a test failure naming the step.
+// compared with its "[second run]". Questions get the answers the transcript gives them (and so do
+// the template builds, from the first run's). Reports each difference as a test failure naming
+// the step.
 void check_folder(int major);
 
 }  // namespace upgrade::testing

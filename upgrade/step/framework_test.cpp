@@ -149,4 +149,19 @@ TEST(Transcript, DialogLinesMatchByTheirBeginning) {
     EXPECT_EQ(upgrade::testing::matched(other, t)[1], t[1]);
 }
 
+TEST(Transcript, QuestionsEndInTheirAnswerAndGiveTheRunItsAnswers) {
+    ui::Recording rec;
+    rec.answer(false);
+    rec.answer(true);
+    rec.taipne("Ar daryti kopiją?");
+    rec.taipne("Ar tęsti?");
+    auto t = upgrade::testing::transcript(rec);
+    EXPECT_EQ(t, (std::vector<std::string>{"## [Dėmesio ...] Ar daryti kopiją? -> Ne", "## [Dėmesio ...] Ar tęsti? -> Taip"}));
+    std::vector<std::string> want{"## [Dėmesio ...] Ar daryti -> Ne", "## [Dėmesio ...] -> Taip"};
+    EXPECT_EQ(upgrade::testing::matched(want, t), want);
+    EXPECT_EQ(upgrade::testing::answers(want), (std::vector<bool>{false, true}));
+    std::vector<std::string> wrong{"## [Dėmesio ...] Ar daryti -> Taip", "## [Dėmesio ...] Ar tęsti? -> Ne"};
+    EXPECT_EQ(upgrade::testing::matched(wrong, t), t);
+}
+
 }  // namespace

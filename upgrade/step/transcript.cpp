@@ -1,5 +1,6 @@
 #include "upgrade/step/transcript.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "testing/text_files.h"
@@ -13,6 +14,29 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kMark = "## ";
+constexpr std::string_view kYes = " -> Taip", kNo = " -> Ne";
+
+bool ends_with(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The answer a question line ends in; nullopt for any other line.
+std::optional<bool> answer_of(std::string_view line) {
+    if (line.rfind(kMark, 0) != 0) return std::nullopt;
+    if (ends_with(line, kYes)) return true;
+    if (ends_with(line, kNo)) return false;
+    return std::nullopt;
+}
+
+// An expected "## " line against a shown one.
+bool matches(std::string_view expected, std::string_view actual) {
+    if (expected.rfind(kMark, 0) != 0) return false;
+    if (auto a = answer_of(expected)) {
+        std::string_view head = expected.substr(0, expected.size() - (*a ? kYes : kNo).size());
+        return answer_of(actual) == a && actual.rfind(head, 0) == 0;
+    }
+    return actual.rfind(expected, 0) == 0;
+}
 
 std::string one_line(std::string_view text) {
     std::string out;
@@ -58,7 +82,9 @@ std::vector<std::string> transcript(const ui::Recording& rec, size_t from_event)
     for (size_t i = from_event; i < ev.size(); ++i) {
         const auto& e = ev[i];
         if (e.kind == K::Line) out.push_back(e.text);
-        else if (e.kind == K::Dialog) out.push_back(std::string(kMark) + "[" + e.dialog->caption + "] " + one_line(e.text));
+        else if (e.kind == K::Dialog)
+            out.push_back(std::string(kMark) + "[" + e.dialog->caption + "] " + one_line(e.text) +
+                          (e.dialog->kind == ui::DialogKind::Question ? std::string(e.answer ? kYes : kNo) : ""));
         else if (e.kind == K::Message) out.push_back(std::string(kMark) + "[Pranešimas] " + one_line(e.text));
     }
     return out;
@@ -67,7 +93,14 @@ std::vector<std::string> transcript(const ui::Recording& rec, size_t from_event)
 std::vector<std::string> matched(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
     std::vector<std::string> out = actual;
     for (size_t i = 0; i < out.size() && i < expected.size(); ++i)
-        if (expected[i].rfind(kMark, 0) == 0 && out[i].rfind(expected[i], 0) == 0) out[i] = expected[i];
+        if (matches(expected[i], out[i])) out[i] = expected[i];
+    return out;
+}
+
+std::vector<bool> answers(const std::vector<std::string>& expected) {
+    std::vector<bool> out;
+    for (const std::string& line : expected)
+        if (auto a = answer_of(line)) out.push_back(*a);
     return out;
 }
 

@@ -6,7 +6,10 @@
 // it showed as a line of its own: "## [" + caption + "] " + text for a dialog, "## [Pranešimas] " +
 // text for a notice (line breaks of the text become one blank each). An expected "## " line
 // matches a shown one that begins with it, so "## [SQL klaida]" stands for an SQL error dialog
-// whatever the server's message. Progress lines and the host's own lines are not part of it.
+// whatever the server's message. A question ends in its answer, " -> Taip" or " -> Ne"; an
+// expected question line "## [Dėmesio ...] Ar tęsti? -> Ne" matches a shown one that begins with
+// what stands before the answer and ends with the same answer, and gives the run its answer (see
+// answers()). Progress lines and the host's own lines are not part of it.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +33,9 @@ std::filesystem::path expected_file(std::string_view version);
 
 // The transcript of the events recorded from `from_event` on.
 std::vector<std::string> transcript(const ui::Recording& rec, size_t from_event = 0);
+
+// The answers of the question lines of a transcript, in order (true for "Taip").
+std::vector<bool> answers(const std::vector<std::string>& expected);
 
 // `actual` with each line that an expected "## " line matches replaced by that expected line, so
 // that comparing the result with `expected` shows only real differences.
