@@ -265,16 +265,10 @@ bool Connection::Impl::run(const std::string& sql, const std::vector<Value>& arg
     if (in_transaction || !keeps_prepared(sql)) return run_positional(sql, args, out, error);
     std::string key;
     key.reserve(args.size() + 1 + sql.size());
-    for (const Value& v : args) {
-        char kind = bind_kind(v);
-        // Run directly, the driver writes a cast after the marker of a number, date or time
-        // (`$1::int4`); prepared, it writes none and the server guesses the type from the text,
-        // so that `?a + ?b` of two ints would add texts. Texts, nulls, bits and doubles get no cast
-        // either way: only statements with nothing but those are prepared, and read the same.
-        if (kind != 's' && kind != 'S' && kind != 'n' && kind != 'b' && kind != 'f')
-            return run_positional(sql, args, out, error);
-        key += kind;
-    }
+    // Run directly, the driver writes a cast after the marker of a number, date or time
+    // (`$1::int4`); prepared, it writes none, so the stand-in's batch runner writes the same cast
+    // into the text itself (`?::int4`) and the statement reads the same either way.
+    for (const Value& v : args) key += bind_kind(v);
     key += '\n';
     key += sql;
     if (!prepared_index.count(key)) {

@@ -250,14 +250,18 @@ TEST(DbConnection, RepeatedQueriesReuseOnePreparedStatement) {
     // A query sent once is not kept.
     ASSERT_EQ(query(c, "SELECT i FROM p WHERE v = ?v AND i > 0", {{"v", "v1"}}).size(), 1u);
     EXPECT_EQ(kept(c, "AND i > 0").statements, 0);
-    // Statements that change data run as they are, once, and leave nothing kept; so do queries
-    // with a number, whose marker the driver types only when it runs them directly.
+    // Statements that change data run as they are, once, and leave nothing kept.
     ASSERT_EQ(c.execute("UPDATE p SET v = ?v WHERE i = ?i", {{"v", "x"}, {"i", 1}}), 1) << c.last_error();
     EXPECT_EQ(kept(c, "UPDATE p").statements, 0);
-    auto r = query(c, "SELECT ?a + ?b + ?a AS s FROM p WHERE v = ?v", {{"a", 1}, {"b", 20}, {"v", "x"}});
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r.rows[0][0].integer(), 22);
-    EXPECT_EQ(kept(c, "+ $2").statements, 0);
+    // Queries with numbers are kept too: their markers carry the casts the driver would write
+    // running them directly, so that the numbers add as numbers, prepared or not.
+    for (int b : {20, 30, 40}) {
+        auto r = query(c, "SELECT ?a + ?b + ?a AS s FROM p WHERE v = ?v", {{"a", 1}, {"b", b}, {"v", "x"}});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r.rows[0][0].integer(), b + 2);
+    }
+    EXPECT_EQ(kept(c, "+ $2").statements, 1);
+    EXPECT_EQ(kept(c, "+ $2").runs, 2);
 }
 
 TEST(DbConnection, PreparedQueryFollowsTableChanges) {

@@ -1,6 +1,8 @@
 // The batch runner: runs the translated statements one at a time, so that each commits on its own
 // as on SQL Server, and carries the batch's control flow and variables itself (variables are bound
 // as parameters, never spliced).
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "platform/standin/batch.h"
@@ -9,6 +11,28 @@
 namespace standin {
 
 namespace {
+
+// The cast the driver writes after the marker of a value it binds when it runs a statement directly
+// (a number, a date or a time); written into the text, the statement reads the same prepared.
+const char* marker_cast(const db::Value& v) {
+    if (v.is_null()) return "";
+    if (v.is<int64_t>()) return v.as<int64_t>() >= INT32_MIN && v.as<int64_t>() <= INT32_MAX ? "::int4" : "::int8";
+    if (v.is<db::Decimal>()) return "::numeric";
+    if (v.is<db::Date>()) return v.as<db::Date>().empty() ? "" : "::date";
+    if (v.is<db::DateTime>()) return v.as<db::DateTime>().empty() ? "" : "::timestamp";
+    return "";
+}
+
+// Each marker's place (translate.h) takes the cast of the value bound to it.
+void type_markers(std::string& sql, const std::vector<db::Value>& args) {
+    size_t k = 0;
+    for (size_t at = sql.find(kMarkerType); at != std::string::npos; at = sql.find(kMarkerType, at)) {
+        std::string cast = k < args.size() ? marker_cast(args[k]) : "";
+        ++k;
+        sql.replace(at, 1, cast);
+        at += cast.size();
+    }
+}
 
 // The type names of PostgreSQL's messages as SQL Server names them.
 std::string sql_server_type(std::string t) {
@@ -169,6 +193,7 @@ private:
     bool query(std::string sql, const Statement& s, db::ResultSet* rows) {
         std::vector<db::Value> args;
         if (!bind(s, args) || !resolve(sql)) return false;
+        type_markers(sql, args);
         std::vector<db::ResultSet> got;
         std::string error;
         if (!backend_.run(sql, args, &got, &error)) return fail(error);
@@ -199,6 +224,7 @@ private:
                 }
                 std::string sql = s.sql;
                 if (!resolve(sql)) return false;
+                type_markers(sql, args);
                 size_t before = out_ ? out_->size() : 0;
                 bool ran = backend_.run(sql, args, out_, &error);
                 if (s.changes_routines) backend_.routines.clear();

@@ -202,6 +202,7 @@ Statement Translator::passthrough(size_t b, size_t e) const {
         if (t_[i].kind != Tok::Param) continue;
         s.sql.append(src_.substr(from, t_[i].pos - 1 - from));
         s.sql += '?';
+        s.sql += kMarkerType;
         s.params.emplace_back(t_[i].text);
         from = t_[i].pos + t_[i].text.size();
     }
@@ -302,7 +303,7 @@ std::string pg_name(std::string_view name) {
 std::vector<Statement> translate(std::string_view tsql) {
     // The marks of routine arguments in the translated text must come from the translation alone.
     for (char c : tsql)
-        if (c >= kArgOpen && c <= kArgClose) throw Unsupported("not supported by the stand-in: control characters in the text");
+        if (c >= kArgOpen && c <= kMarkerType) throw Unsupported("not supported by the stand-in: control characters in the text");
     return translation::Translator(tsql).run();
 }
 

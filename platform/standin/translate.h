@@ -16,6 +16,10 @@ public:
 };
 
 constexpr char kArgOpen = '\x01', kArgKey = '\x02', kArgText = '\x03', kArgClose = '\x04';
+// Follows every '?' marker of the translated text: the runner writes there the cast of the value it
+// binds (a number, a date or a time), so that the server knows the marker's type whether the
+// statement runs directly or prepared, and a prepared one can be kept.
+constexpr char kMarkerType = '\x05';
 
 struct Statement {
     enum class Kind {

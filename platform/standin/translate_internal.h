@@ -57,6 +57,7 @@ struct Out {
     }
     void marker(std::string name) {
         put("?");
+        sql += kMarkerType;
         params.push_back(std::move(name));
     }
 };
