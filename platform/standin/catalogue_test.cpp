@@ -172,6 +172,19 @@ const std::vector<Row>& rows() {
           {"SELECT COUNT(*), COUNT(DISTINCT name) FROM sysobjects", "5|5"},
           {"CREATE TABLE pgr_k (x int NULL)", ""}}},
 
+        {"MoneyAndFloatTurnIntoTextAsOnSqlServer",
+         {},
+         {{"SELECT CONVERT(varchar(30), CAST(1234567.891 AS float)), CONVERT(varchar(30), CAST(123456 AS float)), "
+           "CONVERT(varchar(30), CAST(0.0001 AS float)), CONVERT(varchar(30), CAST(0.00001 AS float)), "
+           "CONVERT(varchar(30), CAST(-2.5 AS float)), CONVERT(varchar(30), CAST(0 AS float)), "
+           "CONVERT(varchar(30), CAST(999999.7 AS float))",
+           "1.23457e+006|123456|0.0001|1e-005|-2.5|0|1e+006"},
+          {"SELECT CONVERT(varchar(30), CAST(1234567.891 AS float), 1), CONVERT(varchar(30), CAST(1234567.891 AS float), 2)",
+           "1.2345679e+006|1.234567891000000e+006"},
+          {"SELECT CONVERT(varchar(30), CAST(12.5 AS money)), CAST(CAST(1234.567 AS money) AS varchar(30)), "
+           "CONVERT(varchar(30), CAST(1234.5 AS money), 1), CONVERT(varchar(30), CAST(12.5 AS money), 2)",
+           "12.50|1234.57|1,234.50|12.5000"}}},
+
         {"IndexNamesOverSixtyThreeCharactersShowWhole",
          {"CREATE TABLE likuciai (lik_id int NOT NULL, lik_kaina_a numeric(12,4) NULL)",
           "CREATE INDEX ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius ON likuciai (lik_kaina_a)"},

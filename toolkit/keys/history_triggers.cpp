@@ -59,6 +59,10 @@ std::string pg_text(const HistoryColumn& c, const std::string& row) {
         case Form::Char: return "rpad(" + col + "::text, " + std::to_string(c.width) + ")";
         case Form::DateTime: return "compat.to_text(" + col + "::timestamp)";
         case Form::Date: return "compat.to_text(" + col + "::date)";
+        // A money column reaches the generator as numeric (the driver shows a domain as its base
+        // type): the conversion picks money's text by the column's own type.
+        case Form::Decimal: case Form::Money: return "compat.to_text(" + col + ")";
+        case Form::Float: return "compat.float_text(" + col + ", 0)";
         default: return col + "::text";
     }
 }
@@ -96,8 +100,8 @@ std::vector<HistoryColumn> history_columns(const std::vector<db::Column>& column
                 h.form = Form::Decimal;
                 h.width = c.width + 3;
                 break;
-            case db::ColType::Money: h.width = 22; break;
-            case db::ColType::Float: h.width = 30; break;
+            case db::ColType::Money: h.form = Form::Money; h.width = 22; break;
+            case db::ColType::Float: h.form = Form::Float; h.width = 30; break;
             case db::ColType::Binary:
                 if (c.width <= 0 || c.width > 254) continue;
                 h.width = 2 * c.width + 2;

@@ -118,6 +118,15 @@ TEST_F(TkHistory, WhatAnUpdateRecords) {
     }
 }
 
+TEST_F(TkHistory, MoneyAndFloatAreWrittenInSqlServersStandardText) {
+    sql("ALTER TABLE kln_auto ADD klnau_kaina money NULL");
+    sql("ALTER TABLE kln_auto ADD klnau_kiekis float NULL");
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_kaina, klnau_kiekis, klnau_koregavo) VALUES (1, 12.5, 1234567.891, 'jonas')");
+    sql("UPDATE kln_auto SET klnau_kaina = 0.125, klnau_kiekis = 0.5 WHERE klnau_id = 1");
+    EXPECT_EQ(history(), (Lines{"1|klnau_kaina|12.50|0.13|jonas     ", "1|klnau_kiekis|1.23457e+006|0.5|jonas     "}));
+}
+
 TEST_F(TkHistory, DeleteRecordsEveryValueThatWasThere) {
     generate();
     sql("INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_suma, klnau_pastaba, klnau_koregavo) "

@@ -62,7 +62,9 @@ struct HistoryColumn {
         DateTime, // the default date-time text (month name, day, year, hours:minutes AM/PM), 20 characters
         Date,     // the standard date text, 20 characters
         Decimal,  // numeric/decimal: all scale digits; wide enough for digits, sign, point and a leading zero
-        Other,    // float, money and the like: the standard conversion
+        Money,    // money: the standard conversion, two decimals (12.50)
+        Float,    // float and real: the standard conversion, six significant digits (1.23457e+006)
+        Other,    // the rest: the standard conversion
     };
     std::string name;
     Form form = Form::Other;

@@ -17,6 +17,45 @@ CREATE DOMAIN compat.smallmoney AS numeric(10, 4);
 CREATE DOMAIN compat.image AS bytea;
 CREATE DOMAIN compat.ntext AS text;
 
+-- SQL Server's text of a float by CONVERT style: 0 (and none) six significant digits, scientific
+-- with a three-digit exponent below 1e-4 and from 1e6 on (1.23457e+006); 1 eight and 2 sixteen
+-- digits, always scientific.
+CREATE FUNCTION compat.float_text(x double precision, style integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    digits integer := CASE coalesce(style, 0) WHEN 0 THEN 6 WHEN 1 THEN 8 WHEN 2 THEN 16 END;
+    sci text;
+    m text;
+    e integer;
+    r text;
+BEGIN
+    IF x IS NULL THEN RETURN NULL; END IF;
+    IF digits IS NULL THEN RETURN compat.unknown_style(style); END IF;
+    IF x = 0 AND digits = 6 THEN RETURN '0'; END IF;
+    sci := btrim(to_char(abs(x), '9.' || repeat('9', digits - 1) || 'EEEE'));
+    m := substring(sci from '^([0-9.]+)e');
+    e := substring(sci from 'e([-+][0-9]+)$')::integer;
+    IF digits = 6 AND e >= -4 AND e < 6 THEN
+        r := round(abs(x)::numeric, 5 - e)::text;
+        IF position('.' in r) > 0 THEN r := rtrim(rtrim(r, '0'), '.'); END IF;
+    ELSE
+        IF digits = 6 THEN m := rtrim(rtrim(m, '0'), '.'); END IF;
+        r := m || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 3, '0');
+    END IF;
+    RETURN CASE WHEN x < 0 THEN '-' ELSE '' END || r;
+END
+$$;
+-- SQL Server's text of money by CONVERT style: 0 (and none) two decimals, 1 two decimals with
+-- commas every three digits, 2 four decimals.
+CREATE FUNCTION compat.money_text(n numeric, style integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    RETURN CASE coalesce(style, 0)
+        WHEN 0 THEN round(n, 2)::text
+        WHEN 1 THEN btrim(to_char(round(n, 2), 'FM999,999,999,999,999,990.00'))
+        WHEN 2 THEN round(n, 4)::text
+        ELSE compat.unknown_style(style) END;
+END
+$$;
+
 -- A logical value (the driver binds bit parameters as booleans) stores into a bit column as 0/1.
 CREATE FUNCTION compat.bool_to_bit(b boolean) RETURNS smallint LANGUAGE sql IMMUTABLE STRICT
     AS $$ SELECT CASE WHEN b THEN 1::smallint ELSE 0::smallint END $$;

@@ -225,7 +225,12 @@ CREATE FUNCTION compat.to_text(s text, style integer DEFAULT NULL) RETURNS text 
 CREATE FUNCTION compat.to_text(n numeric, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
 CREATE FUNCTION compat.to_text(n integer, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
 CREATE FUNCTION compat.to_text(n bigint, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
-CREATE FUNCTION compat.to_text(n double precision, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT n::text $$;
+CREATE FUNCTION compat.to_text(n double precision, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.float_text(n, style) $$;
+CREATE FUNCTION compat.to_text(n compat.money, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.money_text(n, style) $$;
+CREATE FUNCTION compat.to_text(n compat.smallmoney, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT compat.money_text(n, style) $$;
 CREATE FUNCTION compat.to_text(u uuid, style integer DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT upper(u::text) $$;
 
 -- Text to date-time: blank is 1900-01-01 as on SQL Server; styles as above.
