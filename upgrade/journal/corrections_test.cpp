@@ -1,0 +1,1 @@
+#include "upgrade/journal/journal_fixture.h"

@@ -1,0 +1,859 @@
+// The linked postings: payments, advance applications and cash-register receipts. They share the
+// frame of the document postings and differ from them in the same ways: a given number without an
+// entry on the posting date gives a new number, the row texts are expanded, the balance check
+// comes before the document is linked, and the entry's rows are paired at the end.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/check.h"
+#include "toolkit/expr/expr.h"
+#include "toolkit/expr/pav.h"
+#include "toolkit/expr/text0.h"
+#include "toolkit/expr/values.h"
+#include "toolkit/text.h"
+#include "upgrade/journal/journal.h"
+#include "upgrade/journal/numbers.h"
+#include "upgrade/journal/posting.h"
+
+namespace journal {
+
+namespace {
+
+using namespace detail;
+
+constexpr const char* kBalance = "Bendram žurnale netinka debeto ir kredito balansas";
+
+// A document that the posting links to its entry, with what it held before.
+struct LinkedDoc {
+    std::string table, prefix;
+    db::Value id, old_entry, old_number;
+};
+
+struct Write {
+    const char* link;  // the rows' link column
+    int64_t earlier_rows = 0;  // rows an earlier posting of the document left (posting replaces them)
+    BalanceTexts texts;
+    bool check_and_link = true;  // false: no balance check, no link, no totals
+    std::vector<LinkedDoc> docs;
+    bool write_number = true;    // the link back also writes the entry number
+    bool stamp_removal = true;   // removed rows are stamped with the login first
+    bool totals_login = true;    // p_bzh_suma gets the login
+    bool pair = true;            // the entry's rows are paired at the end
+};
+
+std::string link_sql(const LinkedDoc& d, bool number) {
+    return "UPDATE " + d.table + " SET " + d.prefix + "_bzh_id = ?e" + (number ? ", " + d.prefix + "_bz_nr = ?nr" : "") +
+           " WHERE " + d.prefix + "_id = ?id";
+}
+
+// Puts back the links that the first `count` documents held before.
+void restore_links(tk::Session& s, const Write& w, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const LinkedDoc& d = w.docs[i];
+        run(s, link_sql(d, w.write_number), {{"e", d.old_entry}, {"nr", d.old_number}, {"id", d.id}});
+    }
+}
+
+// The writes of a linked posting, after every row has been worked out. The balance check is made
+// on what the entries of the number will hold, before anything is written, so that a refusal
+// leaves the journal as it was; a failing write undoes the earlier ones.
+bool write(tk::Session& s, const Write& w, const db::Value& id, bool posting, bool removes, const Rows& rows,
+           const Entry& entry, const db::Value& bz_nr) {
+    if (w.check_and_link) {
+        std::optional<Balance> b = read_balance(s, BalanceSource::View, bz_nr);
+        if (!b) {
+            drop_created_entry(s, entry);
+            return false;
+        }
+        if (posting && !rows.values.empty()) {
+            b->found = true;
+            b->debit += rows.debit;
+            b->credit += rows.credit;
+        }
+        if ((posting && w.earlier_rows > 0) || (!posting && removes)) {
+            Decimal d, k;
+            if (!document_sums(s, w.link, id, bz_nr, d, k)) {
+                drop_created_entry(s, entry);
+                return false;
+            }
+            b->debit -= d;
+            b->credit -= k;
+        }
+        if (!balance_ok(s, *b, w.texts, posting)) {
+            drop_created_entry(s, entry);
+            return false;
+        }
+    }
+    if (posting) {
+        if (!insert_rows(s, entry.id, rows)) {
+            drop_created_entry(s, entry);
+            return false;
+        }
+        if (w.earlier_rows > 0 && !replace_earlier_rows(s, w.link, id, entry.id, rows)) {
+            delete_rows(s, entry.id, rows);
+            drop_created_entry(s, entry);
+            return false;
+        }
+        if (w.check_and_link) {
+            auto undo = [&](size_t linked) {
+                delete_rows(s, entry.id, rows);
+                restore_links(s, w, linked);
+                drop_created_entry(s, entry);
+            };
+            for (size_t i = 0; i < w.docs.size(); ++i)
+                if (!run(s, link_sql(w.docs[i], w.write_number), {{"e", entry.id}, {"nr", trimmed(bz_nr)}, {"id", w.docs[i].id}})) {
+                    undo(i);
+                    return false;
+                }
+            if (!p_bzh_suma(s, entry.id, 0, w.totals_login)) {
+                undo(w.docs.size());
+                return false;
+            }
+        }
+    } else {
+        if (w.check_and_link)
+            for (size_t i = 0; i < w.docs.size(); ++i) {
+                const LinkedDoc& d = w.docs[i];
+                if (!run(s, "UPDATE " + d.table + " SET " + d.prefix + "_bzh_id = NULL WHERE " + d.prefix + "_id = ?id",
+                         {{"id", d.id}})) {
+                    restore_links(s, w, i);
+                    drop_created_entry(s, entry);
+                    return false;
+                }
+            }
+        bool removed = !removes || (w.stamp_removal ? remove_document_rows(s, w.link, id)
+                                                    : run(s, "DELETE FROM bzurnalas_d WHERE " + std::string(w.link) + " = ?id",
+                                                          {{"id", id}}));
+        if (!removed) {
+            if (w.check_and_link) restore_links(s, w, w.docs.size());
+            drop_created_entry(s, entry);
+            return false;
+        }
+        // The removal is whole by now; stale totals of the entry are reported as a failure.
+        if (w.check_and_link && !p_bzh_suma(s, entry.id, 1, w.totals_login)) return false;
+    }
+    if (w.pair) bz_surisimas2(s, entry.id);
+    return true;
+}
+
+// The posting date of the linked postings by para_104: 1 today, `document_modes` the document's
+// date, anything else today.
+std::optional<db::Date> linked_date(tk::Session& s, const Para& para, const db::Value& document_date,
+                                    std::initializer_list<int> document_modes) {
+    int64_t m = int_of(setting(para, "para_104"));
+    for (int d : document_modes)
+        if (m == d) return date_of(document_date);
+    return s.clock().date;
+}
+
+bool closed(tk::Session& s, const std::optional<db::Date>& date) {
+    if (date && tk::data1(s, *date)) return false;
+    tk::taip(s, kClosedPeriod);
+    return true;
+}
+
+std::optional<Template> read_template(tk::Session& s, const std::string& where, const db::Params& params,
+                                      bool ordered = true) {
+    std::optional<db::ResultSet> r =
+        query(s,
+              "SELECT d.*, h.aoph_kas, h.aoph_sumuoti, h.aoph_nesumuoti_sf FROM autooperacijos_d d JOIN autooperacijos_h h "
+              "ON h.aoph_id = d.aopd_aoph_id WHERE " + where + (ordered ? " ORDER BY d.aopd_eilnr" : ""),
+              params);
+    if (!r) return std::nullopt;
+    return template_of(*r);
+}
+
+// The row of an advance or a receipt, with the count of its journal rows and, for each kind of
+// document it may name, that document's number, invoice number, series, account and client.
+std::optional<db::ResultSet> read_with_documents(tk::Session& s, const std::string& table, const std::string& p,
+                                                 const std::string& link, const db::Value& id,
+                                                 std::initializer_list<std::pair<const char*, const char*>> documents) {
+    std::string columns, joins;
+    int n = 0;
+    for (const auto& [doc_table, dp] : documents) {
+        std::string a = "d" + std::to_string(++n), q(dp);
+        for (const char* c : {"_nr", "_sf_nr", "_serija", "_spl_id", "_kln_id"}) columns += ", " + a + "." + q + c;
+        joins += " LEFT JOIN " + std::string(doc_table) + " " + a + " ON " + a + "." + q + "_id = x." + p + "_" + q + "_id";
+    }
+    return query(s,
+                 "SELECT x.*, (SELECT COUNT(*) FROM bzurnalas_d WHERE " + link + " = x." + p + "_id) AS bz_eilutes" + columns +
+                     " FROM " + table + " x" + joins + " WHERE x." + p + "_id = ?id",
+                 {{"id", id}});
+}
+
+// The expression scope of a row text: the document's fields and the row's own values.
+struct TextScope {
+    tk::Variables vars;
+    tk::Functions functions;
+    TextScope(tk::Session& s, const db::ResultSet& doc) : functions(tk::general_functions(s)) {
+        vars.load(doc);
+        tk::add_pav(functions, s);
+    }
+    std::string expand(const std::string& text) { return tk::left_chars(tk::text0(db::Value(text), vars, functions), 254); }
+};
+
+std::string text_by_mode(int64_t mode, const std::string& own, AccountNames& names, const db::Value& account,
+                         const TemplateLine& t) {
+    if (mode == 1) return own;
+    if (mode == 2) return names.name(account);
+    if (mode == 3) return rtrimmed(t.turinys_pav);
+    return "";
+}
+
+std::string number_by_mode(const TemplateLine& t, const std::string& side_number) {
+    if (t.numeris == 1 || t.numeris == 2) return side_number;
+    if (t.numeris == 3) return rtrimmed(t.numeris_pav);
+    return "";
+}
+
+bool prefixed(const db::Value& account, const Para& para, std::initializer_list<const char*> settings) {
+    for (const char* name : settings)
+        if (tk::inline1(account, setting(para, name), 1)) return true;
+    return false;
+}
+
+// The number text of a document: series and invoice number, else the internal number (with a
+// prefix when one is given).
+std::string document_text(const db::ResultSet& r, const std::string& p, const std::string& prefix) {
+    db::Value sf = col(r, p + "_sf_nr");
+    if (!blank(sf)) return std::string(tk::trim(rtrimmed(col(r, p + "_serija")) + " " + rtrimmed(sf)));
+    return std::string(tk::trim(prefix + rtrimmed(col(r, p + "_nr"))));
+}
+
+}  // namespace
+
+// --- Payments ----------------------------------------------------------------------------------------
+
+namespace {
+
+struct PaymentGroup {
+    db::Value account, client, object;
+    int64_t operation = 0;
+};
+
+bool goods_kind(const std::string& kind) {
+    for (const char* k : {"mok1_22", "mok2_22", "mok3_22"})
+        if (tk::iequal(kind, k)) return true;
+    return false;
+}
+
+bool unchecked_kind(const std::string& kind) {
+    for (const char* k : {"mok1_17", "mok2_17", "mok3_17", "mok1_18", "mok2_18", "mok3_18"})
+        if (tk::iequal(kind, k)) return true;
+    return false;
+}
+
+// The start of a payment row: the amount of the selected sums on its side, the account (which a
+// template line's own account replaces in hand; refused when there is none, also for 0), in cents.
+// Stop: refused; Skip: nothing to write (0, or a removal, which it marks); Write: the row.
+enum class RowStep { Stop, Skip, Write };
+RowStep payment_row(tk::Session& s, const TemplateLine& t, const Decimal (&a)[4], db::Value& account, bool posting,
+                    bool& removes, Decimal& debit, Decimal& credit) {
+    Decimal total;
+    for (int i = 0; i < 4; ++i)
+        if (t.suma[i]) total += a[i];
+    sides(t, total, debit, credit);
+    if (t.grup != 1 && !t.spl_id.is_null()) account = t.spl_id;
+    if (blank(account)) {
+        tk::taip(s, kNoAccount);
+        return RowStep::Stop;
+    }
+    debit = r2(debit);
+    credit = r2(credit);
+    if (debit.is_zero() && credit.is_zero()) return RowStep::Skip;
+    if (!posting) {
+        removes = true;
+        return RowStep::Skip;
+    }
+    return RowStep::Write;
+}
+
+bool same_or_both_null(const db::Value& a, const db::Value& b) {
+    if (a.is_null() || b.is_null()) return a.is_null() && b.is_null();
+    return same_key(a, b);
+}
+
+// What both payment postings read before they work out a row.
+struct PaymentInput {
+    Para para;
+    db::ResultSet head;
+    Template tmpl;
+    db::Date date;
+    std::vector<PaymentLine> lines;
+    db::Value linked_id;
+    std::optional<db::ResultSet> linked;
+};
+
+// Reads the payment, its template, posting date, lines and linked payment. `current`: the posting
+// of today's journal (template lines in their numbered order, the open-period check); otherwise the
+// older one. nullopt when refused or failed, after its message.
+std::optional<PaymentInput> read_payment(tk::Session& s, const db::Value& id, bool current) {
+    PaymentInput in;
+    std::optional<Para> para = read_para(s);
+    if (!para) return std::nullopt;
+    in.para = std::move(*para);
+    std::optional<db::ResultSet> head =
+        query(s, "SELECT h.*, " + rows_count_column("bzd_mokh_id", "mokh_id") + " FROM mokejimai_h h WHERE h.mokh_id = ?id",
+              {{"id", id}});
+    if (!head) return std::nullopt;
+    in.head = std::move(*head);
+    db::Value aoph = col(in.head, "mokh_aoph_id");
+    if (blank(aoph)) {
+        notice(s, "Nenurodyta mokėjimo autooperacija, perkelti negalima");
+        return std::nullopt;
+    }
+    std::optional<Template> tmpl = read_template(s, "h.aoph_id = ?t", {{"t", aoph}}, current);
+    if (!tmpl) return std::nullopt;
+    in.tmpl = std::move(*tmpl);
+    std::optional<db::Date> date = linked_date(s, in.para, col(in.head, "mokh_data"), {2, 3, 4});
+    if (current ? closed(s, date) : !date) return std::nullopt;
+    in.date = *date;
+    std::optional<std::vector<PaymentLine>> lines = read_payment_lines(s, id);
+    if (!lines) return std::nullopt;
+    in.lines = std::move(*lines);
+    in.linked_id = col(in.head, "mokh_mokh_id");
+    if (!blank(in.linked_id)) {
+        in.linked = query(s, "SELECT * FROM mokejimai_h WHERE mokh_id = ?id", {{"id", in.linked_id}});
+        if (!in.linked) return std::nullopt;
+    }
+    return in;
+}
+
+// The groups of a line line: per account, operation, (client of the paid document,) and object with
+// the split; a missing value is a value of its own.
+std::vector<PaymentGroup> payment_groups(const std::vector<PaymentLine>& lines, bool split, bool by_client) {
+    std::vector<PaymentGroup> groups;
+    for (const PaymentLine& l : lines) {
+        bool known = false;
+        for (const PaymentGroup& g : groups)
+            known |= same_or_both_null(g.account, l.account) && g.operation == l.operation &&
+                     (!by_client || same_or_both_null(g.client, l.client)) &&
+                     (!split || same_or_both_null(g.object, l.object));
+        if (!known) groups.push_back({l.account, by_client ? l.client : db::Value(), split ? l.object : db::Value(), l.operation});
+    }
+    return groups;
+}
+
+// The four amounts of a group: under the goods-document kinds the unsettled and settled parts of
+// its operation-22 lines (of its client, when grouped by client), else what its account received
+// and paid out. Each in cents.
+void group_amounts(const std::vector<PaymentLine>& lines, const PaymentGroup& g, bool split, bool goods, bool by_client,
+                   Decimal (&a)[4]) {
+    for (const PaymentLine& l : lines) {
+        if (!same_key(l.account, g.account)) continue;
+        if (split && !same_or_both_null(l.object, g.object)) continue;
+        if (goods) {
+            if (g.operation != 22 || l.operation != 22) continue;
+            if (by_client && (g.client.is_null() || !same_key(l.client, g.client))) continue;
+            if (l.income.sign() > 0) {
+                a[0] += l.income - l.settled;
+                a[2] += l.settled;
+            }
+            if (l.expense.sign() > 0) {
+                a[1] -= l.expense - l.settled;
+                a[3] -= l.settled;
+            }
+        } else {
+            a[0] += l.income;
+            a[1] -= l.expense;
+        }
+    }
+    for (Decimal& v : a) v = r2(v);
+}
+
+}  // namespace
+
+bool mok_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+    const db::Value given = bz_nr;
+    if (mode == 0 && !number_given(given)) return true;
+    const bool posting = mode == 1;
+    std::optional<PaymentInput> in = read_payment(s, id, true);
+    if (!in) return false;
+    const Para* para = &in->para;
+    const db::ResultSet* head = &in->head;
+    const Template* tmpl = &in->tmpl;
+    const std::vector<PaymentLine>* lines = &in->lines;
+    const std::optional<db::ResultSet>& linked = in->linked;
+    const db::Value& linked_id = in->linked_id;
+    const bool split = int_of(setting(*para, "para_141")) == 1;
+    const bool goods = goods_kind(tmpl->kas);
+    // The payer side of the rows; the linked payment's takes over (step of a one-group line).
+    db::Value employee = col(*head, "mokh_dar_id"), bank = col(*head, "mokh_rekb_id"), client = col(*head, "mokh_kln_id");
+    std::string series = trimmed(col(*head, "mokh_serija")), own_text = rtrimmed(col(*head, "mokh_turinys"));
+    const std::string payment_number = trimmed(col(*head, "mokh_nr"));
+    std::vector<PaymentGroup> groups = payment_groups(*lines, split, true);
+
+    TextScope text(s, *head);
+    text.functions.add("doknr", 2, 2, [&](const tk::Args& a, tk::Scope&) -> db::Value {
+        int m = int(a[1].integer());
+        if (same_key(a[0], id)) return side_numbers(*lines, m);
+        return doknr(s, a[0], m);
+    });
+    AccountNames names(s);
+    Rows rows;
+    rows.columns = {"bzd_spl_id", "bzd_dar_id", "bzd_rekb_id", "bzd_dok_nr", "bzd_dengiamas_dok_nr", "bzd_turinys",
+                    "bzd_debetas", "bzd_kreditas", "bzd_idata", "bzd_ivede", "bzd_sudengimas", "bzd_tipas", "bzd_kln_poz",
+                    "bzd_obj_id", "bzd_mokh_id", "bzd_sys2015", "bzd_kln_id", "bzd_eilnr"};
+    bool removes = false, header_done = false, replaced = false;
+    db::Value account;  // in hand
+    auto row = [&](const TemplateLine& t, const Decimal (&a)[4], const std::string& number, const std::string& covered,
+                   const db::Value& row_client, const db::Value& object) -> bool {
+        bool settlement = t.suma[2] || t.suma[3];
+        Decimal debit, credit;
+        RowStep step = payment_row(s, t, a, account, posting, removes, debit, credit);
+        if (step != RowStep::Write) return step == RowStep::Skip;
+        db::Value who = blank(row_client) ? client : row_client;
+        std::string dok = tk::left_chars(number_by_mode(t, number), 80);
+        text.vars.set("bz_dok_nr", dok);
+        text.vars.set("bz_dengiamas_dok_nr", covered);
+        text.vars.set("bz_spl_id", account);
+        text.vars.set("bz_debetas", debit);
+        text.vars.set("bz_kreditas", credit);
+        text.vars.set("bz_kln_id", who);
+        std::string body = text.expand(text_by_mode(t.turinys, own_text, names, account, t));
+        bool position = !blank(who) && prefixed(account, *para, {"para_kasa", "para_gryni", "para_bankai",
+                                                                  "para_darbuotojai", "para_sudengimas"});
+        std::string tag = s.unique_id();
+        rows.add({account, blank(employee) ? db::Value() : employee, blank(bank) ? db::Value() : bank, dok,
+                               tk::left_chars(covered, 80), body, debit, credit, s.clock(), s.system_user, settlement ? 1 : 0,
+                               "MOK", position ? 1 : 0, blank(object) ? db::Value() : object, id, tag,
+                               blank(who) ? db::Value() : who, 20 + t.eilnr}, tag, debit, credit);
+        return true;
+    };
+    for (const TemplateLine& t : tmpl->lines) {
+        if (t.hiddet == 1) {
+            account = col(*head, "mokh_spl_id");
+            Decimal a[4] = {r2(dec_of(col(*head, "mokh_pajamos"))), -r2(dec_of(col(*head, "mokh_islaidos"))), {}, {}};
+            if (!row(t, a, series + payment_number, side_numbers(*lines, 5), db::Value(), db::Value())) return false;
+            header_done = true;
+        } else if (t.hiddet == 2) {
+            if (linked && !replaced && header_done && groups.size() == 1) {
+                employee = col(*linked, "mokh_dar_id");
+                bank = col(*linked, "mokh_rekb_id");
+                client = col(*linked, "mokh_kln_id");
+                series = trimmed(col(*linked, "mokh_serija"));
+                own_text = rtrimmed(col(*linked, "mokh_turinys"));
+                replaced = true;
+            }
+            for (const PaymentGroup& g : groups) {
+                account = g.account;
+                Decimal a[4];
+                group_amounts(*lines, g, split, goods, true, a);
+                std::string number, covered;
+                if (t.suma[0] || t.suma[1]) {
+                    number = line_numbers(*lines, g.account, g.client);
+                    covered = series + payment_number;
+                } else if (t.suma[2]) {
+                    number = side_numbers(*lines, 1);
+                    covered = side_numbers(*lines, 2);
+                } else if (t.suma[3]) {
+                    number = side_numbers(*lines, 2);
+                    covered = side_numbers(*lines, 1);
+                } else {
+                    number = line_numbers(*lines, g.account, g.client);
+                }
+                if (!row(t, a, number, covered, g.client, g.object)) return false;
+            }
+        }
+    }
+
+    EntryChoice rule;
+    rule.summing = tmpl->sumuoti == 1;
+    rule.summing_kind = "MOK";
+    rule.summing_extra = "ISNULL(d.bzd_dar_id, '') = ?dar AND ISNULL(d.bzd_rekb_id, 0) = ?rekb";
+    rule.summing_params = {{"dar", blank(col(*head, "mokh_dar_id")) ? db::Value("") : col(*head, "mokh_dar_id")},
+                           {"rekb", int_of(col(*head, "mokh_rekb_id"))}};
+    rule.own_number = col(*head, "mokh_bz_nr");
+    rule.given_missing_makes_new = true;
+    bz_nr = given;
+    std::optional<Entry> entry = choose_entry(s, given, in->date, rule, bz_nr);
+    if (!entry) return false;
+    Write w{"bzd_mokh_id",
+            int_of(col(*head, "bz_eilutes")),
+            {std::string(kBalance) + " (Mokėjimas)", std::string(kBalance) + " (Mokėjimas)"},
+            !unchecked_kind(tmpl->kas),
+            {{"mokejimai_h", "mokh", id, col(*head, "mokh_bzh_id"), col(*head, "mokh_bz_nr")}}};
+    if (linked && !linked->empty())
+        w.docs.push_back({"mokejimai_h", "mokh", linked_id, col(*linked, "mokh_bzh_id"), col(*linked, "mokh_bz_nr")});
+    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+}
+
+// --- Advance applications --------------------------------------------------------------------------------
+
+bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+    const db::Value given = bz_nr;
+    if (mode == 0 && !number_given(given)) return true;
+    const bool posting = mode == 1;
+    std::optional<Para> para = read_para(s);
+    if (!para) return false;
+    std::optional<db::ResultSet> adv = read_with_documents(
+        s, "mok_avansas", "mav", "bzd_mav_id", id,
+        {{"pardavimai_h", "parh"}, {"servisas_h", "serh"}, {"pirkimai_h", "pirh"}, {"pardavimaig_h", "pargh"}, {"pirkimaig_h", "pirgh"}});
+    if (!adv) return false;
+    // The linked document: the first link set, in the order sale, service order, purchase, sale
+    // return, purchase return. An advance without one posts its own account and no numbers.
+    std::string doc_prefix;
+    for (const char* p : {"parh", "serh", "pirh", "pargh", "pirgh"})
+        if (!blank(col(*adv, std::string("mav_") + p + "_id"))) {
+            doc_prefix = p;
+            break;
+        }
+    std::string doc_number = doc_prefix.empty() ? std::string() : document_text(*adv, doc_prefix, "Op.nr.");
+    db::Value doc_account = doc_prefix.empty() ? db::Value() : col(*adv, doc_prefix + "_spl_id");
+    std::string kind = tk::exact_equal(trimmed(col(*adv, "mav_tipas")), "AVP") ? "mok13_22" : "mok14_22";
+    std::optional<Template> tmpl = read_template(s, "h.aoph_kas = ?k", {{"k", kind}});
+    if (!tmpl) return false;
+    if (tmpl->lines.empty()) {
+        notice(s, "Nenurodyta avanso autooperacija, perkelti negalima");
+        return false;
+    }
+    std::optional<db::Date> date = linked_date(s, *para, col(*adv, "mav_data"), {2, 3});
+    if (closed(s, date)) return false;
+
+    TextScope text(s, *adv);
+    if (!doc_prefix.empty()) {
+        text.vars.set("ava_nr", col(*adv, doc_prefix + "_nr"));
+        text.vars.set("ava_sf_nr", col(*adv, doc_prefix + "_sf_nr"));
+        text.vars.set("ava_serija", col(*adv, doc_prefix + "_serija"));
+    }
+    text.vars.set("ava_kln_id", col(*adv, "mav_kln_id"));
+    text.vars.set("ava_data", col(*adv, "mav_data"));
+    text.vars.set("ava_data_dok", col(*adv, "mav_data"));
+    AccountNames names(s);
+    const std::string advance_number = trimmed(col(*adv, "mav_nr"));
+    const Decimal amount = dec_of(col(*adv, "mav_suma"));
+    const db::Value client = col(*adv, "mav_kln_id");
+    Rows rows;
+    rows.columns = {"bzd_spl_id", "bzd_dok_nr", "bzd_dengiamas_dok_nr", "bzd_turinys", "bzd_debetas", "bzd_kreditas",
+                    "bzd_idata", "bzd_ivede", "bzd_tipas", "bzd_kln_poz", "bzd_obj_id", "bzd_mav_id", "bzd_sys2015",
+                    "bzd_kln_id", "bzd_eilnr"};
+    bool removes = false;
+    db::Value account;
+    for (const TemplateLine& t : tmpl->lines) {
+        if (t.hiddet != 1 && t.hiddet != 2) continue;
+        bool advance_side = t.hiddet == 1;
+        account = advance_side && doc_prefix.empty() ? col(*adv, "mav_spl_id") : doc_account;
+        Decimal total = t.suma[0] ? amount : Decimal();
+        if (total.is_zero()) continue;
+        Decimal debit, credit;
+        sides(t, total, debit, credit);
+        if (t.grup != 1 && !t.spl_id.is_null()) account = t.spl_id;
+        if (blank(account)) {
+            tk::taip(s, kNoAccount);
+            return false;
+        }
+        std::string number = number_by_mode(t, advance_side ? advance_number : doc_number);
+        std::string covered = advance_side ? doc_number : advance_number;
+        text.vars.set("bz_dok_nr", number);
+        text.vars.set("bz_dengiamas_dok_nr", covered);
+        std::string body = text.expand(t.turinys == 1 ? std::string() : text_by_mode(t.turinys, "", names, account, t));
+        debit = r4(debit);
+        credit = r4(credit);
+        if (debit.is_zero() && credit.is_zero()) continue;
+        if (!posting) {
+            removes = true;
+            continue;
+        }
+        std::string tag = s.unique_id();
+        rows.add({account, tk::left_chars(number, 80), tk::left_chars(covered, 80), body, debit, credit, s.clock(),
+                               s.system_user, "AVA", 0, db::Value(), id, tag, blank(client) ? db::Value() : client,
+                               10 + t.eilnr}, tag, debit, credit);
+    }
+
+    EntryChoice rule;
+    rule.summing = tmpl->sumuoti == 1 && (tmpl->nesumuoti_sf == 0 || tmpl->nesumuoti_sf == 1);
+    rule.summing_kind = "AVA";
+    rule.own_number = col(*adv, "mav_bz_nr");
+    rule.given_missing_makes_new = true;
+    bz_nr = given;
+    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
+    if (!entry) return false;
+    Write w{"bzd_mav_id",
+            int_of(col(*adv, "bz_eilutes")),
+            {"Bendram žurnale  netinka debeto ir kredito balansas (avansas)", std::string(kBalance) + " (avansas)"},
+            true,
+            {{"mok_avansas", "mav", id, col(*adv, "mav_bzh_id"), col(*adv, "mav_bz_nr")}}};
+    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+}
+
+// --- Cash-register receipts --------------------------------------------------------------------------------
+
+bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+    const db::Value given = bz_nr;
+    if (mode == 0 && !number_given(given)) return true;
+    const bool posting = mode == 1;
+    std::optional<Para> para = read_para(s);
+    if (!para) return false;
+    std::optional<db::ResultSet> pos = read_with_documents(
+        s, "pos_h", "posh", "bzd_posh_id", id,
+        {{"pardavimai_h", "parh"}, {"servisas_h", "serh"}, {"pirkimai_h", "pirh"}, {"pardavimaig_h", "pargh"}});
+    if (!pos) return false;
+    std::optional<db::Date> date = date_of(col(*pos, "posh_pradetas"));
+    if (!date) {
+        notice(s, "Nematau POS mokėjimo datos. Apmokėjimas neperkeltas į BŽ");
+        return false;
+    }
+    db::Value aoph = col(*pos, "posh_aoph_id");
+    if (blank(aoph) || trimmed(aoph) == "0") {
+        notice(s, "Nenurodyta EKA(POS) autooperacija, perkelti negalima");
+        return false;
+    }
+    std::optional<Template> tmpl = read_template(s, "h.aoph_id = ?t", {{"t", aoph}});
+    if (!tmpl) return false;
+
+    auto first_link = [&](std::initializer_list<const char*> order, bool empty_counts) -> std::string {
+        for (const char* p : order) {
+            db::Value v = col(*pos, std::string("posh_") + p + "_id");
+            if (empty_counts ? !v.is_null() : !blank(v)) return p;
+        }
+        return "";
+    };
+    std::string covered_doc = first_link({"parh", "serh", "pirh", "pargh"}, false);
+    std::string side_doc = first_link({"parh", "pargh", "pirh", "serh"}, true);
+    std::string client_doc = first_link({"parh", "serh", "pargh", "pirh"}, true);
+    db::Value client = client_doc.empty() ? db::Value() : col(*pos, client_doc + "_kln_id");
+    const std::string receipt_number = trimmed(col(*pos, "posh_nr"));
+    const std::string money_covered = covered_doc.empty() ? std::string() : document_text(*pos, covered_doc, "Op.nr.");
+    const std::string doc_number = side_doc.empty() ? std::string() : document_text(*pos, side_doc, "");
+    auto m = [&](const char* c) { return dec_of(col(*pos, c)); };
+
+    std::optional<db::ResultSet> registers;
+    if (posting) {
+        registers = query(s, "SELECT eka_spl_id, eka_spl_id_kortele FROM eka");
+        if (!registers) return false;
+    }
+    auto register_account = [&](const db::Value& account) {
+        for (size_t i = 0; i < registers->size(); ++i)
+            if (same_key(col(*registers, "eka_spl_id", i), account) || same_key(col(*registers, "eka_spl_id_kortele", i), account))
+                return true;
+        return false;
+    };
+
+    TextScope text(s, *pos);
+    AccountNames names(s);
+    Rows rows;
+    rows.columns = {"bzd_tipas", "bzd_spl_id", "bzd_dok_nr", "bzd_dengiamas_dok_nr", "bzd_turinys", "bzd_debetas",
+                    "bzd_kreditas", "bzd_idata", "bzd_ivede", "bzd_kln_poz", "bzd_posh_id", "bzd_sys2015", "bzd_kln_id",
+                    "bzd_eilnr"};
+    rows.server_time = {"bzd_idata"};
+    bool removes = false;
+    db::Value account;
+    for (const TemplateLine& t : tmpl->lines) {
+        if (t.hiddet != 1 && t.hiddet != 2) continue;
+        bool money = t.hiddet == 1;
+        Decimal a[3];
+        std::string number, covered;
+        if (money) {
+            account = col(*pos, "posh_spl_id");
+            if (!m("posh_grazinti").is_zero()) {
+                a[0] = -m("posh_grazinti");
+            } else {
+                Decimal cap = m("posh_moketi") - (m("posh_kortele") + m("posh_kreditu"));
+                a[0] = std::min(m("posh_grynais"), cap);
+                a[1] = m("posh_kortele");
+                a[2] = m("posh_kreditu");
+            }
+            number = receipt_number;
+            covered = money_covered;
+        } else {
+            account = side_doc.empty() ? db::Value() : col(*pos, side_doc + "_spl_id");
+            if (side_doc == "parh" || side_doc == "serh")
+                a[0] = std::min(m("posh_moketi"), m("posh_grynais")) + m("posh_kortele") + m("posh_kreditu");
+            else if (!side_doc.empty())
+                a[0] = -m("posh_grynais");
+            number = doc_number;
+            covered = receipt_number;
+        }
+        Decimal total;
+        for (int i = 0; i < (money ? 3 : 1); ++i)
+            if (t.suma[i]) total += r2(a[i]);
+        Decimal debit, credit;
+        sides(t, total, debit, credit);
+        debit = r2(debit);
+        credit = r2(credit);
+        if (t.grup != 1 && !t.spl_id.is_null()) account = t.spl_id;
+        if (blank(account) && (!debit.is_zero() || !credit.is_zero())) {
+            tk::taip(s, kNoAccount);
+            return false;
+        }
+        std::string dok = number_by_mode(t, number);
+        text.vars.set("bz_dok_nr", dok);
+        text.vars.set("bz_dengiamas_dok_nr", covered);
+        std::string body = text.expand(text_by_mode(t.turinys, "Mokėjimas per POS(EKA)", names, account, t));
+        if (debit.is_zero() && credit.is_zero()) continue;
+        if (!posting) {
+            removes = true;
+            continue;
+        }
+        std::string tag = s.unique_id();
+        rows.add({"POS", account, tk::left_chars(dok, 80), tk::left_chars(covered, 80), body, debit, credit,
+                               db::Value(), s.system_user, register_account(account) ? 1 : 0, id, tag,
+                               blank(client) ? db::Value() : client, 10 + t.eilnr}, tag, debit, credit);
+    }
+
+    EntryChoice rule;
+    rule.summing = tmpl->sumuoti == 1;
+    rule.summing_kind = "POS";
+    rule.own_number = col(*pos, "posh_bz_nr");
+    rule.given_missing_makes_new = true;
+    bz_nr = given;
+    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
+    if (!entry) return false;
+    Write w{"bzd_posh_id",
+            int_of(col(*pos, "bz_eilutes")),
+            {"Bendram žurnale  netinka debeto ir kredito balansas(POS mokėjimas)",
+             std::string(kBalance) + "(POS mokėjimas)"},
+            true,
+            {{"pos_h", "posh", id, col(*pos, "posh_bzh_id"), col(*pos, "posh_bz_nr")}}};
+    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+}
+
+// --- The older payment posting ------------------------------------------------------------------------------
+
+namespace {
+
+// The entry of the older posting: entries carried the payment's client (a missing client matches
+// only a missing one), and a given number without such an entry was created as given.
+std::optional<Entry> older_entry(tk::Session& s, const db::Value& given, const db::Date& date, bool summing,
+                                 const db::ResultSet& head, db::Value& bz_nr) {
+    db::Value client = col(head, "mokh_kln_id");
+    std::string same_client = blank(client) ? " AND h.bzh_kln_id IS NULL" : " AND h.bzh_kln_id = ?kln";
+    db::Params p{{"d", date}, {"kln", blank(client) ? db::Value("") : client}};
+    auto create = [&](const std::optional<db::Value>& nr) -> std::optional<Entry> {
+        std::string tag = s.unique_id();
+        db::Params q = p;
+        q.emplace_back("u", s.system_user);
+        q.emplace_back("tag", tag);
+        q.emplace_back("k", blank(client) ? db::Value() : client);
+        if (nr) q.emplace_back("nr", *nr);
+        std::string insert =
+            nr ? "INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_kln_id, bzh_ivede, bzh_idata, bzh_sys2015) "
+                 "VALUES (?nr, ?d, ?k, ?u, GETDATE(), ?tag)"
+               : "INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_kln_id, bzh_ivede, bzh_idata, bzh_sys2015) "
+                 "SELECT ISNULL(MAX(bzh_nr), 0) + 1, ?d, ?k, ?u, GETDATE(), ?tag FROM bzurnalas_h";
+        std::optional<db::ResultSet> r = query(
+            s,
+            insert + "\nSELECT bzh_id, bzh_nr FROM bzurnalas_h WHERE bzh_id = "
+                     "(SELECT MAX(bzh_id) FROM bzurnalas_h WHERE bzh_ivede = ?u AND bzh_sys2015 = ?tag)",
+            q);
+        if (!r || r->empty()) return std::nullopt;
+        Entry e{int_of(col(*r, "bzh_id")), col(*r, "bzh_nr"), true};
+        bz_nr = e.nr;
+        return e;
+    };
+    if (number_given(given)) {
+        db::Params q = p;
+        q.emplace_back("nr", number_param(given));
+        std::optional<db::ResultSet> r =
+            query(s, "SELECT TOP 1 h.bzh_id, h.bzh_nr FROM bzurnalas_h h WHERE h.bzh_nr = ?nr AND h.bzh_data = ?d" + same_client, q);
+        if (!r) return std::nullopt;
+        if (!r->empty()) return Entry{int_of(col(*r, "bzh_id")), col(*r, "bzh_nr"), false};
+        return create(number_param(given));
+    }
+    if (summing) {
+        db::Params q = p;
+        q.emplace_back("dar", blank(col(head, "mokh_dar_id")) ? db::Value("") : col(head, "mokh_dar_id"));
+        q.emplace_back("rekb", int_of(col(head, "mokh_rekb_id")));
+        std::optional<db::ResultSet> r = query(
+            s,
+            "SELECT TOP 1 h.bzh_id, h.bzh_nr FROM bzurnalas_h h WHERE h.bzh_data = ?d" + same_client +
+                " AND EXISTS (SELECT 1 FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND d.bzd_tipas = 'MOK' "
+                "AND ISNULL(d.bzd_dar_id, '') = ?dar AND ISNULL(d.bzd_rekb_id, 0) = ?rekb)",
+            q);
+        if (!r) return std::nullopt;
+        if (!r->empty()) {
+            Entry e{int_of(col(*r, "bzh_id")), col(*r, "bzh_nr"), false};
+            bz_nr = e.nr;
+            return e;
+        }
+    }
+    return create(std::nullopt);
+}
+
+}  // namespace
+
+bool mok_bzurnalas_new(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+    const db::Value given = bz_nr;
+    if (mode == 0 && !number_given(given)) return true;
+    const bool posting = mode == 1;
+    std::optional<PaymentInput> in = read_payment(s, id, false);
+    if (!in) return false;
+    const Para* para = &in->para;
+    const db::ResultSet* head = &in->head;
+    const Template& tmpl = in->tmpl;
+    const std::vector<PaymentLine>* lines = &in->lines;
+    const std::optional<db::ResultSet>& linked = in->linked;
+    const db::Value& linked_id = in->linked_id;
+    const bool split = int_of(setting(*para, "para_141")) == 1;
+    const bool goods = goods_kind(tmpl.kas);
+    db::Value employee = col(*head, "mokh_dar_id"), bank = col(*head, "mokh_rekb_id");
+    std::string own_text = rtrimmed(col(*head, "mokh_turinys"));
+    const db::Value client = col(*head, "mokh_kln_id");
+    const std::string own_number = trimmed(col(*head, "mokh_serija")) + trimmed(col(*head, "mokh_nr"));
+    std::vector<PaymentGroup> groups = payment_groups(*lines, split, false);
+    TextScope text(s, *head);
+    text.functions.add("doknr", 2, 2, [&](const tk::Args& a, tk::Scope&) -> db::Value {
+        return same_key(a[0], id) ? side_numbers(*lines, int(a[1].integer())) : doknr(s, a[0], int(a[1].integer()));
+    });
+    AccountNames names(s);
+    Rows rows;
+    rows.columns = {"bzd_spl_id", "bzd_dar_id", "bzd_rekb_id", "bzd_dok_nr", "bzd_turinys", "bzd_debetas", "bzd_kreditas",
+                    "bzd_idata", "bzd_ivede", "bzd_sudengimas", "bzd_tipas", "bzd_kln_poz", "bzd_obj_id", "bzd_mokh_id",
+                    "bzd_sys2015"};
+    bool removes = false, header_done = false, replaced = false;
+    db::Value account;
+    auto row = [&](const TemplateLine& t, const Decimal (&a)[4], const db::Value& object) -> bool {
+        Decimal debit, credit;
+        RowStep step = payment_row(s, t, a, account, posting, removes, debit, credit);
+        if (step != RowStep::Write) return step == RowStep::Skip;
+        std::string dok = t.numeris == 1 ? own_number : t.numeris == 2 ? side_numbers(*lines, 5)
+                                                    : t.numeris == 3 ? rtrimmed(t.numeris_pav) : std::string();
+        dok = tk::left_chars(dok, 80);
+        text.vars.set("bz_dok_nr", dok);
+        std::string body = text.expand(text_by_mode(t.turinys, own_text, names, account, t));
+        bool position = !blank(client) && prefixed(account, *para, {"para_kasa", "para_gryni", "para_bankai", "para_darbuotojai"});
+        std::string tag = s.unique_id();
+        rows.add({account, blank(employee) ? db::Value() : employee, blank(bank) ? db::Value() : bank, dok, body,
+                               debit, credit, s.clock(), s.system_user, (t.suma[2] || t.suma[3]) ? 1 : 0, "MOK",
+                               position ? 1 : 0, blank(object) ? db::Value() : object, id, tag}, tag, debit, credit);
+        return true;
+    };
+    for (const TemplateLine& t : tmpl.lines) {
+        if (t.hiddet == 1) {
+            account = col(*head, "mokh_spl_id");
+            Decimal a[4] = {r2(dec_of(col(*head, "mokh_pajamos"))), -r2(dec_of(col(*head, "mokh_islaidos"))), {}, {}};
+            if (!row(t, a, db::Value())) return false;
+            header_done = true;
+        } else if (t.hiddet == 2) {
+            if (linked && !replaced && header_done && groups.size() == 1) {
+                employee = col(*linked, "mokh_dar_id");
+                bank = col(*linked, "mokh_rekb_id");
+                own_text = rtrimmed(col(*linked, "mokh_turinys"));
+                replaced = true;
+            }
+            for (const PaymentGroup& g : groups) {
+                account = g.account;
+                Decimal a[4];
+                group_amounts(*lines, g, split, goods, false, a);
+                if (!row(t, a, g.object)) return false;
+            }
+        }
+    }
+    bz_nr = given;
+    std::optional<Entry> entry = older_entry(s, given, in->date, tmpl.sumuoti == 1, *head, bz_nr);
+    if (!entry) return false;
+    Write w{"bzd_mokh_id",
+            0,
+            {std::string(kBalance) + " (Mokėjimas)", std::string(kBalance) + " (Mokėjimas)"},
+            !unchecked_kind(tmpl.kas),
+            {{"mokejimai_h", "mokh", id, col(*head, "mokh_bzh_id"), db::Value()}}};
+    if (linked && !linked->empty()) w.docs.push_back({"mokejimai_h", "mokh", linked_id, col(*linked, "mokh_bzh_id"), db::Value()});
+    w.write_number = false;
+    w.stamp_removal = false;
+    w.totals_login = false;
+    w.pair = false;
+    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+}
+
+}  // namespace journal

@@ -1,0 +1,240 @@
+// The linked postings (payments, advances, cash-register receipts), the number texts of payments and
+// the posted-number lookup, on the fixture firm.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "upgrade/journal/journal.h"
+#include "upgrade/journal/journal_fixture.h"
+
+namespace journal_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Linked : public JournalDb {
+protected:
+    Linked() {
+        // The sale that the payments, the advance and the receipt pay.
+        run("INSERT INTO pardavimai_h (parh_nr, parh_serija, parh_sf_nr, parh_data, parh_kln_id, parh_spl_id) "
+            "VALUES ('100', 'B', '15', '20260310', 'K1', '241')");
+    }
+    // A cash payment of 100 for the sale, 30 of it settled, posted by a goods-document template.
+    void payment(const std::string& kind = "mok1_22") {
+        add_template("OPK", kind,
+                     {"1, 1, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 1, '', 1, ''",
+                      "2, 2, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Apmokėta <*m.mokh_nr*>', 1, ''",
+                      "3, 2, 1, NULL, 0,0,1,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Užskaita', 1, ''"});
+        run("INSERT INTO mokejimai_h (mokh_nr, mokh_serija, mokh_data, mokh_pajamos, mokh_kln_id, mokh_dar_id, mokh_spl_id, "
+            "mokh_aoph_id, mokh_turinys) VALUES ('12', 'KA', '20260312', 100, 'K1', 'D1', '271', 'OPK', 'Pinigai')");
+        run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_spl_id, mokd_moko_id, mokd_pajamos, mokd_sudengta, mokd_dok_nr, "
+            "mokd_parh_id) VALUES (1, '241', 22, 100, 30, 'B 15', 1)");
+    }
+};
+
+TEST_F(Linked, PaymentWithSettledPart) {
+    payment();
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(nr, db::Value(int64_t(1)));
+    EXPECT_THAT(journal(), ElementsAre("271 D 100.00 MOK KA12|B 15|Pinigai|21", "241 K 70.00 MOK B 15|KA12|Apmokėta 12|22",
+                                       "241 K 30.00 MOK B 15||Užskaita|23"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_dar_id = 'D1' AND bzd_kln_id = 'K1' AND bzd_mokh_id = 1"), "3");
+    EXPECT_EQ(one("SELECT CAST(bzd_sudengimas AS varchar(2)) + CAST(bzd_kln_poz AS varchar(2)) FROM bzurnalas_d "
+                  "WHERE bzd_eilnr = 21"),
+              "01");
+    EXPECT_EQ(one("SELECT bzd_sudengimas FROM bzurnalas_d WHERE bzd_eilnr = 23"), "1");
+    EXPECT_EQ(one("SELECT CAST(mokh_bzh_id AS varchar(5)) + '|' + mokh_bz_nr FROM mokejimai_h"), "1|1");
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
+    EXPECT_EQ(journal::f_perkelta(s, "pard", 1), db::Value(int64_t(0)));
+
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 0, nr));
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(0)));
+}
+
+TEST_F(Linked, RemoveThenPostWithAnOldNumberDuplicatesNothing) {
+    payment();
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr));
+    db::Value zero = 0;
+    EXPECT_TRUE(journal::mok_bzurnalas(s, 1, 0, zero));  // true at once, nothing removed
+    db::Value old = "55";
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, old));
+    EXPECT_EQ(old, db::Value(int64_t(2)));  // no entry 55 on the date: a new number
+    EXPECT_EQ(count("bzurnalas_d"), 3);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_bzh_id = 2"), "3");
+}
+
+TEST_F(Linked, PaymentKindsWithoutCheckAreNotLinked) {
+    payment("mok2_18");
+    run("UPDATE mokejimai_d SET mokd_sudengta = 0");  // unbalanced: 100 against 100 + 0
+    run("DELETE FROM autooperacijos_d WHERE aopd_eilnr = 2");
+    db::Value nr = 0;
+    EXPECT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr));
+    EXPECT_THAT(journal(), ElementsAre("271 D 100.00 MOK KA12|B 15|Pinigai|21"));
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+}
+
+TEST_F(Linked, PaymentBalanceRefusalWritesNothing) {
+    payment();
+    run("DELETE FROM autooperacijos_d WHERE aopd_eilnr = 3");
+    run("UPDATE mokejimai_d SET mokd_sudengta = 40");  // 100 against 60
+    db::Value nr = 0;
+    EXPECT_FALSE(journal::mok_bzurnalas(s, 1, 1, nr));
+    EXPECT_THAT(dialogs(), ElementsAre("Bendram žurnale netinka debeto ir kredito balansas (Mokėjimas)\n"
+                                       "       100.0000                  60.0000"));
+    EXPECT_EQ(count("bzurnalas_d"), 0);
+    EXPECT_EQ(count("bzurnalas_h"), 0);
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+}
+
+TEST_F(Linked, SummingPaymentsOfOneEmployeeAndBankAccount) {
+    add_template("OPS", "mok1_21",
+                 {"1, 1, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 0, ''",
+                  "2, 2, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 0, '', 0, ''"},
+                 1);
+    run("INSERT INTO mokejimai_h (mokh_nr, mokh_data, mokh_pajamos, mokh_dar_id, mokh_rekb_id, mokh_spl_id, mokh_aoph_id) "
+        "VALUES ('1', '20260312', 10, 'D1', NULL, '271', 'OPS'), ('2', '20260312', 20, 'D1', NULL, '271', 'OPS'), "
+        "('3', '20260312', 30, 'D1', 4, '273', 'OPS')");
+    run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_spl_id, mokd_moko_id, mokd_pajamos) VALUES (1, '500', 21, 10), "
+        "(2, '500', 21, 20), (3, '500', 21, 30)");
+    for (int id : {1, 2, 3}) {
+        db::Value nr = 0;
+        EXPECT_TRUE(journal::mok_bzurnalas(s, id, 1, nr)) << id;
+    }
+    EXPECT_EQ(one("SELECT CAST(COUNT(*) AS varchar(5)) + '/' + CAST(MAX(bzh_nr) AS varchar(5)) FROM bzurnalas_h"), "2/2");
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT mokh_bzh_id) FROM mokejimai_h WHERE mokh_id IN (1, 2)"), "1");
+}
+
+TEST_F(Linked, AdvanceAppliedToASale) {
+    add_template("op_avp", "mok13_22",
+                 {"1, 1, 0, '444', 1,0,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 3, 'Avansas <*bz_dok_nr*>', 1, ''",
+                  "2, 2, 1, NULL, 1,0,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Avansas <*bz_dok_nr*>', 2, ''"});
+    run("INSERT INTO mok_avansas (mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) "
+        "VALUES ('AV1', '20260315', 'K1', 'AVP', 1, 100), ('AV2', '20260315', 'K1', 'AVT', 1, 50)");
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_THAT(journal(), ElementsAre("444 D 100.00 AVA AV1|B 15|Avansas AV1|11", "241 K 100.00 AVA B 15|AV1|Avansas B 15|12"));
+    EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) FROM bzurnalas_h"), "2026.03.15");
+    // The pairing links the two rows to each other.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d a JOIN bzurnalas_d b ON a.bzd_bzd_id = b.bzd_id AND b.bzd_bzd_id = a.bzd_id"),
+              "2");
+    EXPECT_EQ(one("SELECT CAST(mav_bzh_id AS varchar(5)) + '|' + mav_bz_nr FROM mok_avansas WHERE mav_id = 1"), "1|1");
+    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 0, nr));
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(one("SELECT mav_bzh_id FROM mok_avansas WHERE mav_id = 1"), "null");
+    // A supplier's advance reads the templates of the other kind, of which there are none.
+    rec.reset();
+    db::Value other = 0;
+    EXPECT_FALSE(journal::ava_bzurnalas(s, 2, 1, other));
+    EXPECT_THAT(dialogs(), ElementsAre("Nenurodyta avanso autooperacija, perkelti negalima"));
+}
+
+class Receipts : public Linked {
+protected:
+    Receipts() {
+        add_template("op_pos", "mok4_22",
+                     {"1, 1, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 1, '', 1, ''",
+                      "2, 2, 1, NULL, 1,1,1,0, 1,0,0,0, 0,0,0,0, 2, 1, 2, '', 1, ''"});
+        run("UPDATE pardavimai_h SET parh_sf_nr = ''");
+    }
+    void receipt(const char* values) {
+        run(std::string("INSERT INTO pos_h (posh_nr, posh_parh_id, posh_pradetas, posh_spl_id, posh_aoph_id, posh_moketi, "
+                        "posh_grynais, posh_kortele, posh_kreditu, posh_grazinti) VALUES ") + values);
+    }
+};
+
+TEST_F(Receipts, CashAndCardPartsAgainstTheSale) {
+    receipt("('R5', 1, '20190315 12:30', '272', 'op_pos', 60, 30, 20, 0, 0)");  // a closed period is no hindrance
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::pos_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_THAT(journal(), ElementsAre("272 D 50.00 POS R5|Op.nr.100|Mokėjimas per POS(EKA)|11",
+                                       "241 K 50.00 POS 100|R5|Pirkėjų skolos|12"));
+    EXPECT_EQ(one("SELECT CAST(SUM(bzd_kln_poz) AS varchar(5)) + '/' + CAST(COUNT(bzd_idata) AS varchar(5)) FROM bzurnalas_d "
+                  "WHERE bzd_kln_id = 'K1'"),
+              "1/2");
+    EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) FROM bzurnalas_h"), "2019.03.15");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_bzd_id IS NOT NULL"), "2");
+    ASSERT_TRUE(journal::pos_bzurnalas(s, 1, 0, nr));
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(Receipts, AmountsOfTheParts) {
+    // Change given back: the cash part is its negative, on the credit side; alone in its entry it is
+    // refused (a debit of 0 against a credit), and nothing is written.
+    receipt("('R6', 1, '20260315', '272', 'op_pos', 60, 0, 0, 0, 15)");
+    db::Value nr = 0;
+    EXPECT_FALSE(journal::pos_bzurnalas(s, 1, 1, nr));
+    EXPECT_EQ(dialogs().back(), "Bendram žurnale  netinka debeto ir kredito balansas(POS mokėjimas)\n"
+                                "         0.0000                  15.0000");
+    // Cash over the amount due: the cash part is capped (40 + 20 = 60) while the document side takes
+    // 50 + 20 = 70, and the question answered "Ne" leaves nothing behind.
+    receipt("('R7', 1, '20260315', '272', 'op_pos', 60, 50, 20, 0, 0)");
+    rec.answer(false);
+    EXPECT_FALSE(journal::pos_bzurnalas(s, 2, 1, nr));
+    EXPECT_EQ(dialogs().back(), "Bendram žurnale netinka debeto ir kredito balansas(POS mokėjimas)\n"
+                                "        60.0000                  70.0000\nAr fiksuoti perkėlimą į bendrą žurnalą?");
+    EXPECT_EQ(count("bzurnalas_d"), 0);
+    EXPECT_EQ(count("bzurnalas_h"), 0);
+}
+
+TEST_F(Receipts, RefusedWithoutStartOrTemplate) {
+    receipt("('R8', 1, NULL, '272', 'op_pos', 10, 10, 0, 0, 0), ('R9', 1, '20260315', '272', '0', 10, 10, 0, 0, 0)");
+    db::Value nr = 0;
+    EXPECT_FALSE(journal::pos_bzurnalas(s, 1, 1, nr));
+    EXPECT_FALSE(journal::pos_bzurnalas(s, 2, 1, nr));
+    EXPECT_THAT(dialogs(), ElementsAre("Nematau POS mokėjimo datos. Apmokėjimas neperkeltas į BŽ",
+                                       "Nenurodyta EKA(POS) autooperacija, perkelti negalima"));
+    EXPECT_EQ(count("bzurnalas_h"), 0);
+}
+
+TEST_F(Linked, NumberTextsAndSetOffSplit) {
+    run("INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('1', '20260312')");
+    run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_spl_id, mokd_dok_nr, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES "
+        "(1, '241', 'A1', 100, 0, 1), (1, '241', 'A2', 50, 0, NULL), (1, '443', 'B7', 0, 40, NULL), "
+        "(1, '443', 'B8', 0, 80, NULL), (1, '443', 'B9', 0, 70, NULL)");
+    EXPECT_EQ(journal::mokd_dok_nr(s, 1), "A1, A2, B7, B8, B9");
+    EXPECT_EQ(journal::mokd_dok_nr(s, 1, "241"), "A1, A2");
+    EXPECT_EQ(journal::mokd_dok_nr(s, 1, "", "K1"), "A1");
+    EXPECT_EQ(journal::mokd_dok_nr(s, 1, db::Value()), "");
+    journal::mok_sudengimai(s, 1);
+    EXPECT_EQ(one("SELECT STR(SUM(CASE mokd_dok_nr WHEN 'B9' THEN mokd_sudengta ELSE 0 END), 6, 2) FROM mokejimai_d"), " 30.00");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM mokejimai_d WHERE mokd_sudengta = mokd_pajamos + mokd_islaidos"), "4");
+    EXPECT_EQ(journal::doknr(s, 1, 1), "A1,A2");
+    EXPECT_EQ(journal::doknr(s, 1, 2), "B7,B8,B9");
+    EXPECT_EQ(journal::doknr(s, 1, 5), "B9");
+    EXPECT_EQ(journal::doknr(s, 1, 7), "");
+    run("UPDATE mokejimai_d SET mokd_islaidos = 0 WHERE mokd_islaidos > 0");
+    journal::mok_sudengimai(s, 1);
+    EXPECT_EQ(one("SELECT SUM(mokd_sudengta) FROM mokejimai_d"), "0.0000");
+
+    run("INSERT INTO pos_h (posh_nr, posh_parh_id) VALUES ('R1', 1), ('R2', NULL)");
+    run("UPDATE pardavimai_h SET parh_serija = 'SF', parh_sf_nr = '0012'");
+    EXPECT_EQ(journal::eka_doknr(s, 1), "SF 0012");
+    run("UPDATE pardavimai_h SET parh_sf_nr = '', parh_nr = '345'");
+    EXPECT_EQ(journal::eka_doknr(s, 1), "Op.Nr. 345");
+    EXPECT_EQ(journal::eka_doknr(s, 2), "");
+}
+
+TEST_F(Linked, PostedNumberLookupThatFailsGivesNoNumber) {
+    ASSERT_GT(db.conn().execute_native("DROP FUNCTION f_perkelta(text, text) CASCADE"), 0);
+    EXPECT_TRUE(journal::f_perkelta(s, "mok", 1).is_null());
+    EXPECT_EQ(sql_errors(), 1u);
+}
+
+TEST_F(Linked, OlderPaymentPostingRefusesOnEverySchema) {
+    payment();
+    db::Value nr = 0;
+    EXPECT_FALSE(journal::mok_bzurnalas_new(s, 1, 1, nr));
+    EXPECT_EQ(count("bzurnalas_h"), 0);
+    EXPECT_EQ(count("bzurnalas_d"), 0);
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+    EXPECT_EQ(sql_errors(), 1u);
+    db::Value given = 5;
+    EXPECT_FALSE(journal::mok_bzurnalas_new(s, 1, 0, given));
+    EXPECT_EQ(count("bzurnalas_h"), 0);
+}
+
+}  // namespace
+}  // namespace journal_test

@@ -1,0 +1,125 @@
+// Row pairing inside an entry: the cascade of the money rows, the pairing of a document's own rows,
+// and the drivers.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "toolkit/check.h"
+#include "upgrade/journal/journal.h"
+#include "upgrade/journal/journal_fixture.h"
+
+namespace journal_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Pairing : public JournalDb {
+protected:
+    Pairing() { tk::read_para(s, "c_para"); }
+    // A fresh entry with rows "account D|K amount [posh_id] [dar_id]"; gives its id.
+    int64_t entry(const std::vector<std::string>& rows, const std::string& link = "NULL") {
+        run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (1, '20260301')");
+        int64_t e = std::stoll(one("SELECT MAX(bzh_id) FROM bzurnalas_h"));
+        for (const std::string& r : rows) {
+            std::istringstream in(r);
+            std::string account, side, amount, receipt = "NULL", employee = "NULL";
+            in >> account >> side >> amount;
+            std::string extra;
+            while (in >> extra) {
+                if (extra.rfind("pos", 0) == 0) receipt = extra.substr(3);
+                else employee = "'" + extra + "'";
+            }
+            run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas, bzd_posh_id, bzd_dar_id, "
+                "bzd_mokh_id) VALUES (" + std::to_string(e) + ", '" + account + "', " + (side == "D" ? amount : "0") + ", " +
+                (side == "K" ? amount : "0") + ", " + receipt + ", " + employee + ", " + link + ")");
+        }
+        return e;
+    }
+    // Each row's link as the position (1-based) of the row it points to in the entry, or "-".
+    std::string links(int64_t e) {
+        db::ResultSet r = rows("SELECT bzd_id, bzd_bzd_id FROM bzurnalas_d WHERE bzd_bzh_id = " + std::to_string(e) +
+                               " ORDER BY bzd_id");
+        std::string out;
+        for (const db::Row& row : r.rows) {
+            std::string pos = "-";
+            for (size_t i = 0; i < r.rows.size(); ++i)
+                if (!row[1].is_null() && r.rows[i][0].integer() == row[1].integer()) pos = std::to_string(i + 1);
+            out += pos;
+        }
+        return out;
+    }
+};
+
+TEST_F(Pairing, CascadeCaseByCase) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool result;
+        const char* links;
+    } cases[] = {
+        {"one counter row", {"271 D 100", "500 K 100"}, true, "21"},
+        {"two candidates, the receivable one", {"271 D 100", "500 K 100", "241 K 100"}, true, "3-1"},
+        {"two candidates, the same receipt", {"271 D 100 pos7", "500 K 100", "241 K 100", "443 K 100 pos7"}, true, "4--1"},
+        {"all other rows together", {"271 D 100", "500 K 60", "4492 K 40"}, true, "-11"},
+        {"the employee's candidate", {"271 D 100 D1", "500 K 100", "5001 K 100 D1", "241 D 100"}, true, "3-1-"},
+        {"cash before employee debts", {"276 D 30", "4492 K 30", "271 D 50", "500 K 50"}, true, "--43"},
+        {"no counter row", {"276 D 10", "500 K 10", "276 D 50", "500 K 20", "5001 K 25"}, false, "21---"},
+        {"credit side too", {"271 K 80", "241 D 80"}, true, "21"},
+        {"no money rows", {"500 D 5", "241 K 5"}, true, "--"},
+    };
+    for (const Case& c : cases) {
+        int64_t e = entry(c.rows);
+        EXPECT_EQ(journal::bz_surisimas1(s, e), c.result) << c.name;
+        EXPECT_EQ(links(e), c.links) << c.name;
+    }
+    EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
+}
+
+TEST_F(Pairing, StartsFromClearedLinksAndTakesOnePrefixOnly) {
+    int64_t e = entry({"271 D 100", "500 K 100"});
+    run("UPDATE bzurnalas_d SET bzd_bzd_id = 999");
+    s.para["para_kasa"] = "271,273";  // a list matches no account here
+    s.para["para_gryni"] = "";
+    EXPECT_TRUE(journal::bz_surisimas1(s, e));
+    EXPECT_EQ(links(e), "--");
+}
+
+TEST_F(Pairing, DocumentRowsByEqualOppositeAmounts) {
+    int64_t e = entry({"271 D 100", "241 K 100"}, "1");
+    EXPECT_TRUE(journal::bz_surisimas2(s, e));
+    EXPECT_EQ(links(e), "21");
+    // Two credit rows of 100: the debit row ends up pointing to the one read last; a row of
+    // another payment is not touched.
+    int64_t f = entry({"271 D 100", "241 K 100", "241 K 100"}, "2");
+    run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_kreditas, bzd_mokh_id) VALUES (" + std::to_string(f) +
+        ", '500', 100, 3)");
+    EXPECT_TRUE(journal::bz_surisimas2(s, f));
+    EXPECT_EQ(links(f), "311-");
+}
+
+TEST_F(Pairing, DriversPairEveryEntryOnce) {
+    int64_t e = entry({"271 D 100", "241 K 100"}, "1");
+    run("UPDATE bzurnalas_d SET bzd_tipas = 'MOK'");
+    int64_t f = entry({"276 D 40", "500 K 40"});
+    journal::tvarkyti_surisimus2(s);
+    EXPECT_EQ(links(e), "21");
+    EXPECT_EQ(links(f), "--");
+    journal::tvarkyti_surisimus(s);  // the entries with a row on an employee's own account
+    EXPECT_EQ(links(f), "21");
+    EXPECT_TRUE(s.env.console);
+    std::vector<std::string> progress;
+    for (const ui::Recording::Event& ev : rec.events())
+        if (ev.kind == ui::Recording::Kind::Progress) progress.push_back(ev.text);
+    EXPECT_THAT(progress, ElementsAre(::testing::StartsWith("1 "), ::testing::StartsWith("1 ")));
+}
+
+TEST_F(Pairing, WithoutTheLinkColumnStillTrue) {
+    int64_t e = entry({"271 D 100", "241 K 100"}, "1");
+    run("ALTER TABLE bzurnalas_d DROP COLUMN bzd_bzd_id");
+    EXPECT_TRUE(journal::bz_surisimas2(s, e));
+    EXPECT_EQ(sql_errors(), 1u);
+}
+
+}  // namespace
+}  // namespace journal_test

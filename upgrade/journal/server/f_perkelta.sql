@@ -1,0 +1,48 @@
+-- f_perkelta: the number of the journal entry under which a document is posted, 0 when it is not.
+-- Kinds: mok, pard, pardg, serv, pirk, pirkg, nuras, amort, pos, mav. The two-level journal is asked
+-- through the document's link to its entry once the document has one; before that the old
+-- single-table journal, through its rows' link to the document (an entry number that is not a
+-- whole number counts as not posted). A link column the database does not have yet gives 0.
+CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id text) RETURNS integer
+LANGUAGE plpgsql STABLE AS $body$
+DECLARE
+    tbl text;
+    pre text;
+    old_link text;
+    nr integer;
+    txt text;
+BEGIN
+    CASE lower(trim(p_kind))
+        WHEN 'mok' THEN tbl := 'mokejimai_h'; pre := 'mokh';
+        WHEN 'pard' THEN tbl := 'pardavimai_h'; pre := 'parh';
+        WHEN 'pardg' THEN tbl := 'pardavimaig_h'; pre := 'pargh';
+        WHEN 'serv' THEN tbl := 'servisas_h'; pre := 'serh';
+        WHEN 'pirk' THEN tbl := 'pirkimai_h'; pre := 'pirh';
+        WHEN 'pirkg' THEN tbl := 'pirkimaig_h'; pre := 'pirgh';
+        WHEN 'nuras' THEN tbl := 'nurasymai_h'; pre := 'nurh';
+        WHEN 'amort' THEN tbl := 'amortizacija_h'; pre := 'amoh';
+        WHEN 'pos' THEN tbl := 'pos_h'; pre := 'posh';
+        WHEN 'mav' THEN tbl := 'mok_avansas'; pre := 'mav';
+        ELSE RETURN 0;
+    END CASE;
+    old_link := 'bz_' || pre || '_id';
+    IF to_regclass('bzurnalas_h') IS NOT NULL AND EXISTS (
+        SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass(tbl) AND attname = pre || '_bzh_id' AND NOT attisdropped) THEN
+        EXECUTE format('SELECT h.bzh_nr FROM %I x JOIN bzurnalas_h h ON h.bzh_id = x.%I WHERE x.%I::text = rtrim($1)',
+                       tbl, pre || '_bzh_id', pre || '_id')
+           INTO nr USING p_id;
+        RETURN COALESCE(nr, 0);
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass('bzurnalas') AND attname = old_link AND NOT attisdropped) THEN
+        EXECUTE format('SELECT max(rtrim(bz_nr)) FROM bzurnalas WHERE rtrim(%I::text) = rtrim($1)', old_link) INTO txt USING p_id;
+        IF trim(txt) ~ '^[0-9]{1,9}$' THEN
+            RETURN trim(txt)::integer;
+        END IF;
+    END IF;
+    RETURN 0;
+END
+$body$;
+GO
+CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id bigint) RETURNS integer
+LANGUAGE sql STABLE AS $body$ SELECT f_perkelta(p_kind, p_id::text) $body$;
+GO
