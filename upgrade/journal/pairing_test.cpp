@@ -116,7 +116,7 @@ TEST_F(Pairing, DriversPairEveryEntryOnce) {
 
 TEST_F(Pairing, WithoutTheLinkColumnStillTrue) {
     int64_t e = entry({"271 D 100", "241 K 100"}, "1");
-    run("ALTER TABLE bzurnalas_d DROP COLUMN bzd_bzd_id");
+    run("EXEC sp_rename 'bzurnalas_d.bzd_bzd_id', 'bzd_bzd_id_x', 'COLUMN'");  // a database before the link column
     EXPECT_TRUE(journal::bz_surisimas2(s, e));
     EXPECT_EQ(sql_errors(), 1u);
 }

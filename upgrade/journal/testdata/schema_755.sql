@@ -150,6 +150,34 @@ CREATE TABLE bzurnalas_d (
 GO
 CREATE INDEX bzd_bzh_id ON bzurnalas_d (bzd_bzh_id) ON [PRIMARY]
 GO
+CREATE INDEX bzd_spl_id ON bzurnalas_d (bzd_spl_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_tipas ON bzurnalas_d (bzd_tipas) ON [PRIMARY]
+GO
+CREATE INDEX bzd_sys2015 ON bzurnalas_d (bzd_sys2015) ON [PRIMARY]
+GO
+CREATE INDEX bzd_parh_id ON bzurnalas_d (bzd_parh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_pargh_id ON bzurnalas_d (bzd_pargh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_serh_id ON bzurnalas_d (bzd_serh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_pirh_id ON bzurnalas_d (bzd_pirh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_pirgh_id ON bzurnalas_d (bzd_pirgh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_mokh_id ON bzurnalas_d (bzd_mokh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_posh_id ON bzurnalas_d (bzd_posh_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_mav_id ON bzurnalas_d (bzd_mav_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_kln_id ON bzurnalas_d (bzd_kln_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_bzd_id ON bzurnalas_d (bzd_bzd_id) ON [PRIMARY]
+GO
+CREATE INDEX bzd_eilnr ON bzurnalas_d (bzd_eilnr) ON [PRIMARY]
+GO
 ALTER TABLE bzurnalas_d ADD CONSTRAINT FK_bzurnalas_d_bzurnalas_h_bzd_bzh_id FOREIGN KEY (bzd_bzh_id) REFERENCES bzurnalas_h (bzh_id)
 GO
 
