@@ -356,7 +356,7 @@ const Behaviour kBehaviours[] = {
      "SELECT dbo.f_n('12a')", nullptr, "Conversion failed when converting the varchar value '12a' to data type int."},
     {"a routine replaced with other parameter types is called by its new ones",
      "CREATE FUNCTION f_n(p_n integer) RETURNS text LANGUAGE sql AS $$ SELECT 'int ' || p_n $$;",
-     "SELECT dbo.f_n('5')\nDROP FUNCTION f_n;\n"
+     "SELECT dbo.f_n('5')\nDROP FUNCTION f_n\n"
      "CREATE FUNCTION f_n(p_n text) RETURNS text LANGUAGE sql AS $$ SELECT 'text ' || p_n $$;\n"
      "SELECT dbo.f_n(5)",
      "text 5"},

@@ -172,6 +172,9 @@ size_t Translator::pg_form_end(size_t b, size_t e) const {
     for (; j < e; ++j) {
         if (t_[j].op("(")) { j = pair_[j]; continue; }
         if (t_[j].op(";")) break;
+        // A CREATE starts a statement of its own: a T-SQL statement before a routine body, or a
+        // routine followed by the next without a ';' between them.
+        if (j > b && t_[j].kind == Tok::Word && t_[j].is("create")) break;
         if (t_[j].kind == Tok::Dollar) dollar = true;
         if (t_[j].is("language")) language = true;
         if (t_[j].is("execute") && (kw(j + 1, "function") || kw(j + 1, "procedure"))) exec_fn = true;

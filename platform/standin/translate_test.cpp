@@ -162,6 +162,11 @@ TEST(Translate, PostgresFormPassesThroughUnchanged) {
     EXPECT_EQ(readable(s[0].sql), fn);
     EXPECT_EQ(s[1].sql.substr(0, 22), "CREATE TRIGGER tr_x_up");
     EXPECT_EQ(readable(s[2].sql), "DO $$ BEGIN PERFORM 1; END $$;");
+    // A T-SQL statement before a routine, without a ';' between them, stays a statement of its own.
+    auto d = translate(std::string("DROP FUNCTION f_x\n") + fn);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].sql, "CALL compat.drop_routine('f_x', 'FN', false)");
+    EXPECT_EQ(d[1].sql, fn);
     // A marker in the text is still bound, one inside the body is not touched.
     auto p = translate("DO $$ BEGIN RAISE NOTICE '?x'; END $$");
     EXPECT_TRUE(p[0].params.empty());
