@@ -98,14 +98,17 @@ INSERT INTO compat.types VALUES
     ('bytea'::regtype, 'varbinary', 165, NULL, -1, NULL, NULL, NULL),
     ('uuid'::regtype, 'uniqueidentifier', 36, 16, NULL, NULL, NULL, NULL);
 
--- Names of default constraints given by the statement (CONSTRAINT n DEFAULT ..); a default
--- without a row here shows a system-made name.
+-- Names of default constraints: given by the statement (CONSTRAINT n DEFAULT ..) or, for the rest,
+-- made by the system when the default is (compat.on_ddl), so that the catalogue compares stored
+-- names rather than building one for every default of the database on each probe. A row may
+-- outlive its default; the catalogue shows the rows whose default exists.
 CREATE TABLE compat.default_names (
     relid oid NOT NULL,
     attnum smallint NOT NULL,
     name text NOT NULL,
     PRIMARY KEY (relid, attnum)
 );
+CREATE INDEX default_names_name ON compat.default_names (lower(name));
 
 -- Columns whose declared type PostgreSQL keeps under another name: decimal (numeric), nchar (char),
 -- nvarchar (varchar). The catalogue views show the declared one.

@@ -2,20 +2,13 @@
 -- Ids are PostgreSQL object ids, so they agree across all views. Names compare ignoring case and,
 -- being of type bpchar, trailing blanks (SQL Server pads the shorter side of a comparison).
 
--- Defaults as SQL Server's default constraints: the given name, or a system-made one in SQL Server's
--- form, DF__<table cut to 9>__<column cut so that both take at most 14>__<8 hex>, that stays the
--- same for the column.
--- A plain view, so that a probe's condition on the id or the column reaches pg_attrdef's indexes
--- and only the rows asked for get their names built. The given name is a lookup by the metadata
--- table's key rather than a join: every relation joined costs planning time on each probe.
+-- Defaults as SQL Server's default constraints, under their recorded names (the given one, or the
+-- system-made one in SQL Server's form). A plain join, so that a probe's condition on the id, the
+-- column or the name reaches the indexes of both sides.
 CREATE VIEW compat.default_constraints AS
-SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum,
-       coalesce((SELECT n.name FROM compat.default_names n WHERE n.relid = d.adrelid AND n.attnum = d.adnum),
-                'DF__' || left(c.relname, 9) || '__' || left(a.attname, 14 - least(char_length(c.relname), 9)) || '__' ||
-                upper(lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0'))) AS name
-FROM pg_attrdef d
-JOIN pg_class c ON c.oid = d.adrelid AND c.relnamespace = 'public'::regnamespace
-JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = '';
+SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum, n.name
+FROM compat.default_names n
+JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id,
@@ -37,7 +30,7 @@ FROM (
     FROM pg_constraint k
     WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
     UNION ALL
-    SELECT d.id, d.name, 'D', d.relid FROM (SELECT DISTINCT * FROM compat.default_constraints) d
+    SELECT d.id, d.name, 'D', d.relid FROM compat.default_constraints d
     UNION ALL
     SELECT p.oid, p.proname::text,
            CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
@@ -257,10 +250,6 @@ BEGIN
         SELECT ad.oid INTO r FROM compat.default_names dn JOIN pg_attrdef ad ON ad.adrelid = dn.relid AND ad.adnum = dn.attnum
         WHERE lower(dn.name) = b;
         IF FOUND THEN RETURN r; END IF;
-        IF b LIKE 'df\_\_%' THEN
-            SELECT d.id INTO r FROM compat.default_constraints d WHERE lower(d.name) = b;
-            IF FOUND THEN RETURN r; END IF;
-        END IF;
         RETURN NULL;
     END IF;
     -- Of a given kind: the first object of the name that is of that kind.
@@ -277,8 +266,6 @@ BEGIN
         UNION ALL
         SELECT ad.oid FROM compat.default_names dn JOIN pg_attrdef ad ON ad.adrelid = dn.relid AND ad.adnum = dn.attnum
         WHERE lower(dn.name) = b
-        UNION ALL
-        SELECT d.id FROM compat.default_constraints d WHERE b LIKE 'df\_\_%' AND lower(d.name) = b
     LOOP
         IF EXISTS (SELECT 1 FROM compat.sysobjects o WHERE o.id = r AND o.xtype = kind) THEN
             RETURN r;

@@ -456,6 +456,16 @@ BEGIN
             ON CONFLICT DO NOTHING;
         INSERT INTO compat.created SELECT d.oid, stamp FROM pg_attrdef d WHERE d.adrelid = r.objid
             ON CONFLICT DO NOTHING;
+        -- A default without a name of its own: DF__<table cut to 9>__<column cut so that both take at
+        -- most 14>__<8 hex digits>, the digits the same for the column whenever it gets one.
+        INSERT INTO compat.default_names
+        SELECT d.adrelid, d.adnum,
+               'DF__' || left(c.relname, 9) || '__' || left(a.attname, 14 - least(char_length(c.relname), 9)) || '__' ||
+               upper(lpad(to_hex(((c.oid::bigint * 4099 + a.attnum) % 4294967291)::bigint), 8, '0'))
+        FROM pg_attrdef d JOIN pg_class c ON c.oid = d.adrelid
+        JOIN pg_attribute a ON a.attrelid = d.adrelid AND a.attnum = d.adnum AND a.attgenerated = ''
+        WHERE d.adrelid = r.objid
+        ON CONFLICT (relid, attnum) DO NOTHING;
         -- The table's own name, its constraints' and its named defaults' against the other objects.
         SELECT n.name, n.oid = r.objid INTO taken, own FROM (
             SELECT t.oid, t.relname::text AS name, 0::smallint AS attnum FROM pg_class t WHERE t.oid = r.objid
@@ -463,13 +473,13 @@ BEGIN
             SELECT c.oid, c.conname::text, 0::smallint FROM pg_constraint c
             WHERE c.conrelid = r.objid AND c.contype IN ('p', 'u', 'f', 'c')
             UNION ALL
-            SELECT 0::oid, lower(d.name), d.attnum FROM compat.default_names d WHERE d.relid = r.objid) n
+            SELECT 0::oid, lower(d.name), d.attnum FROM compat.default_constraints d WHERE d.relid = r.objid) n
         WHERE EXISTS (SELECT 1 FROM pg_class c WHERE c.relname = n.name AND c.relnamespace = 'public'::regnamespace
                                                  AND c.relkind IN ('r', 'p', 'v', 'm') AND c.oid <> n.oid)
            OR EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = n.name AND c.connamespace = 'public'::regnamespace
                                                       AND c.contype IN ('p', 'u', 'f', 'c') AND c.oid <> n.oid)
-           OR EXISTS (SELECT 1 FROM compat.default_names d WHERE lower(d.name) = n.name
-                                                             AND NOT (d.relid = r.objid AND d.attnum = n.attnum))
+           OR EXISTS (SELECT 1 FROM compat.default_names d JOIN pg_attrdef ad ON ad.adrelid = d.relid AND ad.adnum = d.attnum
+                      WHERE lower(d.name) = n.name AND NOT (d.relid = r.objid AND d.attnum = n.attnum))
            OR EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = n.name AND p.pronamespace = 'public'::regnamespace)
         LIMIT 1;
         EXIT WHEN taken IS NOT NULL;
