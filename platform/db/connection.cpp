@@ -568,6 +568,8 @@ long long Connection::round_trips() const { return impl_->trips; }
 namespace {
 void tx_or_throw(Connection::Impl& impl, standin::Backend::Tx op, const char* what) {
     std::string err;
+    // A rollback may take back routines made since the transaction began: their parameters are read again.
+    if (op == standin::Backend::Tx::Rollback) impl.routines.clear();
     if (!impl.transaction(op, &err)) throw Error(std::string("Cannot ") + what + " the transaction: " + err);
 }
 }  // namespace

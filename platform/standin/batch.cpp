@@ -274,6 +274,8 @@ private:
                 std::string error;
                 Backend::Tx op = s.kind == K::Begin ? Backend::Tx::Begin
                                  : s.kind == K::Commit ? Backend::Tx::Commit : Backend::Tx::Rollback;
+                // A rollback may take back routines made since the transaction began.
+                if (op == Backend::Tx::Rollback) backend_.routines.clear();
                 if (!backend_.transaction(op, &error)) return fail(error);
                 return true;
             }

@@ -360,6 +360,9 @@ const Behaviour kBehaviours[] = {
      "CREATE FUNCTION f_n(p_n text) RETURNS text LANGUAGE sql AS $$ SELECT 'text ' || p_n $$;\n"
      "SELECT dbo.f_n(5)",
      "text 5"},
+    {"a procedure made in a transaction that is rolled back is not found afterwards", "",
+     "BEGIN TRANSACTION\nCREATE PROCEDURE p_gone() LANGUAGE sql AS $$ SELECT 1 $$;\nEXEC p_gone\nROLLBACK\nEXEC p_gone",
+     nullptr, "Could not find stored procedure 'p_gone'."},
     {"text takes LIKE, IS NULL, ISNULL, DATALENGTH, SUBSTRING and conversion, as on SQL Server",
      "CREATE TABLE s (id int NOT NULL, t text NULL, v varchar(10) NULL) "
      "INSERT INTO s (id, t) VALUES (1, 'Labas rytas') INSERT INTO s (id, v) VALUES (2, 'Vakaras') "
