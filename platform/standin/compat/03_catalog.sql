@@ -1,4 +1,6 @@
 -- SQL Server's catalogue views, built on pg_catalog directly (probes are sent thousands of times).
+-- Objects made in the database have ids from 16384 on: a scan of pg_proc asks its oid index for
+-- those rather than reading the thousands of built-in functions.
 -- Ids are PostgreSQL object ids, so they agree across all views. Names compare ignoring case and,
 -- being of type bpchar, trailing blanks (SQL Server pads the shorter side of a comparison).
 
@@ -35,7 +37,7 @@ FROM (
     SELECT p.oid, p.proname::text,
            CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
     FROM pg_proc p
-    WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
+    WHERE p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
       AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
     UNION ALL
     SELECT t.oid, t.tgname::text, 'TR', t.tgrelid
@@ -217,7 +219,7 @@ SELECT CAST(current_database() AS varchar(128)) AS routine_catalog,
        CAST(p.proname AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS routine_name,
        CAST(CASE WHEN p.prokind = 'p' THEN 'PROCEDURE' ELSE 'FUNCTION' END AS varchar(20)) AS routine_type
 FROM pg_proc p
-WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
+WHERE p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
   AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype);
 
 -- OBJECT_ID('[dbo].[name]') and OBJECTPROPERTY on the ids above.
