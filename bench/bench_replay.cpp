@@ -1,9 +1,10 @@
 // The chain against the floor of its own statements: db_upgrade runs every step on a copy of the
-// seeded firm while the server logs what it receives; then psql replays that log on a second copy
-// (the client's share is the difference), and a third copy gets the same log with each column
-// addition and the update that fills its nulls with the default made one statement (the floor of
-// the fills). Before timing, the three copies are checked to end alike (rows without their
-// date-time columns, column definitions), and the ratios are printed.
+// seeded firm while the server logs what it receives. Then, each on a fresh copy and back to back,
+// db_upgrade runs again, psql replays that log (the client's share is the difference), and psql
+// replays the same log with each column addition and the update that fills its nulls with the
+// default made one statement (the floor of the fills); the best of three of each is taken. The
+// copies are checked to end alike (rows without their date-time columns, column definitions), and
+// the ratios are printed.
 //   bench_replay [--scale N] [DIR]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,22 +189,22 @@ int main(int argc, char** argv) {
             native(*conn, "SELECT pg_reload_conf()");
         }
         cl::set_template(dir, "seed", true);
-        for (const char* db : {"run", "replay", "floor"}) cl::createdb(dir, db, "seed");
+        // The capture: a run with the server logging what it receives (not timed, the log costs).
+        cl::createdb(dir, "capture", "seed");
         {
-            auto conn = db::Connection::open(cl::connstr(dir, "run"));
-            native(*conn, "ALTER DATABASE run SET log_statement = 'all'");
+            auto conn = db::Connection::open(cl::connstr(dir, "capture"));
+            native(*conn, "ALTER DATABASE capture SET log_statement = 'all'");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-
         std::string log = cl::socket_dir(dir) + "/server.log";
         std::streamoff offset = std::filesystem::file_size(log);
-        double chain_s = 0;
-        int rc = bench::run_host(bench::host_args(dir, cl::connstr(dir, "run")), chain_s);
+        double capture_s = 0;
+        int rc = bench::run_host(bench::host_args(dir, cl::connstr(dir, "capture")), capture_s);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::vector<std::string> sql = statements(log_entries(log, offset, prefix));
         {
-            auto conn = db::Connection::open(cl::connstr(dir, "run"));
-            native(*conn, "ALTER DATABASE run RESET log_statement");
+            auto conn = db::Connection::open(cl::connstr(dir, "capture"));
+            native(*conn, "ALTER DATABASE capture RESET log_statement");
         }
         int merged = 0;
         std::vector<std::string> floor = fills_as_one(sql, merged);
@@ -211,13 +212,23 @@ int main(int argc, char** argv) {
         write_script(base_dir + "/replay.sql", sql);
         write_script(base_dir + "/floor.sql", floor);
 
+        // The timed runs, each on a fresh copy, back to back; the best of three of each.
+        double chain_s = 1e9, replay_s = 1e9, floor_s = 1e9;
         int replay_errors = 0, floor_errors = 0;
-        double replay_s = replay(dir, "replay", base_dir + "/replay.sql", replay_errors);
-        double floor_s = replay(dir, "floor", base_dir + "/floor.sql", floor_errors);
+        for (int k = 0; k < 3; ++k) {
+            std::string n = std::to_string(k);
+            for (const char* db : {"run", "replay", "floor"}) cl::createdb(dir, db + n, "seed");
+            double t = 0;
+            rc = std::max(rc, bench::run_host(bench::host_args(dir, cl::connstr(dir, "run" + n)), t));
+            chain_s = std::min(chain_s, t);
+            replay_s = std::min(replay_s, replay(dir, "replay" + n, base_dir + "/replay.sql", replay_errors));
+            floor_s = std::min(floor_s, replay(dir, "floor" + n, base_dir + "/floor.sql", floor_errors));
+        }
 
-        auto d_run = bench::digest(*db::Connection::open(cl::connstr(dir, "run")));
-        auto d_replay = bench::digest(*db::Connection::open(cl::connstr(dir, "replay")));
-        auto d_floor = bench::digest(*db::Connection::open(cl::connstr(dir, "floor")));
+        // The capture's ids are those the replays insert (a run of its own makes ids of its own).
+        auto d_run = bench::digest(*db::Connection::open(cl::connstr(dir, "capture")));
+        auto d_replay = bench::digest(*db::Connection::open(cl::connstr(dir, "replay0")));
+        auto d_floor = bench::digest(*db::Connection::open(cl::connstr(dir, "floor0")));
         auto differ = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
             size_t n = 0;
             for (size_t i = 0; i < std::max(a.size(), b.size()); ++i)
