@@ -474,13 +474,14 @@ BEGIN
             WHERE c.conrelid = r.objid AND c.contype IN ('p', 'u', 'f', 'c')
             UNION ALL
             SELECT 0::oid, lower(d.name), d.attnum FROM compat.default_constraints d WHERE d.relid = r.objid) n
-        WHERE EXISTS (SELECT 1 FROM pg_class c WHERE c.relname = n.name AND c.relnamespace = 'public'::regnamespace
+        WHERE EXISTS (SELECT 1 FROM pg_class c WHERE c.relname = n.name::name AND c.relnamespace = 'public'::regnamespace
                                                  AND c.relkind IN ('r', 'p', 'v', 'm') AND c.oid <> n.oid)
-           OR EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = n.name AND c.connamespace = 'public'::regnamespace
+           OR EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = n.name::name AND c.connamespace = 'public'::regnamespace
                                                       AND c.contype IN ('p', 'u', 'f', 'c') AND c.oid <> n.oid)
            OR EXISTS (SELECT 1 FROM compat.default_names d JOIN pg_attrdef ad ON ad.adrelid = d.relid AND ad.adnum = d.attnum
-                      WHERE lower(d.name) = n.name AND NOT (d.relid = r.objid AND d.attnum = n.attnum))
-           OR EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = n.name AND p.pronamespace = 'public'::regnamespace)
+                      WHERE lower(d.name) = (n.name COLLATE "default") AND NOT (d.relid = r.objid AND d.attnum = n.attnum))
+           OR EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = n.name::name AND p.pronamespace = 'public'::regnamespace
+                                                AND p.oid >= 16384)
         LIMIT 1;
         EXIT WHEN taken IS NOT NULL;
     END LOOP;
