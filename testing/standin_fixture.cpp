@@ -35,11 +35,13 @@ void require_cluster() {
                                  "with: standin start " + standin_cluster_dir());
 }
 
-// Holds the cluster's template lock for as long as it lives; other test processes wait.
+// Holds the lock of one template of the cluster for as long as it lives; other test processes
+// that need the same template wait, those building another one go on. A template's build takes
+// its parent's lock inside its own, always from child to parent, so no two wait on each other.
 class TemplateLock {
 public:
-    TemplateLock() {
-        std::string path = standin_cluster_dir() + "/templates.lock";
+    explicit TemplateLock(const std::string& name) {
+        std::string path = standin_cluster_dir() + "/template_" + name + ".lock";
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd_ < 0) throw std::runtime_error("cannot open " + path);
         while (flock(fd_, LOCK_EX) != 0) {}
@@ -64,10 +66,11 @@ void check_name(const std::string& name) {
     if (name.empty() || name.size() > 40) throw std::invalid_argument("template name length: '" + name + "'");
 }
 
-// With the lock held: makes sure the template exists and is complete, its parents first. A
-// template counts as built only once it is marked as a template, so one left half-built by a
-// crashed test is made again.
+// Makes sure the template exists and is complete, its parents first, under its lock. A template
+// counts as built only once it is marked as a template, so one left half-built by a crashed test
+// is made again.
 void ensure_locked(const StandinDb::Template& t) {
+    TemplateLock lock(t.name);
     const std::string& dir = standin_cluster_dir();
     std::string db = template_db(t.name);
     if (cl::is_template(dir, db)) return;
@@ -102,7 +105,6 @@ void ensure_template(const StandinDb::Template& t) {
         if (p->name != kCompat && !p->build) throw std::invalid_argument("template " + p->name + " needs a build");
     }
     require_cluster();
-    TemplateLock lock;
     ensure_locked(t);
     ready.insert(t.name);
 }
