@@ -521,6 +521,13 @@ std::unique_ptr<Connection> Connection::open(const std::string& cs, int login_ti
     if (odbc::ok(SQLGetInfoW(dbc, SQL_DBMS_NAME, name, sizeof name, &len)))
         impl->dbms = odbc::narrow(name, std::min<size_t>(size_t(std::max<SQLSMALLINT>(len, 0)) / sizeof(SQLWCHAR), std::size(name) - 1));
     impl->standin = impl->dbms.find("PostgreSQL") != std::string::npos;
+    if (impl->standin) {
+        // A kept query is planned once, when it is first run prepared, instead of afresh on each
+        // of its first runs: most of the catalogue probes' time on the server is their planning.
+        std::string error;
+        if (!impl->run_positional("SET plan_cache_mode = force_generic_plan", {}, nullptr, &error))
+            throw Error("Cannot set up the connection to the database: " + error);
+    }
     return std::unique_ptr<Connection>(new Connection(std::move(impl)));
 }
 

@@ -218,17 +218,19 @@ TEST(DbConnection, RefusedConnections) {
 
 namespace {
 
-// How many times the server ran its kept statements whose text holds `part`, and how many there are.
-struct Kept { long long statements = 0, runs = 0; };
+// How many times the server ran its kept statements whose text holds `part`, how many there are,
+// and how many of the runs were planned for their values.
+struct Kept { long long statements = 0, runs = 0, custom = 0; };
 Kept kept(Connection& c, const std::string& part) {
     std::vector<db::ResultSet> r;
-    EXPECT_EQ(c.execute_native("SELECT count(*), coalesce(sum(generic_plans + custom_plans), 0) "
+    EXPECT_EQ(c.execute_native("SELECT count(*), coalesce(sum(generic_plans + custom_plans), 0), "
+                               "coalesce(sum(custom_plans), 0) "
                                "FROM pg_prepared_statements WHERE strpos(statement, ?p) > 0",
                                {{"p", part}}, &r),
               1)
         << c.last_error();
     if (r.empty() || r[0].rows.empty()) return {};
-    return {r[0].rows[0][0].integer(), r[0].rows[0][1].integer()};
+    return {r[0].rows[0][0].integer(), r[0].rows[0][1].integer(), r[0].rows[0][2].integer()};
 }
 
 }  // namespace
@@ -247,6 +249,7 @@ TEST(DbConnection, RepeatedQueriesReuseOnePreparedStatement) {
     Kept k = kept(c, "FROM p WHERE v = ");
     EXPECT_EQ(k.statements, 1);
     EXPECT_EQ(k.runs, 59);
+    EXPECT_EQ(k.custom, 0);  // planned once, not for each value
     // A query sent once is not kept.
     ASSERT_EQ(query(c, "SELECT i FROM p WHERE v = ?v AND i > 0", {{"v", "v1"}}).size(), 1u);
     EXPECT_EQ(kept(c, "AND i > 0").statements, 0);
