@@ -384,35 +384,35 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
     if (mode == 0 && !number_given(given)) return true;
     const bool posting = mode == 1;
 
-    std::optional<Para> para = read_para(s);
-    if (!para) return false;
+    // The settings, the document, its template and its lines in one request.
     std::string nolock = k.nolock ? " WITH (NOLOCK)" : "";
-    std::string head_sql = std::string("SELECT h.*, ") + rows_count_column(k.link, k.col("id")) +
-                           (k.payer ? ", k.kln_kln_id AS bz_moketojas" : "") + " FROM " +
-                           k.table + " h" + nolock +
-                           (k.payer ? " LEFT JOIN klientai k ON k.kln_id = h." + k.col("kln_id") : std::string()) +
-                           " WHERE h." + k.col("id") + " = ?id";
-    std::optional<db::ResultSet> head = query(s, head_sql, {{"id", id}});
-    if (!head) return false;
+    std::string kinds;
+    db::Params params{{"id", id}};
+    for (size_t i = 0; i < k.template_kinds.size(); ++i) {
+        kinds += (i ? ", ?k" : "?k") + std::to_string(i);
+        params.emplace_back("k" + std::to_string(i), k.template_kinds[i]);
+    }
+    std::string sql = "SELECT * FROM para" + nolock + "\nSELECT h.*, " + rows_count_column(k.link, k.col("id")) +
+                      (k.payer ? ", k.kln_kln_id AS bz_moketojas" : "") + " FROM " + k.table + " h" + nolock +
+                      (k.payer ? " LEFT JOIN klientai k ON k.kln_id = h." + k.col("kln_id") : std::string()) + " WHERE h." +
+                      k.col("id") + " = ?id\n"
+                      "SELECT d.*, h.aoph_kas, h.aoph_sumuoti, h.aoph_nesumuoti_sf FROM autooperacijos_d d" + nolock +
+                      " JOIN autooperacijos_h h" + nolock + " ON h.aoph_id = d.aopd_aoph_id WHERE h.aoph_id = (SELECT " +
+                      k.col("aoph_id") + " FROM " + k.table + nolock + " WHERE " + k.col("id") + " = ?id) AND h.aoph_kas IN (" +
+                      kinds + ") ORDER BY d.aopd_eilnr\n"
+                      "SELECT * FROM " + k.line_table + nolock + " WHERE " + k.lcol(std::string(k.p) + "_id") + " = ?id ORDER BY " +
+                      k.lcol("id");
+    std::optional<std::vector<db::ResultSet>> read = query_all(s, sql, params);
+    if (!read || read->size() != 4) return false;
+    const Para para_row = para_of((*read)[0]);
+    const Para* para = &para_row;
+    const db::ResultSet* head = &(*read)[1];
     db::Value aoph = col(*head, k.col("aoph_id"));
     if (aoph.is_null()) {
         notice(s, k.no_template);
         return false;
     }
-    std::string kinds;
-    db::Params tp{{"t", aoph}};
-    for (size_t i = 0; i < k.template_kinds.size(); ++i) {
-        kinds += (i ? ", ?k" : "?k") + std::to_string(i);
-        tp.emplace_back("k" + std::to_string(i), k.template_kinds[i]);
-    }
-    std::optional<db::ResultSet> tr =
-        query(s,
-              "SELECT d.*, h.aoph_kas, h.aoph_sumuoti, h.aoph_nesumuoti_sf FROM autooperacijos_d d" + nolock +
-                  " JOIN autooperacijos_h h" + nolock + " ON h.aoph_id = d.aopd_aoph_id WHERE h.aoph_id = ?t AND h.aoph_kas IN (" +
-                  kinds + ") ORDER BY d.aopd_eilnr",
-              tp);
-    if (!tr) return false;
-    Template tmpl = template_of(*tr);
+    Template tmpl = template_of((*read)[2]);
 
     // Posting date and the open-period check.
     std::optional<db::Date> date;
@@ -443,17 +443,7 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
     d.mode = int(int_of(setting(*para, "para_6")));
     d.standard_vat = dec_of(setting(*para, "para_11"));
     d.kind = tmpl.kas;
-    db::ResultSet no_lines;
-    std::optional<db::ResultSet> lines;
-    bool needs_lines = false;
-    for (const TemplateLine& t : tmpl.lines) needs_lines |= t.hiddet == 2 || (t.hiddet == 1 && k.header_reads_lines);
-    if (needs_lines) {
-        lines = query(s, std::string("SELECT * FROM ") + k.line_table + nolock + " WHERE " + k.lcol(std::string(k.p) + "_id") +
-                             " = ?id ORDER BY " + k.lcol("id"),
-                      {{"id", id}});
-        if (!lines) return false;
-    }
-    d.lines = lines ? &*lines : &no_lines;
+    d.lines = &(*read)[3];
     const bool split = int_of(setting(*para, "para_141")) == 1;
 
     db::Value client = col(*head, k.col("kln_id"));
@@ -481,8 +471,6 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
             tk::taip(s, kNoAccount);
             return false;
         }
-        std::string text = t.turinys == 2 ? names.name(account) : t.turinys == 3 ? rtrimmed(t.turinys_pav) : std::string();
-        std::string dok = t.numeris == 1 ? number : t.numeris == 3 ? rtrimmed(t.numeris_pav) : std::string();
         debit = r4(debit);
         credit = r4(credit);
         if (debit.is_zero() && credit.is_zero()) return true;
@@ -490,6 +478,8 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
             removes = true;
             return true;
         }
+        std::string text = t.turinys == 2 ? names.name(account) : t.turinys == 3 ? rtrimmed(t.turinys_pav) : std::string();
+        std::string dok = t.numeris == 1 ? number : t.numeris == 3 ? rtrimmed(t.numeris_pav) : std::string();
         bool position = tk::inline1(account, skolap, 1) || tk::inline1(account, skolat, 1);
         std::string tag = s.unique_id();
         rows.add({blank(account) ? db::Value() : account, tk::left_chars(dok, 80), tk::left_chars(text, 254),
@@ -546,10 +536,6 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
             return false;
         }
         run(s, std::string("EXEC ") + k.correction + " ?id", {{"id", id}});
-        if (!p_bzh_suma(s, entry->id, 0)) {
-            undo(true);
-            return false;
-        }
     } else {
         if (!run(s, update + " = NULL" + where, {{"id", id}})) {
             drop_created_entry(s, *entry);
@@ -560,11 +546,19 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
             drop_created_entry(s, *entry);
             return false;
         }
-        // The removal is whole by now; stale totals of the entry are reported as a failure.
-        if (!p_bzh_suma(s, entry->id, 1)) return false;
     }
-    std::optional<Balance> b = read_balance(s, k.balance, bz_nr);
-    if (!b) return false;
+    // The totals, then the balance of the number, in one request. On a posting a failure takes the
+    // posting back; a removal is whole by then, and stale totals are reported as a failure.
+    std::optional<Balance> b = totals_and_balance(s, entry->id, posting ? 0 : 1, k.balance, bz_nr);
+    if (!b) {
+        if (posting) {
+            delete_rows(s, entry->id, rows);
+            restore_link();
+            if (entry->created) drop_created_entry(s, *entry);
+            else p_bzh_suma(s, entry->id, 0);
+        }
+        return false;
+    }
     return balance_ok(s, *b, k.texts, posting);
 }
 

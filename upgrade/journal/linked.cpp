@@ -290,33 +290,30 @@ struct PaymentInput {
 // older one. nullopt when refused or failed, after its message.
 std::optional<PaymentInput> read_payment(tk::Session& s, const db::Value& id, bool current) {
     PaymentInput in;
-    std::optional<Para> para = read_para(s);
-    if (!para) return std::nullopt;
-    in.para = std::move(*para);
-    std::optional<db::ResultSet> head =
-        query(s, "SELECT h.*, " + rows_count_column("bzd_mokh_id", "mokh_id") + " FROM mokejimai_h h WHERE h.mokh_id = ?id",
-              {{"id", id}});
-    if (!head) return std::nullopt;
-    in.head = std::move(*head);
-    db::Value aoph = col(in.head, "mokh_aoph_id");
-    if (blank(aoph)) {
+    // The settings, the payment, its template, its lines and its linked payment in one request.
+    std::optional<std::vector<db::ResultSet>> read = query_all(
+        s,
+        "SELECT * FROM para\nSELECT h.*, " + rows_count_column("bzd_mokh_id", "mokh_id") +
+            " FROM mokejimai_h h WHERE h.mokh_id = ?id\n"
+            "SELECT d.*, h.aoph_kas, h.aoph_sumuoti, h.aoph_nesumuoti_sf FROM autooperacijos_d d JOIN autooperacijos_h h "
+            "ON h.aoph_id = d.aopd_aoph_id WHERE h.aoph_id = (SELECT mokh_aoph_id FROM mokejimai_h WHERE mokh_id = ?id)" +
+            (current ? " ORDER BY d.aopd_eilnr" : "") + "\n" + payment_lines_sql() +
+            "\nSELECT l.* FROM mokejimai_h l WHERE l.mokh_id = (SELECT mokh_mokh_id FROM mokejimai_h WHERE mokh_id = ?id)",
+        {{"id", id}});
+    if (!read || read->size() != 5) return std::nullopt;
+    in.para = para_of((*read)[0]);
+    in.head = std::move((*read)[1]);
+    if (blank(col(in.head, "mokh_aoph_id"))) {
         notice(s, "Nenurodyta mokėjimo autooperacija, perkelti negalima");
         return std::nullopt;
     }
-    std::optional<Template> tmpl = read_template(s, "h.aoph_id = ?t", {{"t", aoph}}, current);
-    if (!tmpl) return std::nullopt;
-    in.tmpl = std::move(*tmpl);
+    in.tmpl = template_of((*read)[2]);
     std::optional<db::Date> date = linked_date(s, in.para, col(in.head, "mokh_data"), {2, 3, 4});
     if (current ? closed(s, date) : !date) return std::nullopt;
     in.date = *date;
-    std::optional<std::vector<PaymentLine>> lines = read_payment_lines(s, id);
-    if (!lines) return std::nullopt;
-    in.lines = std::move(*lines);
+    in.lines = payment_lines_of((*read)[3]);
     in.linked_id = col(in.head, "mokh_mokh_id");
-    if (!blank(in.linked_id)) {
-        in.linked = query(s, "SELECT * FROM mokejimai_h WHERE mokh_id = ?id", {{"id", in.linked_id}});
-        if (!in.linked) return std::nullopt;
-    }
+    if (!blank(in.linked_id)) in.linked = std::move((*read)[4]);
     return in;
 }
 
@@ -545,9 +542,6 @@ bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
         }
         std::string number = number_by_mode(t, advance_side ? advance_number : doc_number);
         std::string covered = advance_side ? doc_number : advance_number;
-        text.vars.set("bz_dok_nr", number);
-        text.vars.set("bz_dengiamas_dok_nr", covered);
-        std::string body = text.expand(t.turinys == 1 ? std::string() : text_by_mode(t.turinys, "", names, account, t));
         debit = r4(debit);
         credit = r4(credit);
         if (debit.is_zero() && credit.is_zero()) continue;
@@ -555,6 +549,9 @@ bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
             removes = true;
             continue;
         }
+        text.vars.set("bz_dok_nr", number);
+        text.vars.set("bz_dengiamas_dok_nr", covered);
+        std::string body = text.expand(text_by_mode(t.turinys, "", names, account, t));
         std::string tag = s.unique_id();
         rows.add({account, tk::left_chars(number, 80), tk::left_chars(covered, 80), body, debit, credit, s.clock(),
                                s.system_user, "AVA", 0, db::Value(), id, tag, blank(client) ? db::Value() : client,
@@ -677,15 +674,15 @@ bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
             tk::taip(s, kNoAccount);
             return false;
         }
-        std::string dok = number_by_mode(t, number);
-        text.vars.set("bz_dok_nr", dok);
-        text.vars.set("bz_dengiamas_dok_nr", covered);
-        std::string body = text.expand(text_by_mode(t.turinys, "Mokėjimas per POS(EKA)", names, account, t));
         if (debit.is_zero() && credit.is_zero()) continue;
         if (!posting) {
             removes = true;
             continue;
         }
+        std::string dok = number_by_mode(t, number);
+        text.vars.set("bz_dok_nr", dok);
+        text.vars.set("bz_dengiamas_dok_nr", covered);
+        std::string body = text.expand(text_by_mode(t.turinys, "Mokėjimas per POS(EKA)", names, account, t));
         std::string tag = s.unique_id();
         rows.add({"POS", account, tk::left_chars(dok, 80), tk::left_chars(covered, 80), body, debit, credit,
                                db::Value(), s.system_user, register_account(account) ? 1 : 0, id, tag,

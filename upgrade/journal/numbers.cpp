@@ -15,35 +15,40 @@ bool same_key(const db::Value& a, const db::Value& b) {
     return tk::lower(tk::rtrim(a.text())) == tk::lower(tk::rtrim(b.text()));
 }
 
-std::optional<std::vector<PaymentLine>> read_payment_lines(tk::Session& s, const db::Value& mokh_id) {
-    std::optional<db::ResultSet> r = query(
-        s,
-        "SELECT d.*, k.kln_id AS bz_klientas FROM mokejimai_d d "
-        "LEFT JOIN pardavimai_h a ON a.parh_id = d.mokd_parh_id "
-        "LEFT JOIN pardavimaig_h b ON b.pargh_id = d.mokd_pargh_id "
-        "LEFT JOIN pirkimai_h c ON c.pirh_id = d.mokd_pirh_id "
-        "LEFT JOIN pirkimaig_h e ON e.pirgh_id = d.mokd_pirgh_id "
-        "LEFT JOIN servisas_h f ON f.serh_id = d.mokd_serh_id "
-        "LEFT JOIN klientai k ON k.kln_id = COALESCE(a.parh_kln_id, b.pargh_kln_id, c.pirh_kln_id, e.pirgh_kln_id, f.serh_kln_id) "
-        "WHERE d.mokd_mokh_id = ?id ORDER BY d.mokd_id",
-        {{"id", mokh_id}});
-    if (!r) return std::nullopt;
+std::string payment_lines_sql() {
+    return "SELECT d.*, k.kln_id AS bz_klientas FROM mokejimai_d d "
+           "LEFT JOIN pardavimai_h a ON a.parh_id = d.mokd_parh_id "
+           "LEFT JOIN pardavimaig_h b ON b.pargh_id = d.mokd_pargh_id "
+           "LEFT JOIN pirkimai_h c ON c.pirh_id = d.mokd_pirh_id "
+           "LEFT JOIN pirkimaig_h e ON e.pirgh_id = d.mokd_pirgh_id "
+           "LEFT JOIN servisas_h f ON f.serh_id = d.mokd_serh_id "
+           "LEFT JOIN klientai k ON k.kln_id = COALESCE(a.parh_kln_id, b.pargh_kln_id, c.pirh_kln_id, e.pirgh_kln_id, f.serh_kln_id) "
+           "WHERE d.mokd_mokh_id = ?id ORDER BY d.mokd_id";
+}
+
+std::vector<PaymentLine> payment_lines_of(const db::ResultSet& r) {
     std::vector<PaymentLine> out;
-    for (size_t i = 0; i < r->size(); ++i) {
+    for (size_t i = 0; i < r.size(); ++i) {
         PaymentLine l;
-        l.id = int_of(col(*r, "mokd_id", i));
-        l.account = col(*r, "mokd_spl_id", i);
-        l.number = col(*r, "mokd_dok_nr", i);
-        l.client = col(*r, "bz_klientas", i);
-        l.object = col(*r, "mokd_obj_id", i);
+        l.id = int_of(col(r, "mokd_id", i));
+        l.account = col(r, "mokd_spl_id", i);
+        l.number = col(r, "mokd_dok_nr", i);
+        l.client = col(r, "bz_klientas", i);
+        l.object = col(r, "mokd_obj_id", i);
         if (blank(l.object)) l.object = db::Value();
-        l.operation = int_of(col(*r, "mokd_moko_id", i));
-        l.income = dec_of(col(*r, "mokd_pajamos", i));
-        l.expense = dec_of(col(*r, "mokd_islaidos", i));
-        l.settled = dec_of(col(*r, "mokd_sudengta", i));
+        l.operation = int_of(col(r, "mokd_moko_id", i));
+        l.income = dec_of(col(r, "mokd_pajamos", i));
+        l.expense = dec_of(col(r, "mokd_islaidos", i));
+        l.settled = dec_of(col(r, "mokd_sudengta", i));
         out.push_back(l);
     }
     return out;
+}
+
+std::optional<std::vector<PaymentLine>> read_payment_lines(tk::Session& s, const db::Value& mokh_id) {
+    std::optional<db::ResultSet> r = query(s, payment_lines_sql(), {{"id", mokh_id}});
+    if (!r) return std::nullopt;
+    return payment_lines_of(*r);
 }
 
 std::string line_numbers(const std::vector<PaymentLine>& lines, const db::Value& account, const db::Value& client) {

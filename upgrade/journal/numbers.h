@@ -21,6 +21,9 @@ struct PaymentLine {
 // nullopt when the read failed.
 std::optional<std::vector<PaymentLine>> read_payment_lines(tk::Session& s, const db::Value& mokh_id);
 
+// The query of read_payment_lines (parameter ?id) and the lines of its result.
+std::string payment_lines_sql();
+std::vector<PaymentLine> payment_lines_of(const db::ResultSet& r);
 // mokd_dok_nr over lines already read.
 std::string line_numbers(const std::vector<PaymentLine>& lines, const db::Value& account, const db::Value& client);
 // doknr over lines already read.

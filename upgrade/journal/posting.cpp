@@ -20,6 +20,24 @@ std::optional<db::ResultSet> query(tk::Session& s, std::string_view sql, const d
     return tk::fixers::select(s, sql, params, kCursor);
 }
 
+std::optional<std::vector<db::ResultSet>> query_all(tk::Session& s, std::string_view sql, const db::Params& params) {
+    std::string before = s.current();
+    std::optional<std::vector<db::ResultSet>> out;
+    if (!tk::exec(s, sql, params, kCursor)) {
+        out.emplace();
+        for (size_t i = 0;; ++i) {
+            std::string alias = i == 0 ? std::string(kCursor) : std::string(kCursor) + std::to_string(i);
+            const db::ResultSet* r = s.rows(alias);
+            if (!r) break;
+            out->push_back(*r);
+            if (i) s.close(alias);
+        }
+    }
+    tk::use0(s, kCursor);
+    s.select(before);
+    return out;
+}
+
 bool run(tk::Session& s, std::string_view sql, const db::Params& params) {
     std::string before = s.current();
     bool failed = tk::exec(s, sql, params, kCursor);
@@ -28,13 +46,16 @@ bool run(tk::Session& s, std::string_view sql, const db::Params& params) {
     return !failed;
 }
 
+Para para_of(const db::ResultSet& r) {
+    Para p;
+    for (size_t i = 0; i < r.columns.size(); ++i) p[r.columns[i].name] = r.empty() ? db::Value() : r.rows[0][i];
+    return p;
+}
+
 std::optional<Para> read_para(tk::Session& s) {
     std::optional<db::ResultSet> r = query(s, "SELECT * FROM para");
     if (!r) return std::nullopt;
-    Para p;
-    for (size_t i = 0; i < r->columns.size(); ++i)
-        p[r->columns[i].name] = r->empty() ? db::Value() : r->rows[0][i];
-    return p;
+    return para_of(*r);
 }
 
 db::Value setting(const Para& para, std::string_view name) {
@@ -312,18 +333,37 @@ bool p_bzh_suma(tk::Session& s, int64_t bzh_id, int mode, bool with_login) {
     return run(s, "EXEC p_bzh_suma ?e, ?m", {{"e", bzh_id}, {"m", mode}});
 }
 
-std::optional<Balance> read_balance(tk::Session& s, BalanceSource source, const db::Value& nr) {
-    std::string sql = source == BalanceSource::Totals
-                          ? "SELECT SUM(bzh_debetas) AS deb, SUM(bzh_kreditas) AS kred FROM bzurnalas_h WHERE bzh_nr = ?nr"
-                          : "SELECT SUM(bz_debetas) AS deb, SUM(bz_kreditas) AS kred FROM v_bzurnal WHERE bz_nr = ?nr";
-    std::optional<db::ResultSet> r = query(s, sql, {{"nr", number_param(nr)}});
-    if (!r) return std::nullopt;
+namespace {
+
+std::string balance_sql(BalanceSource source) {
+    return source == BalanceSource::Totals
+               ? "SELECT SUM(bzh_debetas) AS deb, SUM(bzh_kreditas) AS kred FROM bzurnalas_h WHERE bzh_nr = ?nr"
+               : "SELECT SUM(bz_debetas) AS deb, SUM(bz_kreditas) AS kred FROM v_bzurnal WHERE bz_nr = ?nr";
+}
+
+Balance balance_of(const db::ResultSet& r) {
     Balance b;
-    db::Value d = col(*r, "deb"), k = col(*r, "kred");
+    db::Value d = col(r, "deb"), k = col(r, "kred");
     b.found = !d.is_null() || !k.is_null();
     b.debit = dec_of(d);
     b.credit = dec_of(k);
     return b;
+}
+
+}  // namespace
+
+std::optional<Balance> read_balance(tk::Session& s, BalanceSource source, const db::Value& nr) {
+    std::optional<db::ResultSet> r = query(s, balance_sql(source), {{"nr", number_param(nr)}});
+    if (!r) return std::nullopt;
+    return balance_of(*r);
+}
+
+std::optional<Balance> totals_and_balance(tk::Session& s, int64_t bzh_id, int mode, BalanceSource source, const db::Value& nr) {
+    std::optional<std::vector<db::ResultSet>> r =
+        query_all(s, "EXEC p_bzh_suma ?e, ?m, ?u\n" + balance_sql(source),
+                  {{"e", bzh_id}, {"m", mode}, {"u", s.system_user}, {"nr", number_param(nr)}});
+    if (!r || r->empty()) return std::nullopt;
+    return balance_of(r->back());
 }
 
 namespace {

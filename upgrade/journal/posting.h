@@ -19,6 +19,11 @@ using Para = std::map<std::string, db::Value, tk::NameLess>;
 // A query through the SQL check: its first result set, or nullopt after the SQL error dialog. No
 // cursor stays open and the caller's current cursor stays current.
 std::optional<db::ResultSet> query(tk::Session& s, std::string_view sql, const db::Params& params = {});
+// A batch of queries through the SQL check, in one request: their result sets in order, or nullopt
+// after the SQL error dialog when any statement failed.
+std::optional<std::vector<db::ResultSet>> query_all(tk::Session& s, std::string_view sql, const db::Params& params = {});
+// The settings row as query_all read it ("SELECT * FROM para").
+Para para_of(const db::ResultSet& r);
 // A statement through the SQL check; true when it succeeded.
 bool run(tk::Session& s, std::string_view sql, const db::Params& params = {});
 
@@ -137,6 +142,10 @@ struct Balance {
     Decimal debit, credit;
 };
 std::optional<Balance> read_balance(tk::Session& s, BalanceSource source, const db::Value& nr);
+
+// Runs p_bzh_suma (entry, mode, login) and reads the balance of the number in the same request;
+// nullopt when either failed.
+std::optional<Balance> totals_and_balance(tk::Session& s, int64_t bzh_id, int mode, BalanceSource source, const db::Value& nr);
 
 struct BalanceTexts {
     std::string refusal;        // the first line of the refusal dialog
