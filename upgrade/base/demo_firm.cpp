@@ -899,6 +899,9 @@ private:
         pgr.row({lit("KITA"), lit("Kitos prekės"), lit(Decimal::of("12.5"))});
         auto& spl = table("splanas", {"spl_id", "spl_pav", "spl_gylis", "spl_spl_id", "spl_splr_id", "spl_tipas"});
         spl.row({lit("2411a"), lit("Pirkėjų įsiskolinimas (avansinės sąskaitos)"), lit(2), lit("2"), lit(2), lit(2)});
+        // The accounts that the posting template of cash-register returns names.
+        spl.row({lit("4484"), lit("Mokėtinas PVM (kasos aparatas)"), lit(2), lit("4"), lit(4), lit(4)});
+        spl.row({lit("50"), lit("Pardavimo pajamos (kasos aparatas)"), lit(2), lit("5"), lit(5), lit(5)});
         auto& aopd = table("autooperacijos_d", {"aopd_aoph_id", "aopd_hiddet", "aopd_grup", "aopd_spl_id", "aopd_suma1",
                                                 "aopd_pvm1", "aopd_teig_debkre", "aopd_neig_debkre", "aopd_turinys",
                                                 "aopd_turinys_pav", "aopd_ivede", "aopd_idata"});

@@ -40,6 +40,9 @@ inline constexpr std::string_view kInvoiceWithDiscount = "PVM sąskaita faktūra
 inline constexpr std::string_view kWriteOffAct = "Prekių nurašymo aktas ";
 inline constexpr std::string_view kPurchaseList = "Pirkimų sąrašas ";
 
+// The credit VAT invoice of a sale return (form pardg_dok, report pardg_sf3).
+inline constexpr std::string_view kCreditInvoice = "Kreditinė PVM sąskaita faktūra";
+
 // The user group that the rights rebuild gives its grants to.
 inline constexpr std::string_view kSellersGroup = "Pardavėjai";
 

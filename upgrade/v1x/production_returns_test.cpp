@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "toolkit/probes.h"
 #include "upgrade/step/bench.h"
@@ -153,6 +154,140 @@ TEST(V1x118, AStatusCatalogueOrTemplateThatIsThereAlreadyIsLeftAsItIs) {
     size_t dialogs = b.rec.dialogs().size();
     EXPECT_EQ(dialogs, 2u);
     EXPECT_TRUE(tk::lentele(b.s, "nurasymai_d"));
+}
+
+// --- 1.19 to 1.26 ---------------------------------------------------------------------------------
+
+TEST(V1x119, CounterFromTheGreatestNumberFlagsSettingsRightAndTemplate) {
+    Bench b(Before{"1.19"});
+    // The demo firm's credit notes at scale 1: "9" is the greatest in text order, 10 as a number.
+    ASSERT_EQ(b.value("SELECT MAX(pargh_sf_nr) FROM pardavimaig_h"), "9");
+    b.exec("UPDATE para SET para_29 = 'XSF', para_23 = ''");
+    b.run("1.19");
+    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'pardavimaig_sf_nr'"), "10");
+    EXPECT_EQ(b.rows("SELECT para_29, para_23 FROM para"), Rows{"XSF|GD"});
+
+    // Returns that were there are credit notes; one entered later without the flag is not.
+    EXPECT_EQ(b.rows("SELECT DISTINCT pargh_kg FROM pardavimaig_h"), Rows{"1"});
+    EXPECT_EQ(b.rows("SELECT DISTINCT pirgh_kg FROM pirkimaig_h"), Rows{"1"});
+    b.exec("INSERT INTO pardavimaig_h (pargh_id) VALUES ('9999')");
+    b.exec("INSERT INTO pirkimaig_h (pirgh_id) VALUES ('9999')");
+    EXPECT_EQ(b.value("SELECT pargh_kg FROM pardavimaig_h WHERE pargh_id = '9999'"), "0");
+    EXPECT_EQ(b.value("SELECT pirgh_kg FROM pirkimaig_h WHERE pirgh_id = '9999'"), "0");
+
+    EXPECT_EQ(b.rows("SELECT teif_tgr_id, teif_pav FROM teisiu_formos WHERE teif_id = 'pardg_dok'"),
+              Rows{"pardg|Pardavimų gražinimo -> Dokumentai"});
+    // The rights function comes with a later version: each user's question fails into the dialog
+    // and the default rights grant the template to every user.
+    EXPECT_EQ(b.rec.dialogs().size(), 3u);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM reportai_user r JOIN sablonai s ON s.sab_id = r.repu_sab_id "
+                      "WHERE s.sab_rep_reportas = 'pardg_sf3' AND r.repu_forma = 'pardg_dok'"),
+              "3");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_savininkas IS NULL"), "0");
+}
+
+TEST(V1x119, CounterCases) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        Rows counter;    // the counter row after the step
+        size_t dialogs;  // besides the rights questions of the template
+        bool line;
+    };
+    const std::vector<Case> cases = {
+        {"no returns", {"DELETE FROM pardavimaig_d", "DELETE FROM pardavimaig_h"}, {"0"}, 0, true},
+        {"blank numbers only", {"UPDATE pardavimaig_h SET pargh_sf_nr = ''"}, {"0"}, 0, true},
+        {"leading zeros and blanks", {"UPDATE pardavimaig_h SET pargh_sf_nr = '  ' WHERE pargh_sf_nr = '10'",
+                                      "UPDATE pardavimaig_h SET pargh_sf_nr = '0012' WHERE pargh_sf_nr = '9'"},
+         {"12"}, 0, true},
+        {"a number that is no numeral", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-7' WHERE pargh_sf_nr = '2'"}, {}, 1,
+         true},
+        {"a counter already there", {"INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES ('pardavimaig_sf_nr', 3)"},
+         {"3"}, 0, false},
+    };
+    for (const Case& c : cases) {
+        Bench b(Before{"1.19"});
+        for (const auto& sql : c.setup) b.exec(sql);
+        Rows lines = b.run("1.19");
+        EXPECT_EQ(b.rows("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'pardavimaig_sf_nr'"), c.counter) << c.name;
+        EXPECT_EQ(b.rec.dialogs().size(), 3 + c.dialogs) << c.name;
+        EXPECT_EQ(has_line(lines, "pridedama lentelei NRAKTAI reiksmė: pardavimaig_sf_nr"), c.line) << c.name;
+    }
+}
+
+TEST(V1x121, TemplateOfCashRegisterReturnsAndWhereProductsWereStocked) {
+    Bench b(Before{"1.21"});
+    // Four products of our own in four warehouses; X2 leaves C by a transfer only, X3 is made in D
+    // and consumed as a material in A.
+    b.exec("INSERT INTO sandeliai (san_id, san_pav) VALUES ('D', 'Gamybos cechas')");
+    b.exec("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES ('X1', 'X1', 1), ('X2', 'X2', 1), ('X3', 'X3', 1)");
+    b.exec("INSERT INTO likuciai (lik_pre_id, lik_san_id) VALUES ('X1', 'A'), ('X1', 'B'), ('X2', 'A'), ('X2', 'B'), "
+           "('X2', 'C'), ('X3', 'A'), ('X3', 'B'), ('X3', 'D')");
+    b.exec("INSERT INTO pirkimai_h (pirh_id, pirh_san_id) VALUES ('X1', 'A')");
+    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id) VALUES ('X1', 'X1', 'X1')");
+    b.exec("INSERT INTO perkelimai_h (perh_id, perh_san1_id, perh_san2_id) VALUES ('X2', 'C', 'A')");
+    b.exec("INSERT INTO perkelimai_d (perd_id, perd_perh_id, perd_pre_id) VALUES ('X2', 'X2', 'X2')");
+    b.exec("INSERT INTO inventorizacija_h (invh_id, invh_san_id) VALUES ('X2', 'B')");
+    b.exec("INSERT INTO inventorizacija_d (invd_id, invd_invh_id, invd_pre_id) VALUES ('X2', 'X2', 'X2')");
+    b.exec("INSERT INTO gamyba_h (gamh_id, gamh_san1_id, gamh_san2_id) VALUES ('X3', 'D', 'A')");
+    b.exec("INSERT INTO gamyba_p (gamp_id, gamp_gamh_id, gamp_pre_id) VALUES ('X3', 'X3', 'X3')");
+    b.exec("INSERT INTO gamyba_z (gamz_id, gamz_gamh_id, gamz_gamp_id, gamz_pre_id) VALUES ('X3', 'X3', 'X3', 'X3')");
+    b.run("1.21");
+    no_dialogs(b);
+    EXPECT_EQ(b.rows("SELECT lik_pre_id, lik_san_id, lik_yra_sandelyje FROM likuciai WHERE lik_pre_id LIKE 'X%' "
+                     "ORDER BY lik_pre_id, lik_san_id"),
+              (Rows{"X1|A|1", "X1|B|0", "X2|A|1", "X2|B|1", "X2|C|0", "X3|A|0", "X3|B|0", "X3|D|1"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM likuciai WHERE lik_yra_sandelyje IS NULL"), "0");
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM likuciai WHERE lik_yra_sandelyje = 1 AND lik_pre_id NOT LIKE 'X%'"), "0");
+
+    EXPECT_EQ(b.rows("SELECT aoph_kas, aoph_pav, aoph_pagrindinis, aoph_aktyvus, aoph_ivede FROM autooperacijos_h "
+                     "WHERE aoph_id = 'Pard.G.POS'"),
+              Rows{"pardgpos|Pardavimų Grąžinimas per POS|1|1|tester"});
+    EXPECT_EQ(b.rows("SELECT aopd_hiddet, aopd_grup, aopd_spl_id, aopd_suma1, aopd_pvm1, aopd_suma2 + aopd_suma3 + "
+                     "aopd_suma4 + aopd_pvm2 + aopd_pvm3 + aopd_pvm4 + aopd_suma5 + aopd_suma6 + aopd_suma7 + aopd_suma8, "
+                     "aopd_teig_debkre, aopd_neig_debkre, aopd_turinys, aopd_turinys_pav, aopd_ivede FROM autooperacijos_d "
+                     "WHERE aopd_aoph_id = 'Pard.G.POS' ORDER BY aopd_id"),
+              (Rows{"1|1|NULL|1|1|0|2|2|3|Pirkėjų įsiskolinimas|tester", "2|2|4484|0|1|0|1|1|3|Mokėtinas PVM|tester",
+                    "2|2|50|1|0|0|1|1|3|Parduotos prekės ir paslaugos|tester"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id = 'Pard.G.POS' AND aopd_idata IS NULL"),
+              "0");
+}
+
+TEST(V1x121, ATemplateOfThatIdAndAnotherKindGetsNoLinesOfIt) {
+    Bench b(Before{"1.21"});
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('Pard.G.POS', 'pard', 'Kitas')");
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet) VALUES ('Pard.G.POS', 1)");
+    Rows lines = b.run("1.21");
+    EXPECT_TRUE(has_line(lines, "pridedami autooperacijos irasai: Pard.G.POS"));
+    EXPECT_EQ(b.rec.dialogs().size(), 1u);  // the header's key is taken
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id = 'Pard.G.POS'"), "1");
+
+    Bench other(Before{"1.21"});  // a template of the kind under another id: nothing at all
+    other.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('GPOS', 'PardGPos', 'Kitas')");
+    EXPECT_FALSE(has_line(other.run("1.21"), "pridedami autooperacijos irasai: Pard.G.POS"));
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_id = 'Pard.G.POS'"), "0");
+}
+
+TEST(V1x122, EachDocumentsLinesNumberedOnceInTheRunThatAddsTheColumn) {
+    Bench b(Before{"1.22"});
+    b.exec("INSERT INTO pirkimai_h (pirh_id) VALUES ('X')");
+    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id) VALUES ('X3', 'X'), ('X1', 'X'), ('X2', 'X'), ('X9', 'nera')");
+    b.run("1.22");
+    no_dialogs(b);
+    EXPECT_EQ(b.rows("SELECT pird_id, pird_eilnr FROM pirkimai_d WHERE pird_id LIKE 'X%' ORDER BY pird_id"),
+              (Rows{"X1|1", "X2|2", "X3|3", "X9|NULL"}));
+    // Every document of the demo firm: its lines numbered 1 to n.
+    for (auto [table, doc, nr] : {std::tuple{"pirkimai_d", "pird_pirh_id", "pird_eilnr"},
+                                  {"pardavimai_d", "pard_parh_id", "pard_eilnr"},
+                                  {"perkelimai_d", "perd_perh_id", "perd_eilnr"}})
+        EXPECT_EQ(b.value(std::string("SELECT COUNT(*) FROM (SELECT ") + doc + ", COUNT(*) AS n, MIN(" + nr +
+                          ") AS lo, MAX(" + nr + ") AS hi, COUNT(DISTINCT " + nr + ") AS d FROM " + table +
+                          " WHERE " + doc + " <> 'nera' GROUP BY " + doc + ") x WHERE lo <> 1 OR hi <> n OR d <> n"),
+                  "0")
+            << table;
+    b.exec("UPDATE pirkimai_d SET pird_eilnr = 7 WHERE pird_id = 'X1'");
+    EXPECT_EQ(b.run("1.22"), (Rows{".F.", ".F."}));  // the two missing scripts only
+    EXPECT_EQ(b.value("SELECT pird_eilnr FROM pirkimai_d WHERE pird_id = 'X1'"), "7");
 }
 
 }  // namespace
