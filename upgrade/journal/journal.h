@@ -10,11 +10,19 @@
 // do) and false when it was refused or failed.
 //
 // No routine begins, commits or rolls back a transaction; a caller may wrap them in its own.
-// They are written for the schema of version 7.55. Every read comes before the first write, so a
-// statement that fails because a table, column or server object is missing (the SQL error dialog
-// shows it) ends the routine with false before anything is written. A write that fails after others
-// of the same posting is compensated: the rows this call inserted are deleted again, the document's
-// link is restored and an entry this call created is deleted, so false never leaves half an entry.
+// They are written for the schema of version 7.55. Every read, and every refusal that needs no
+// write (no template, a closed period, a template line without an account), comes before the
+// first write, so a statement that fails because a table, column or server object is missing (the
+// SQL error dialog shows it) ends the routine with false before anything is written. The rows of a
+// posting go in one statement. A write that fails after others of the same posting (the document's
+// link, the totals procedure) is compensated: the rows this call inserted are deleted again, the
+// document's link is restored and an entry this call created is deleted, so false never leaves half
+// an entry. A removal unlinks the document before it deletes the rows and links it again when the
+// delete fails; once both are done, a failing totals procedure gives false with the removal whole.
+// The linked postings (payments, advances, receipts) make their balance check on what the entries of
+// the number will hold, before they write, so that a refusal leaves the journal as it was; the
+// document postings check after the posting, which then stays whole while false is given. Posting a
+// document that still has rows in the journal replaces them rather than adding a second set.
 #include <string>
 
 #include "platform/db/datetime.h"

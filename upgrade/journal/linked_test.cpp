@@ -23,7 +23,7 @@ protected:
         add_template("OPK", kind,
                      {"1, 1, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 1, '', 1, ''",
                       "2, 2, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Apmokėta <*m.mokh_nr*>', 1, ''",
-                      "3, 2, 1, NULL, 0,0,1,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Užskaita', 1, ''"});
+                      "3, 2, 1, NULL, 0,0,1,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Užskaita <*doknr(m.mokh_id,1)*>', 1, ''"});
         run("INSERT INTO mokejimai_h (mokh_nr, mokh_serija, mokh_data, mokh_pajamos, mokh_kln_id, mokh_dar_id, mokh_spl_id, "
             "mokh_aoph_id, mokh_turinys) VALUES ('12', 'KA', '20260312', 100, 'K1', 'D1', '271', 'OPK', 'Pinigai')");
         run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_spl_id, mokd_moko_id, mokd_pajamos, mokd_sudengta, mokd_dok_nr, "
@@ -37,7 +37,7 @@ TEST_F(Linked, PaymentWithSettledPart) {
     ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
     EXPECT_EQ(nr, db::Value(int64_t(1)));
     EXPECT_THAT(journal(), ElementsAre("271 D 100.00 MOK KA12|B 15|Pinigai|21", "241 K 70.00 MOK B 15|KA12|Apmokėta 12|22",
-                                       "241 K 30.00 MOK B 15||Užskaita|23"));
+                                       "241 K 30.00 MOK B 15||Užskaita B 15|23"));
     EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_dar_id = 'D1' AND bzd_kln_id = 'K1' AND bzd_mokh_id = 1"), "3");
     EXPECT_EQ(one("SELECT CAST(bzd_sudengimas AS varchar(2)) + CAST(bzd_kln_poz AS varchar(2)) FROM bzurnalas_d "
                   "WHERE bzd_eilnr = 21"),
@@ -129,6 +129,48 @@ TEST_F(Linked, AdvanceAppliedToASale) {
     db::Value other = 0;
     EXPECT_FALSE(journal::ava_bzurnalas(s, 2, 1, other));
     EXPECT_THAT(dialogs(), ElementsAre("Nenurodyta avanso autooperacija, perkelti negalima"));
+}
+
+TEST_F(Linked, AdvanceSidesNumbersAndEntries) {
+    add_template("op_avp", "mok13_22",
+                 {"1, 1, 0, '444', 1,0,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 1, ''",
+                  "2, 2, 1, NULL, 1,0,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 0, '', 2, ''"});
+    run("UPDATE pardavimai_h SET parh_sf_nr = ''");
+    run("INSERT INTO mok_avansas (mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
+        "('AV3', '20260315', 'K1', 'AVP', 1, -40), ('AV4', '20260315', 'K1', 'AVP', 1, 0)");
+    run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (8, '20260301')");
+    run("UPDATE para SET para_104 = 4");  // today's date
+    db::Value nr = 8;                     // an entry of another date: a new number
+    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(nr, db::Value(int64_t(9)));
+    // A negative sum swaps both sides; a sale without an invoice number is "Op.nr." and its number.
+    EXPECT_THAT(journal(), ElementsAre("444 K 40.00 AVA AV3|Op.nr.100||11", "241 D 40.00 AVA Op.nr.100|AV3||12"));
+    EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) FROM bzurnalas_h WHERE bzh_nr = 9"), "2026.03.20");
+    // A sum of 0 writes no row, and the advance is still linked to its entry.
+    db::Value none = 0;
+    ASSERT_TRUE(journal::ava_bzurnalas(s, 2, 1, none));
+    EXPECT_EQ(count("bzurnalas_d"), 2);
+    EXPECT_EQ(one("SELECT CAST(mav_bzh_id AS varchar(5)) FROM mok_avansas WHERE mav_id = 2"),
+              one("SELECT CAST(MAX(bzh_id) AS varchar(5)) FROM bzurnalas_h"));
+}
+
+TEST_F(Linked, TransferTakesTheLinkedPaymentsSideAndLinksBoth) {
+    add_template("OPT", "mok1_3",
+                 {"1, 1, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 1, '', 1, ''",
+                  "2, 2, 1, NULL, 1,1,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 1, '', 1, ''"});
+    run("INSERT INTO darbuotojai (dar_id, dar_pav) VALUES ('D2', 'Petras')");
+    run("INSERT INTO mokejimai_h (mokh_nr, mokh_serija, mokh_data, mokh_islaidos, mokh_dar_id, mokh_spl_id, mokh_aoph_id, "
+        "mokh_turinys, mokh_mokh_id) VALUES ('5', 'KI', '20260312', 200, 'D1', '271', 'OPT', 'Į banką', 2), "
+        "('6', 'BP', '20260312', 0, 'D2', '273', NULL, 'Iš kasos', 1)");
+    run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_spl_id, mokd_moko_id, mokd_islaidos, mokd_dok_nr) "
+        "VALUES (1, '273', 3, 200, '')");
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_THAT(journal(), ElementsAre("271 K 200.00 MOK KI5||Į banką|21", "273 D 200.00 MOK |BP5|Iš kasos|22"));
+    EXPECT_EQ(one("SELECT bzd_dar_id FROM bzurnalas_d WHERE bzd_eilnr = 22"), "D2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_bzh_id = 1 AND mokh_bz_nr = '1'"), "2");
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 0, nr));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_bzh_id IS NULL"), "2");
 }
 
 class Receipts : public Linked {
