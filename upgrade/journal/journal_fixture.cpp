@@ -59,7 +59,8 @@ void lay(db::Connection& conn) {
     std::string root = OXA_SOURCE_ROOT;
     run_script(conn, read_file(root + "/upgrade/journal/testdata/schema_755.sql"));
     for (const char* body : {"p_bzh_suma", "v_bzurnal", "f_perkelta", "p_pard_bz_korekcija", "p_pardg_bz_korekcija",
-                             "p_serv_bz_korekcija", "p_pirk_bz_korekcija", "p_pirkg_bz_korekcija"})
+                             "p_serv_bz_korekcija", "p_pirk_bz_korekcija", "p_pirkg_bz_korekcija", "f_pard_mok",
+                             "f_pardg_mok", "f_serv_mok"})
         run_script(conn, read_file(root + "/update/server/" + body + ".sql"));
     run_script(conn, kFirm);
 }

@@ -259,6 +259,20 @@ TEST_F(Linked, NumberTextsAndSetOffSplit) {
     EXPECT_EQ(journal::eka_doknr(s, 2), "");
 }
 
+TEST_F(Linked, PaidUpToADay) {
+    run("INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id) VALUES ('G1', 'K1')");
+    run("INSERT INTO servisas_h (serh_nr, serh_kln_id) VALUES ('S1', 'K1')");
+    run("INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('1', '20260312 16:00'), ('2', '20260320')");
+    run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id, mokd_pargh_id, mokd_serh_id) VALUES "
+        "(1, 100, 0, 1, NULL, NULL), (2, 50, 0, 1, NULL, NULL), (1, 0, 30, NULL, 1, NULL), (1, 40, 0, NULL, NULL, 1)");
+    EXPECT_EQ(one("SELECT STR(dbo.f_pard_mok('20260312', 1), 8, 2) + STR(dbo.f_pard_mok('20260320', parh_id), 8, 2) "
+                  "FROM pardavimai_h"),
+              "  100.00  150.00");
+    EXPECT_EQ(one("SELECT STR(dbo.f_pardg_mok('20260315', 1), 8, 2) + STR(dbo.f_serv_mok('20260315', 1), 8, 2)"),
+              "   30.00   40.00");
+    EXPECT_EQ(one("SELECT STR(dbo.f_serv_mok('20260311', 1), 8, 2)"), "    0.00");
+}
+
 TEST_F(Linked, PostedNumberLookupThatFailsGivesNoNumber) {
     ASSERT_GT(db.conn().execute_native("DROP FUNCTION f_perkelta(text, text) CASCADE"), 0);
     EXPECT_TRUE(journal::f_perkelta(s, "mok", 1).is_null());

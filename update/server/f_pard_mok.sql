@@ -1,0 +1,19 @@
+-- f_pard_mok: the amount paid on a sale up to the end of a day: what the customer paid on it, summed over the
+-- payment lines linked to it (mokd_parh_id) whose payment is dated on or before that day; 0 when
+-- none. Arguments: the day, the document's id (a text key before the key conversion, an integer
+-- after it).
+CREATE OR REPLACE FUNCTION f_pard_mok(p_data timestamp, p_id text) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $body$
+DECLARE
+    paid numeric;
+BEGIN
+    SELECT COALESCE(SUM(d.mokd_pajamos - d.mokd_islaidos), 0) INTO paid
+      FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
+     WHERE rtrim(d.mokd_parh_id::text) = rtrim(p_id) AND h.mokh_data < p_data::date + 1;
+    RETURN paid;
+END
+$body$;
+GO
+CREATE OR REPLACE FUNCTION f_pard_mok(p_data timestamp, p_id bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $body$ SELECT f_pard_mok(p_data, p_id::text) $body$;
+GO
