@@ -61,6 +61,24 @@ TEST_F(Documents, SalePostedToTheTemplateAndRemovedAgain) {
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+TEST_F(Documents, TemplatesThatYieldNothingStillLinkAnEntry) {
+    sale();
+    // A rounding mode outside 1 to 4: the document lines give nothing, the header line still posts.
+    run("UPDATE para SET para_6 = 0");
+    db::Value nr = 0;
+    EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 1, nr));  // 18.01 against nothing: refused, and kept
+    EXPECT_THAT(journal(), ElementsAre("241 D 18.01 PAR B 15||Pirkėjų skolos|1"));
+    // A template of another kind reads no lines: an entry, the link, no rows.
+    run("DELETE FROM bzurnalas_d");
+    run("UPDATE autooperacijos_h SET aoph_kas = 'pirk'");
+    run("UPDATE pardavimai_h SET parh_bz_nr = NULL, parh_bzh_id = NULL");
+    db::Value again = 0;
+    EXPECT_TRUE(journal::pard_bzurnalas(s, 1, 1, again));
+    EXPECT_EQ(again, db::Value(int64_t(2)));
+    EXPECT_EQ(one("SELECT CAST(parh_bzh_id AS varchar(5)) FROM pardavimai_h"), "2");
+    EXPECT_EQ(count("bzurnalas_d"), 0);
+}
+
 TEST_F(Documents, PostingAgainReplacesTheDocumentsRows) {
     sale();
     db::Value nr = 0;

@@ -66,6 +66,29 @@ TEST_F(Linked, RemoveThenPostWithAnOldNumberDuplicatesNothing) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_bzh_id = 2"), "3");
 }
 
+TEST_F(Linked, FailedStatementsLeaveNoHalfPosting) {
+    struct Case {
+        const char* name;
+        const char* setup;
+    } cases[] = {
+        {"totals procedure", "DROP PROCEDURE p_bzh_suma"},
+        {"balance view", "DROP VIEW v_bzurnal"},
+        {"covered numbers of 5.38", "EXEC sp_rename 'bzurnalas_d.bzd_dengiamas_dok_nr', 'x_dengiamas', 'COLUMN'"},
+        {"payment's link", "EXEC sp_rename 'mokejimai_h.mokh_bz_nr', 'x_bz_nr', 'COLUMN'"},
+    };
+    payment();
+    for (const Case& c : cases) {
+        run("BEGIN TRANSACTION");
+        run(c.setup);
+        db::Value nr = 0;
+        EXPECT_FALSE(journal::mok_bzurnalas(s, 1, 1, nr)) << c.name;
+        EXPECT_EQ(count("bzurnalas_h"), 0) << c.name;
+        EXPECT_EQ(count("bzurnalas_d"), 0) << c.name;
+        run("ROLLBACK");
+    }
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+}
+
 TEST_F(Linked, PaymentKindsWithoutCheckAreNotLinked) {
     payment("mok2_18");
     run("UPDATE mokejimai_d SET mokd_sudengta = 0");  // unbalanced: 100 against 100 + 0
