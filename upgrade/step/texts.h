@@ -43,6 +43,30 @@ inline constexpr std::string_view kPurchaseList = "Pirkimų sąrašas ";
 // The credit VAT invoice of a sale return (form pardg_dok, report pardg_sf3).
 inline constexpr std::string_view kCreditInvoice = "Kreditinė PVM sąskaita faktūra";
 
+// Templates of the stock, inventory and production reports of the early versions.
+inline constexpr std::string_view kSignalStockLevels = "Prekių signaliniai likučiai";
+inline constexpr std::string_view kInventoryList = "Inventorizacijos aprašas";
+inline constexpr std::string_view kCostingCard = "Gaminio kalkuliacinė kortelė";
+inline constexpr std::string_view kBlankInventoryList = "Tuščias inventorizacijos aprašas";
+inline constexpr std::string_view kDetailedTurnover = "Prekių apyvarta (detali)";
+inline constexpr std::string_view kProductionWork = "Darbuotojų darbai gamyboje";
+inline constexpr std::string_view kBelowCriticalStock = "Prekės žemiau kritinio likučio";
+inline constexpr std::string_view kWarrantyConditions = "Garantinės sąlygos";
+
+// The declarations of the materially responsible person that open and close an inventory list.
+inline constexpr std::string_view kInventoryOpening =
+    "Iki inventorizacijos pradžios visi pajamų ir išlaidų dokumentai atiduoti buhalterijai, visos vertybės, "
+    "už kurias esu materialiai atsakingas (-a), įtrauktos į apskaitą.\n"
+    "Materialiai atsakingas asmuo: ____________________ (pareigos) ____________________ (vardas, pavardė) "
+    "____________ (parašas)\n"
+    "Inventorizacija atliekama pagal ____ m. ______________ ___ d. įsakymą Nr. ______\n"
+    "Balansinės sąskaitos Nr. ______\n"
+    "Inventorizacijos data ____________, pradėta ____________, baigta ____________";
+inline constexpr std::string_view kInventoryClosing =
+    "Visos apraše išvardytos materialinės vertybės komisijos patikrintos natūroje, dalyvaujant man, ir įrašytos "
+    "į aprašą. Pretenzijų inventorizacijos komisijai neturiu. Apraše išvardytos vertybės yra mano saugomos.\n"
+    "Materialiai atsakingas asmuo: ____________________ (parašas)";
+
 // The user group that the rights rebuild gives its grants to.
 inline constexpr std::string_view kSellersGroup = "Pardavėjai";
 

@@ -290,4 +290,143 @@ TEST(V1x122, EachDocumentsLinesNumberedOnceInTheRunThatAddsTheColumn) {
     EXPECT_EQ(b.value("SELECT pird_eilnr FROM pirkimai_d WHERE pird_id = 'X1'"), "7");
 }
 
+// --- 1.27 to 1.33 ---------------------------------------------------------------------------------
+
+// The dialogs of template registrations before the rights function exists: one per user asked.
+void only_rights_questions(const Bench& b) {
+    for (const auto& d : b.rec.dialogs()) EXPECT_NE(d.text.find("f_teises"), std::string::npos) << d.text;
+}
+
+TEST(V1x127, NameAndBarcodesAtTheirWidthsWithTheirIndexesAndSignalLevels) {
+    Bench b(Before{"1.32"});
+    tk::Session& s = b.s;
+    for (auto [column, width] : {std::pair{"pre_pav", 100}, {"pre_barkodas_vnt", 35}, {"pre_barkodas_pak", 35}}) {
+        EXPECT_EQ(tk::plotis_c(s, "prekes", column), db::Value(width)) << column;
+        EXPECT_TRUE(tk::indeksas(s, "prekes", column)) << column;
+    }
+    for (const char* old : {"IX_pre_pav", "IX_barkodas_vnt", "IX_barkodas_pak"}) EXPECT_FALSE(tk::indeksas(s, "prekes", old));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_likutis_signal IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM likuciai WHERE lik_likutis_signal IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_pav = ''"), "0");  // the names are kept
+    EXPECT_EQ(b.run("1.31"), Rows{"Tikrinama versija v1.31"});
+    no_dialogs(b);
+
+    // A name that does not fit the narrower width: the narrowing fails, the index is laid again.
+    b.exec("UPDATE prekes SET pre_pav = REPLICATE('x', 90) WHERE pre_id = '1'");
+    EXPECT_EQ(b.run("1.27"), (Rows{"Tikrinama versija v1.27", "Prapleciamas laukas pre_pav , lentelei:prekes"}));
+    EXPECT_EQ(b.rec.dialogs().size(), 1u);
+    EXPECT_EQ(tk::plotis_c(s, "prekes", "pre_pav"), db::Value(100));
+    EXPECT_TRUE(tk::indeksas(s, "prekes", "pre_pav"));
+    EXPECT_EQ(b.value("SELECT LEN(pre_pav) FROM prekes WHERE pre_id = '1'"), "90");
+}
+
+TEST(V1x128, MarkupsMovedColoursAndTheEmployeeOfAProduct) {
+    Bench b(Before{"1.28"});
+    Rows before = b.rows("SELECT pgr_id, pgr_antkainis FROM pgrupes ORDER BY pgr_id");
+    b.run("1.28");
+    no_dialogs(b);
+    Rows after = b.rows("SELECT pgr_id, CONVERT(numeric(8,2), pgr_antkainis_a) FROM pgrupes ORDER BY pgr_id");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(b.rows("SELECT pgr_antkainis_a, pgr_antkainis_b, pgr_antkainis_c FROM pgrupes WHERE pgr_id = 'KITA'"),
+              Rows{"12.5000|0.0000|0.0000"});
+    EXPECT_FALSE(tk::laukas(b.s, "pgrupes", "pgr_antkainis"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_dar_id IS NOT NULL OR pre_spal_id IS NOT NULL"), "0");
+    b.exec("INSERT INTO spalvos (spal_ivede) VALUES ('x')");
+    EXPECT_EQ(b.rows("SELECT spal_id, spal_pav FROM spalvos"), Rows{"1|"});
+    EXPECT_TRUE(tk::forenkey(b.s, "prekes", "pre_spal_id", "spalvos", "spal_id"));
+    EXPECT_TRUE(tk::forenkey(b.s, "prekes", "pre_dar_id", "darbuotojai", "dar_id"));
+    EXPECT_EQ(b.rows("SELECT teif_id, teif_tgr_id FROM teisiu_formos WHERE teif_id LIKE '%spal%' ORDER BY teif_id"),
+              (Rows{"menu_reg_spal|menu.reg.spal", "spal_na|spal", "spal_ta|spal", "spal_tr|spal"}));
+}
+
+TEST(V1x128, TheOldMarkupMissingOrHeldByADefaultOfAnotherName) {
+    {
+        Bench b(Before{"1.28"});
+        b.exec("ALTER TABLE pgrupes DROP CONSTRAINT DF_pgrupes_prg_antkainis");
+        b.exec("ALTER TABLE pgrupes DROP COLUMN pgr_antkainis");
+        b.run("1.28");
+        no_dialogs(b);
+        EXPECT_EQ(b.rows("SELECT DISTINCT pgr_antkainis_a, pgr_antkainis_b, pgr_antkainis_c FROM pgrupes"),
+                  Rows{"0.0000|0.0000|0.0000"});
+    }
+    Bench b(Before{"1.28"});
+    b.exec("ALTER TABLE pgrupes DROP CONSTRAINT DF_pgrupes_prg_antkainis");
+    b.exec("ALTER TABLE pgrupes ADD CONSTRAINT DF_pgrupes_kitas DEFAULT (0) FOR pgr_antkainis");
+    b.run("1.28");
+    EXPECT_EQ(b.rec.dialogs().size(), 1u);  // the drop of the old column
+    EXPECT_TRUE(tk::laukas(b.s, "pgrupes", "pgr_antkainis"));
+    EXPECT_EQ(b.value("SELECT pgr_antkainis_a FROM pgrupes WHERE pgr_id = 'KITA'"), "12.5000");
+    EXPECT_TRUE(tk::laukas(b.s, "pgrupes", "pgr_antkainis_c"));
+}
+
+TEST(V1x129, TheInventoryTextsAreWrittenOnEveryRun) {
+    Bench b(Before{"1.32"});
+    const std::string opening(upgrade::text::kInventoryOpening), closing(upgrade::text::kInventoryClosing);
+    for (auto [form, report] : {std::pair{"inv_dok", "at_inv_apyrasas1"}, {"prekes", "pre_saras1"}}) {
+        std::string where = std::string(" FROM sablonai WHERE sab_rep_forma = '") + form + "' AND sab_rep_reportas = '" +
+                            report + "'";
+        EXPECT_EQ(b.value("SELECT COUNT(*)" + where), "1") << form;
+        EXPECT_EQ(b.value("SELECT CONVERT(varchar(8000), sab_text0)" + where), opening) << form;
+        EXPECT_EQ(b.value("SELECT CONVERT(varchar(8000), sab_text1)" + where), closing) << form;
+    }
+    b.exec("UPDATE sablonai SET sab_text0 = 'pakeista' WHERE sab_rep_forma = 'inv_dok'");
+    EXPECT_EQ(b.run("1.29"), Rows{"Tikrinama versija v1.29"});
+    EXPECT_EQ(b.value("SELECT CONVERT(varchar(8000), sab_text0) FROM sablonai WHERE sab_rep_forma = 'inv_dok'"), opening);
+    EXPECT_NE(opening.find('\n'), std::string::npos);
+}
+
+TEST(V1x132, TheSalesTemplateLosesItsLineOfAccount2411aOnEveryRun) {
+    Bench b(Before{"1.32"});
+    auto lines = [&] {
+        return b.rows("SELECT aopd_aoph_id, aopd_spl_id FROM autooperacijos_d WHERE aopd_aoph_id IN ('Pard', 'Pard.POS') "
+                      "ORDER BY aopd_aoph_id, aopd_id");
+    };
+    EXPECT_EQ(lines(), (Rows{"Pard|NULL", "Pard|NULL", "Pard|4492", "Pard|2411a", "Pard.POS|271", "Pard.POS|NULL",
+                             "Pard.POS|4492", "Pard.POS|2411a"}));
+    b.run("1.32");
+    Rows left = {"Pard|NULL", "Pard|NULL", "Pard|4492", "Pard.POS|271", "Pard.POS|NULL", "Pard.POS|4492", "Pard.POS|2411a"};
+    EXPECT_EQ(lines(), left);
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_spl_id) VALUES ('Pard', '2411a')");
+    b.run("1.32");
+    EXPECT_EQ(lines(), left);
+    no_dialogs(b);
+}
+
+TEST(V1x133, SerialNumberLinksInPlaceOfTheOldOnes) {
+    Bench b(Before{"1.33"});
+    tk::Session& s = b.s;
+    b.run("1.33");
+    only_rights_questions(b);
+    EXPECT_FALSE(tk::laukas(s, "serijiniai", "sn_pird_id_graz"));
+    EXPECT_FALSE(tk::laukas(s, "pirkimai_d", "pird_sn_id"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS WHERE CONSTRAINT_TYPE = 'FOREIGN KEY' "
+                      "AND TABLE_NAME = 'serijiniai' AND CONSTRAINT_NAME LIKE 'FK_serijiniai_%_sn_%'"),
+              "14");
+    EXPECT_TRUE(tk::forenkey(s, "serijiniai", "sn_id_id", "serijiniai", "sn_id"));
+    EXPECT_TRUE(tk::indeksas(s, "serijiniai", "sn_pav"));
+    // The serial numbers that were there hold null in every new column, the flags included; one
+    // entered later gets the flags' default.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM serijiniai WHERE sn_patvirtinta_in IS NOT NULL OR sn_patvirtinta_out IS NOT NULL "
+                      "OR sn_pird_id_in IS NOT NULL OR sn_id_id IS NOT NULL OR sn_data_in IS NOT NULL"),
+              "0");
+    b.exec("INSERT INTO serijiniai (sn_pav) VALUES ('NAUJAS')");
+    EXPECT_EQ(b.rows("SELECT sn_patvirtinta_in, sn_patvirtinta_out, sn_nurd_id_out FROM serijiniai WHERE sn_pav = 'NAUJAS'"),
+              Rows{"0|0|NULL"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_tikrinti_sn IS NULL"), "0");
+    EXPECT_EQ(b.rows("SELECT para_70, para_75, para_79 FROM para"), Rows{"0|0|0"});
+    EXPECT_EQ(b.value("SELECT teif_tgr_id FROM teisiu_formos WHERE teif_id = 'pard_sf'"), "pard");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_gar1'"), "1");
+}
+
+TEST(V1x133, WithoutTheOldLinksNothingIsDropped) {
+    Bench b(Before{"1.33"});
+    b.exec("ALTER TABLE serijiniai DROP CONSTRAINT FK_serijiniai_pirkimai_d1");
+    b.exec("ALTER TABLE serijiniai DROP COLUMN sn_pird_id_graz");
+    b.exec("ALTER TABLE pirkimai_d DROP CONSTRAINT FK_pirkimai_d_serijiniai");
+    b.exec("ALTER TABLE pirkimai_d DROP COLUMN pird_sn_id");
+    b.run("1.33");
+    only_rights_questions(b);
+    EXPECT_TRUE(tk::laukas(b.s, "serijiniai", "sn_id_id"));
+}
+
 }  // namespace
