@@ -105,7 +105,11 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
     EXPECT_EQ(host[0], "## steps run: 5 (1.12 .. 1.16)");
     EXPECT_EQ(host[1], "## SQL errors: 0");
     EXPECT_EQ(host[2].rfind("## time: ", 0), 0u);
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), "12");
+    // The rights rebuild of 1.15 made the shipped tree, every group of it.
+    const size_t shipped_groups =
+        dbf::parse_text(testing_support::read_file(upgrade::testing::update_folder() / "teigr_tmp.dbf.txt"), "teigr_tmp")
+            .rows.size();
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), std::to_string(shipped_groups));
     run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
 
     o = run({});  // stdin is no terminal: unattended without being told, and nothing is due

@@ -1,9 +1,11 @@
 // What steps 1.12 to 1.16 leave on the demo firm (their transcripts: upgrade/step/chain_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/dbf/dbf.h"
+#include "testing/text_files.h"
 #include "toolkit/probes.h"
 #include "upgrade/step/bench.h"
 #include "upgrade/step/texts.h"
@@ -81,15 +83,18 @@ TEST(V1x, Step115RebuildsTheRightsTree) {
     EXPECT_FALSE(tk::indeksas(s, "teigrupes", "teigrupes_idx"));
     EXPECT_FALSE(tk::forenkey1(s, "FK_teisiu_formos_teigrupes"));
     EXPECT_TRUE(tk::indeksaspk(s, "teigrupes", "tgr_id"));
-    EXPECT_EQ(b.rows("SELECT tgr_id, tgr_pav, tgr_tgr_id, tgr_ivede FROM teigrupes ORDER BY tgr_id"),
-              (std::vector<std::string>{"meniu|Meniu||tester", "meniu.pard|Meniu -> Pardavimai|meniu|tester",
-                                        "meniu.pirk|Meniu -> Pirkimai|meniu|tester",
-                                        "meniu.sandelis|Meniu -> Sandėlis|meniu|tester", "menu|Meniu||tester",
-                                        "menu.ats|Meniu -> Atsargos|menu|tester",
-                                        "menu.ats.atask|Meniu -> Atsargos -> Ataskaitos|menu.ats|tester",
-                                        "menu.reg|Meniu -> Registrai|menu|tester", "pard|Pardavimai||tester",
-                                        "pardavimai.doku|Pardavimų dokumentai|meniu.pard|tester",
-                                        "pardg|Pardavimų grąžinimai||tester", "pre1|Prekių kortelės||tester"}));
+    // The tree is the shipped table's, row for row (later steps add their own groups to it).
+    std::vector<std::string> shipped;
+    {
+        dbf::TextTable t = dbf::parse_text(
+            testing_support::read_file(upgrade::testing::update_folder() / "teigr_tmp.dbf.txt"), "teigr_tmp");
+        for (const db::Row& r : t.rows) shipped.push_back(r[0].text() + "|" + r[1].text() + "|" + r[2].text() + "|tester");
+    }
+    std::vector<std::string> tree = b.rows("SELECT tgr_id, tgr_pav, tgr_tgr_id, tgr_ivede FROM teigrupes");
+    std::sort(shipped.begin(), shipped.end());
+    std::sort(tree.begin(), tree.end());
+    EXPECT_EQ(tree, shipped);
+    EXPECT_EQ(b.value("SELECT tgr_pav FROM teigrupes WHERE tgr_id = 'meniu.sandelis'"), "Meniu -> Sandėlis");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_ivede = 'tester' AND teif_idata IS NOT NULL"), "8");
     EXPECT_EQ(b.value("SELECT teif_tgr_id FROM teisiu_formos WHERE teif_id = 'pard_na'"), "pardavimai.doku");
     b.exec("UPDATE teigrupes SET tgr_id = 'meniu.pirkimai' WHERE tgr_id = 'meniu.pirk'");

@@ -1,45 +1,19 @@
 // The customer name widened, the rights tables restructured, and the whole rights tree rebuilt
 // from the local tables shipped with the update (every grant is deleted).
-#include "platform/dbf/dbf.h"
-#include "toolkit/check.h"
 #include "toolkit/probes.h"
-#include "toolkit/text.h"
 #include "upgrade/step/texts.h"
+#include "upgrade/v1x/shipped_tables.h"
 #include "upgrade/v1x/steps.h"
 
 namespace upgrade {
 
 namespace {
 
-struct Shipped {
-    const char* table;
-    std::vector<const char*> fields;
-};
 const Shipped kGroups{"teigr_tmp", {"tgr_id", "tgr_pav", "tgr_tgr_id"}};
 const Shipped kRights{"teisiu_formos_tmp", {"teif_id", "teif_pav", "teif_tgr_i"}};
 const Shipped kGrants{"user_teises_tmp", {"teif_id", "visible", "enable"}};
-
-// Opens a shipped table and checks that it has the fields the rebuild reads. The rebuild deletes
-// every right, group and grant before it reads them, so a table that is missing or broken stops
-// the run here, before the step has changed anything.
-dbf::Table& open_shipped(Step& s, const Shipped& t) {
-    try {
-        tk::use1(s, t.table);
-    } catch (const dbf::Error& e) {
-        throw ui::Stop("step 1.15 cannot rebuild the rights without its local table " + std::string(t.table) + ": " +
-                       e.what());
-    }
-    dbf::Table& table = *s.session().cursor(t.table)->table();
-    for (const char* f : t.fields)
-        if (!table.has_field(f))
-            throw ui::Stop("step 1.15 cannot rebuild the rights: the local table " + table.path().string() +
-                           " has no field " + f);
-    return table;
-}
-
-std::string text_of(const dbf::Table& t, size_t rec, const char* field) {
-    return std::string(tk::rtrim(t.get(rec, field).text()));
-}
+// The rebuild deletes every right, group and grant before it reads them.
+constexpr std::string_view kRebuild = "rebuild the rights";
 
 // A grant flag as the server's int column takes it, whether the table keeps it as a number or a
 // logical.
@@ -49,9 +23,9 @@ long long flag(const db::Value& v) { return v.is<bool>() ? (v.as<bool>() ? 1 : 0
 
 void versija_115(Step& s) {
     s.begin();
-    dbf::Table& groups = open_shipped(s, kGroups);
-    dbf::Table& rights = open_shipped(s, kRights);
-    dbf::Table& grants = open_shipped(s, kGrants);
+    dbf::Table& groups = open_shipped(s, kGroups, kRebuild);
+    dbf::Table& rights = open_shipped(s, kRights, kRebuild);
+    dbf::Table& grants = open_shipped(s, kGrants, kRebuild);
 
     s.change_width("klientai", "kln_pav", 100, "char(100)",
                    {.line = "Prapleciamas lenteles KLIENTAI laukas KLN_PAV iki 100 simboliu"});
