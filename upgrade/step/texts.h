@@ -70,4 +70,14 @@ inline constexpr std::string_view kInventoryClosing =
 // The user group that the rights rebuild gives its grants to.
 inline constexpr std::string_view kSellersGroup = "Pardavėjai";
 
+// The sales invoice with payment terms (form pard_dok, report pard_sf7) that steps 1.43 and 1.44
+// both register and fill: its title and its three stored texts.
+inline constexpr std::string_view kInvoiceWithTerms = "PVM sąskaita faktūra su apmokėjimo sąlygomis";
+inline constexpr std::string_view kInvoiceWithTermsText0 =
+    "Prašome apmokėti per 5 darbo dienas nuo sąskaitos faktūros išrašymo dienos.";
+inline constexpr std::string_view kInvoiceWithTermsText1 =
+    "Suma eurais apskaičiuota taikant fiksuotą euro ir lito kursą: 1 EUR = 3,45280 LTL.";
+inline constexpr std::string_view kInvoiceWithTermsText2 =
+    "Daugiau apie mus sužinosite mūsų interneto svetainėje\nwww.autoservisas-pavyzdys.lt";
+
 }  // namespace upgrade::text
