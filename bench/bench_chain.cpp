@@ -16,7 +16,9 @@
 #include "upgrade/step/registry.h"
 
 int main(int argc, char** argv) {
-    auto [scale, dir] = bench::parse_args(argc, argv, "bench-chain");
+    const bench::Args cmd = bench::parse_args(argc, argv, "bench-chain");
+    const int scale = cmd.scale;
+    const std::string& dir = cmd.dir;
     const std::string dbname = "chain";
     int status = 0;
     standin::cluster::start(dir, true);

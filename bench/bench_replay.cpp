@@ -2,10 +2,10 @@
 // seeded firm while the server logs what it receives. Then, each on a fresh copy and back to back,
 // db_upgrade runs again, psql replays that log (the client's share is the difference), and psql
 // replays the same log with each column addition and the update that fills its nulls with the
-// default made one statement (the floor of the fills); the best of three of each is taken. The
-// copies are checked to end alike (rows without their date-time columns, column definitions), and
-// the ratios are printed.
-//   bench_replay [--scale N] [DIR]
+// default made one statement (the floor of the fills); the best of three (--repeat) of each is
+// taken. The copies are checked to end alike (rows without their date-time columns, column
+// definitions), and the ratios are printed.
+//   bench_replay [--scale N] [--repeat N] [DIR]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,7 +174,7 @@ double replay(const std::string& dir, const std::string& db, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto [scale, dir] = bench::parse_args(argc, argv, "bench-replay");
+    auto [scale, dir, repeat] = bench::parse_args(argc, argv, "bench-replay");
     int status = 0;
     cl::start(dir, true);
     try {
@@ -212,10 +212,10 @@ int main(int argc, char** argv) {
         write_script(base_dir + "/replay.sql", sql);
         write_script(base_dir + "/floor.sql", floor);
 
-        // The timed runs, each on a fresh copy, back to back; the best of three of each.
+        // The timed runs, each on a fresh copy, back to back; the best of `repeat` (three) of each.
         double chain_s = 1e9, replay_s = 1e9, floor_s = 1e9;
         int replay_errors = 0, floor_errors = 0;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < repeat; ++k) {
             std::string n = std::to_string(k);
             for (const char* db : {"run", "replay", "floor"}) cl::createdb(dir, db + n, "seed");
             double t = 0;

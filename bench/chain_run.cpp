@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -41,11 +42,13 @@ std::string quoted(const std::string& schema, const std::string& table) {
 }  // namespace
 
 Args parse_args(int argc, char** argv, const std::string& default_dir) {
-    Args a{1, default_dir};
+    Args a{1, default_dir, 3};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--scale" && i + 1 < argc)
             a.scale = std::stoi(argv[++i]);
+        else if (arg == "--repeat" && i + 1 < argc)
+            a.repeat = std::max(1, std::stoi(argv[++i]));
         else
             a.dir = arg;
     }

@@ -12,10 +12,11 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The command line of a chain benchmark: [--scale N] [DIR].
+// The command line of a chain benchmark: [--scale N] [--repeat N] [DIR].
 struct Args {
     int scale = 1;
     std::string dir;
+    int repeat = 3;  // timed runs of each kind, where the benchmark repeats them
 };
 Args parse_args(int argc, char** argv, const std::string& default_dir);
 double seconds_since(Clock::time_point t0);
