@@ -74,7 +74,7 @@ void versija_145(Step& s) {
     s.run_script("\\sql\\f_uzsakp_145.sql");
     s.run_script("\\sql\\f_uzsakt_145.sql");
 
-    // No default constraint is dropped first: with one on the column the server refuses the change.
+    // The column's default constraint stays as it is: a change of the length alone keeps it.
     s.change_width("klientai", "kln_ak", 25, collated("char(25)"), {.probe = WidthProbe::Chars});
 
     tk::prideti_sab(s, "prekes", "pre_saras2", "Prekių sąrašas su kainomis");
