@@ -149,9 +149,11 @@ std::string df(Session& s, std::string_view table, std::string_view column) {
 }
 
 std::string fk1(Session& s, std::string_view table, std::string_view column) {
+    // A constraint's parent is the table it is on: saying so lets the object catalogue be read
+    // for that table's objects only.
     Answer a = ask(s,
                    "SELECT o.name FROM sysconstraints k "
-                   "JOIN sysobjects o ON o.id = k.constid "
+                   "JOIN sysobjects o ON o.id = k.constid AND o.parent_obj = k.id "
                    "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid "
                    "WHERE k.id = OBJECT_ID(?t) AND c.name = ?c",
                    table_column(table, column), "name");

@@ -81,7 +81,7 @@ const std::vector<Probe>& probes() {
          {{"prekes", "pre_pav"}, {"PREKES", "pre_kaina_a"}, {"prekes", "pre_id"}, {"prekes", "nera"}}},
         {"fk1",
          "SELECT o.name FROM sysconstraints k "
-         "JOIN sysobjects o ON o.id = k.constid "
+         "JOIN sysobjects o ON o.id = k.constid AND o.parent_obj = k.id "
          "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid "
          "WHERE k.id = OBJECT_ID(?t) AND c.name = ?c",
          {"t", "c"},

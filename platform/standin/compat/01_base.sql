@@ -109,6 +109,9 @@ CREATE TABLE compat.default_names (
     PRIMARY KEY (relid, attnum)
 );
 CREATE INDEX default_names_name ON compat.default_names (lower(name));
+-- sysobjects compares names as SQL Server does (ignoring case and trailing blanks): a probe by name
+-- finds the defaults' row by this index instead of reading all of them.
+CREATE INDEX default_names_ci ON compat.default_names ((name::bpchar) COLLATE compat."Lithuanian_CI_AS");
 
 -- Columns whose declared type PostgreSQL keeps under another name: decimal (numeric), nchar (char),
 -- nvarchar (varchar). The catalogue views show the declared one.

@@ -86,20 +86,23 @@ JOIN compat.column_facets f ON f.relid = c.oid
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
 -- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
+-- The table's id is the index's own column and the schema that of the index (always its table's),
+-- and the metadata is looked up per index: a probe's condition on the id (OBJECT_ID(..)) then
+-- reaches pg_index alone and is worked out once, rather than again for every index of the table.
 CREATE VIEW compat.sysindexes AS
 SELECT x.id, CASE WHEN x.clustered THEN 1
                   ELSE 1 + row_number() OVER (PARTITION BY x.id, x.clustered ORDER BY x.indexrelid) END::smallint AS indid,
        x.name, x.keycnt, x.is_unique
 FROM (
-    SELECT tc.oid AS id, i.indexrelid,
+    SELECT i.indrelid AS id, i.indexrelid,
            coalesce(m.clustered, i.indisprimary) AS clustered,
            CAST(compat.display_name(coalesce(m.name, ic.relname::text)::name) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
            i.indnkeyatts::smallint AS keycnt, i.indisunique AS is_unique
     FROM pg_index i
     JOIN pg_class ic ON ic.oid = i.indexrelid
-    JOIN pg_class tc ON tc.oid = i.indrelid
-    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
-    WHERE tc.relnamespace = 'public'::regnamespace
+    LEFT JOIN LATERAL (SELECT m.clustered, m.name FROM compat.index_meta m
+                       WHERE m.relid = i.indrelid AND m.internal = ic.relname OFFSET 0) m ON true
+    WHERE ic.relnamespace = 'public'::regnamespace
 ) x;
 
 CREATE VIEW compat.sysconstraints AS
