@@ -844,6 +844,23 @@ private:
                 journal(pnr, day, "241", Decimal(), paid, "Apmokėjimas " + dok, s.kln, no, "", id);
             }
         }
+        // Two receipts whose amount disagrees with their sale: a real one, which the upgrade takes
+        // out with its line, and a training one (not real), which stays.
+        for (const Sale& s : sales_) {
+            if (!s.confirmed) continue;
+            for (int real : {1, 0}) {
+                std::string id = counters_.next("pos_h");
+                Decimal amount = s.moketi + Decimal::from_units(real ? 100 : 250, 2);
+                DateTime started = stamp(s.date);
+                posh.row({lit(id), lit(1), lit(counters_.next("pos_nr")), lit(s.id), lit(amount), lit(amount), lit(Decimal()),
+                          lit(Decimal()), lit(Decimal()), lit(Decimal()), lit(real), lit(started), lit(started), lit(1),
+                          lit("271"), lit("Pard.POS"), lit(started), lit("ona")});
+                const SaleLine& l = s.lines.front();
+                posd.row({lit(counters_.next("pos_d")), lit(id), lit(l.pre), lit(l.qty.round(2)), lit(l.gross), lit(l.id),
+                          lit(started), lit("ona")});
+            }
+            break;
+        }
         // Payments to suppliers and the cash advances of employees: money out of the cash desk.
         for (size_t i = 0; i < purchases_.size(); i += 2) {
             const Purchase& pu = purchases_[i];

@@ -30,12 +30,24 @@ void lay_shipped_tables(const fs::path& folder) {
 
 namespace {
 
+// The workstation's own local table `user` (server and database names), as every working folder
+// of the host has it beside the shipped tables.
+void lay_workstation_tables(const fs::path& folder) {
+    dbf::TextTable user;
+    user.layout.format = dbf::Format::DBase3;
+    user.fields = {{.name = "serv", .type = 'C', .width = 100}, {.name = "db", .type = 'C', .width = 60}};
+    user.rows = {{db::Value("localhost"), db::Value("oxa")}};
+    user.deleted = {false};
+    dbf::write_table(folder / "user.dbf", user);
+}
+
 fs::path fresh_workdir() {
     static std::atomic<int> n{0};
     fs::path p = fs::temp_directory_path() /
                  ("oxa_steps_" + std::to_string(getpid()) + "_" + std::to_string(++n));
     fs::remove_all(p);
     fs::create_directories(p);
+    lay_workstation_tables(p);
     return p;
 }
 

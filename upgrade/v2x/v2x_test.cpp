@@ -1,0 +1,172 @@
+// What steps 2.00 to 2.48 leave on the demo firm (their transcripts: upgrade/step/chain_test.cpp).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dbf/dbf.h"
+#include "toolkit/probes.h"
+#include "upgrade/step/bench.h"
+
+namespace {
+
+using upgrade::testing::Before;
+using upgrade::testing::Bench;
+
+// A POS receipt on a sale (its amount against the sale's gross total) with one line.
+void receipt(Bench& b, const std::string& id, const std::string& sale, const std::string& amount, int real) {
+    b.exec("INSERT INTO pos_h (posh_id, posh_parh_id, posh_moketi, posh_tikraspos) VALUES ('" + id + "', " + sale +
+           ", " + amount + ", " + std::to_string(real) + ")");
+    b.exec("INSERT INTO pos_d (posd_id, posd_posh_id, posd_kiekis) VALUES ('" + id + "', '" + id + "', 1)");
+}
+
+std::string sale_with_total(Bench& b, const std::string& total) {
+    std::string id = b.value("SELECT MIN(parh_id) FROM pardavimai_h");
+    b.exec("UPDATE pardavimai_h SET parh_par_pardp = " + total + " WHERE parh_id = '" + id + "'");
+    return "'" + id + "'";
+}
+
+TEST(V2x, Step201TakesOutTheRealReceiptsThatDisagreeWithTheirSale) {
+    Bench b(Before{"2.01"});
+    std::string sale = sale_with_total(b, "100.00");
+    receipt(b, "R_AGREE", sale, "100.00", 1);
+    receipt(b, "R_DIFFER", sale, "99.99", 1);
+    receipt(b, "R_NOTREAL", sale, "50.00", 0);
+    receipt(b, "R_NOSALE", "'NERA'", "1.00", 1);
+    receipt(b, "R_NULL", sale, "NULL", 1);
+    std::string null_sale = "'" + b.value("SELECT MAX(parh_id) FROM pardavimai_h") + "'";
+    b.exec("UPDATE pardavimai_h SET parh_par_pardp = NULL WHERE parh_id = " + null_sale);
+    receipt(b, "R_NULLSALE", null_sale, "5.00", 1);
+    const std::string disagreeing = "SELECT COUNT(*) FROM pos_h h JOIN pardavimai_h p ON p.parh_id = h.posh_parh_id "
+                                    "WHERE p.parh_par_pardp <> h.posh_moketi AND h.posh_id NOT LIKE 'R[_]%' AND h.posh_tikraspos = ";
+    // The demo firm's own: a real receipt and a training one that disagree with their sale.
+    EXPECT_NE(b.value(disagreeing + "1"), "0");
+    std::string training = b.value(disagreeing + "0");
+    EXPECT_NE(training, "0");
+    b.run("2.01");
+    EXPECT_EQ(b.value(disagreeing + "1"), "0");
+    EXPECT_EQ(b.value(disagreeing + "0"), training);
+    EXPECT_EQ(b.rows("SELECT RTRIM(posh_id) FROM pos_h WHERE posh_id LIKE 'R[_]%' ORDER BY posh_id"),
+              (std::vector<std::string>{"R_AGREE", "R_NOSALE", "R_NOTREAL", "R_NULL", "R_NULLSALE"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_d WHERE posd_posh_id = 'R_DIFFER'"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_d WHERE posd_posh_id LIKE 'R[_]%'"), "5");
+    EXPECT_EQ(tk::plotis_n2(b.s, "pos_d", "posd_kiekis"), db::Value(3));
+    EXPECT_EQ(tk::plotis_c(b.s, "darbuotojai", "dar_pav"), db::Value(50));
+}
+
+TEST(V2x, Step210FindsTheReceiptsThatDisagreeNowAndLeavesTheWideColumns) {
+    Bench b(Before{"2.10"});
+    std::string sale = sale_with_total(b, "10.00");
+    receipt(b, "R_LATE", sale, "12.00", 1);
+    std::vector<std::string> lines = b.run("2.10");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_h WHERE posh_id = 'R_LATE'"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_d WHERE posd_posh_id = 'R_LATE'"), "0");
+    for (const std::string& l : lines) EXPECT_EQ(l.find("Prapleciamas"), std::string::npos) << l;
+}
+
+TEST(V2x, Step211WritesTheVatRemarkOverWhatTheUsersEntered) {
+    Bench b(Before{"2.11"});
+    b.run("2.11");
+    b.exec("UPDATE sablonai SET sab_text0 = 'savo tekstas' WHERE sab_rep_reportas = 'pard_sf19b'");
+    b.run("2.11");
+    EXPECT_EQ(b.rows("SELECT sab_rep_reportas, COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND "
+                     "sab_rep_reportas LIKE 'pard_sf19_' AND sab_text0 LIKE 'Pastaba: transporto paslaugos %45-1%' "
+                     "GROUP BY sab_rep_reportas ORDER BY sab_rep_reportas"),
+              (std::vector<std::string>{"pard_sf19a|1", "pard_sf19b|1", "pard_sf19c|1"}));
+}
+
+// The local table `user` of the bench's working folder.
+dbf::Table user_table(Bench& b, dbf::Open mode = dbf::Open::Shared) {
+    return dbf::Table::open(b.workdir / "user.dbf", mode);
+}
+
+TEST(V2x, Step212AddsTheFolderFieldsOfTheWorkstation) {
+    Bench b(Before{"2.12"});
+    {
+        dbf::Table t = user_table(b, dbf::Open::Exclusive);
+        t.append({db::Value("srv2"), db::Value("db2")});
+    }
+    b.run("2.12");
+    dbf::Table t = user_table(b);
+    ASSERT_TRUE(t.has_field("foto_kel") && t.has_field("tmp_kel"));
+    EXPECT_EQ(t.fields()[size_t(t.field_index("foto_kel"))].width, 254);
+    for (size_t rec : t.records()) {
+        EXPECT_EQ(t.get(rec, "foto_kel").text(), "C:\\oxa\\foto\\");
+        EXPECT_EQ(t.get(rec, "tmp_kel").text(), "");
+        EXPECT_NE(t.get(rec, "serv").text(), "");
+    }
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_foto IS NULL"), "0");
+}
+
+TEST(V2x, Step212KeepsAPhotoFolderThatIsThereAndAddsOnlyTheMissingField) {
+    Bench b(Before{"2.12"});
+    {
+        dbf::Table t = user_table(b, dbf::Open::Exclusive);
+        t.add_field({.name = "FOTO_KEL", .type = 'C', .width = 100});
+        t.set(0, "foto_kel", db::Value("D:\\nuotraukos\\"));
+    }
+    std::vector<std::string> lines = b.run("2.12");
+    EXPECT_EQ(lines.back(), "Pridedamas laukas TMP_KEL lenteleje USER");
+    dbf::Table t = user_table(b);
+    EXPECT_EQ(t.get(0, "foto_kel").text(), "D:\\nuotraukos\\");
+    EXPECT_TRUE(t.has_field("tmp_kel"));
+}
+
+TEST(V2x, Step212LeavesAUserTableOpenElsewhereAsItIsWithADialog) {
+    Bench b(Before{"2.12"});
+    b.s.env.lock_retry_seconds = 0;
+    std::vector<std::string> lines;
+    {
+        dbf::Table other = user_table(b);  // another program has it open
+        lines = b.run("2.12");
+    }
+    for (const std::string& l : lines) EXPECT_EQ(l.find("lenteleje USER"), std::string::npos) << l;
+    bool shown = false;
+    for (const auto& e : b.rec.dialogs()) shown = shown || e.text.find("USER") != std::string::npos;
+    EXPECT_TRUE(shown);
+    dbf::Table t = user_table(b);
+    EXPECT_FALSE(t.has_field("foto_kel"));
+    EXPECT_EQ(t.fields().size(), 2u);
+    // Missing altogether: the same dialog, and nothing is made.
+    t.close();
+    std::filesystem::remove(b.workdir / "user.dbf");
+    b.run("2.12");
+    EXPECT_FALSE(std::filesystem::exists(b.workdir / "user.dbf"));
+}
+
+TEST(V2x, Step214DerivesTheDependentPriceByThePriceMode) {
+    struct Case {
+        int mode;
+        const char* set;    // the master price written before the step
+        const char* check;  // the dependent price it derives
+        const char* want;
+    };
+    const Case cases[] = {
+        {3, "pre_kaina_pp = 12.10, pre_kaina_p = 0", "pre_kaina_p", "10.000000"},
+        {2, "pre_kaina_sp = 0, pre_kaina_s = 10", "pre_kaina_sp", "12.100000"},
+        {1, "pre_kaina_pp = 12.10, pre_kaina_p = 7", "pre_kaina_p", "7.000000"},
+        {4, "pre_kaina_sp = 9, pre_kaina_s = 10", "pre_kaina_sp", "9.000000"},
+    };
+    for (const Case& c : cases) {
+        Bench b(Before{"2.14"});
+        std::string pre = b.value("SELECT MIN(pre_id) FROM prekes WHERE pre_tipas = 1");
+        std::string other = b.value("SELECT MAX(pre_id) FROM prekes WHERE pre_tipas = 1");
+        b.exec("UPDATE para SET para_6 = " + std::to_string(c.mode));
+        b.exec("UPDATE prekes SET pre_pvm = 21, " + std::string(c.set) + " WHERE pre_id = '" + pre + "'");
+        b.exec("UPDATE prekes SET pre_pvm = 5 WHERE pre_id = '" + other + "'");
+        // A stock row takes the rate of its own product.
+        std::string lik = std::string(c.set);
+        for (std::string::size_type at; (at = lik.find("pre_")) != std::string::npos;) lik.replace(at, 4, "lik_");
+        b.exec("DELETE FROM likuciai WHERE lik_pre_id IN ('" + pre + "', '" + other + "')");
+        std::string san = b.value("SELECT MIN(san_id) FROM sandeliai");
+        b.exec("INSERT INTO likuciai (lik_pre_id, lik_san_id) VALUES ('" + pre + "', '" + san + "'), ('" + other + "', '" +
+               san + "')");
+        b.exec("UPDATE likuciai SET " + lik + " WHERE lik_pre_id = '" + pre + "'");
+        b.run("2.14");
+        std::string col = c.check;
+        EXPECT_EQ(b.value("SELECT CAST(" + col + " AS numeric(14,6)) FROM prekes WHERE pre_id = '" + pre + "'"), c.want) << c.mode;
+        std::string lcol = "lik_" + col.substr(4);
+        EXPECT_EQ(b.value("SELECT CAST(" + lcol + " AS numeric(14,6)) FROM likuciai WHERE lik_pre_id = '" + pre + "'"), c.want) << c.mode;
+    }
+}
+
+}  // namespace
