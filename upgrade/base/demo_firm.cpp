@@ -964,6 +964,7 @@ std::vector<DemoStatement> demo_firm(int scale) {
     if (scale < 1) throw std::invalid_argument("demo firm: the scale must be at least 1");
     std::vector<DemoStatement> out = Firm(scale).build();
     for (auto& s : demo_rows_134_149(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_150_168(scale)) out.push_back(std::move(s));
     return out;
 }
 

@@ -19,4 +19,7 @@ std::vector<DemoStatement> demo_firm(int scale);
 // demo_firm).
 std::vector<DemoStatement> demo_rows_134_149(int scale);
 
+// The rows that the steps of versions 1.50 to 1.68 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_150_168(int scale);
+
 }  // namespace base

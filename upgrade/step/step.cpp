@@ -423,4 +423,9 @@ bool Step::installation_is(std::string_view code) const {
     return it != s_.para.end() && tk::exact_equal(it->second.text(), code);
 }
 
+db::Value Step::setting(std::string_view name) const {
+    auto it = s_.para.find(std::string(name));
+    return it == s_.para.end() ? db::Value() : it->second;
+}
+
 }  // namespace upgrade

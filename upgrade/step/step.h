@@ -258,6 +258,8 @@ public:
     bool run_script(std::string_view path);
     // True when the installation code `para_82` of the settings values equals `code` (exact).
     bool installation_is(std::string_view code) const;
+    // A field of the settings values the step read (null when the row has no such field).
+    db::Value setting(std::string_view name) const;
 
 private:
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);

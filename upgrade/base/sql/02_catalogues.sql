@@ -120,6 +120,7 @@ CREATE TABLE eka (
     eka_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     eka_san_id char(10) COLLATE Lithuanian_CI_AS NULL,
     eka_spl_id char(15) COLLATE Lithuanian_CI_AS NULL,
+    eka_kln_id char(10) COLLATE Lithuanian_CI_AS NULL,  -- the customer under whom the register's sales go
     eka_idata datetime NULL,
     eka_rdata datetime NULL,
     eka_ivede char(10) COLLATE Lithuanian_CI_AS NULL,

@@ -1,0 +1,159 @@
+// What steps 1.50 to 1.68 leave: price precision and the pairs by price mode, the units register,
+// the search key, the analogue pairs and the defaults that 1.66 removes.
+#include <gtest/gtest.h>
+
+#include "toolkit/probes.h"
+#include "upgrade/step/bench.h"
+
+namespace {
+
+using upgrade::testing::Before;
+using upgrade::testing::Bench;
+
+// One sale line and one product per case; the pair is re-derived from the master price of the mode.
+TEST(V1x, Step150SixDecimalsAndThePairsByPriceMode) {
+    struct Case {
+        int mode;
+        const char *net, *gross, *want_net, *want_gross;
+    };
+    for (const Case& c : {Case{1, "10.0000", "0.0000", "10.000000", "12.100000"},
+                          Case{2, "10.0000", "0.0000", "10.000000", "12.100000"},
+                          Case{3, "0.0000", "12.1000", "10.000000", "12.100000"},
+                          Case{4, "1.0000", "2.0000", "1.000000", "2.000000"},
+                          Case{0, "1.0000", "2.0000", "1.000000", "2.000000"}}) {
+        Bench b(Before{"1.50"});
+        std::string line = b.value("SELECT MIN(pard_id) FROM pardavimai_d");
+        std::string pre = b.value("SELECT MIN(pre_id) FROM prekes");
+        b.exec("UPDATE para SET para_6 = " + std::to_string(c.mode));
+        b.exec("UPDATE pardavimai_d SET pard_pvm = 21, pard_pard = " + std::string(c.net) + ", pard_pardp = " + c.gross +
+               " WHERE pard_id = '" + line + "'");
+        b.exec("UPDATE prekes SET pre_pvm = 21, pre_kaina_a = " + std::string(c.net) + ", pre_kaina_ap = " + c.gross +
+               " WHERE pre_id = '" + pre + "'");
+        b.run("1.50");
+        EXPECT_EQ(b.value("SELECT pard_pard FROM pardavimai_d WHERE pard_id = '" + line + "'"), c.want_net) << c.mode;
+        EXPECT_EQ(b.value("SELECT pard_pardp FROM pardavimai_d WHERE pard_id = '" + line + "'"), c.want_gross) << c.mode;
+        EXPECT_EQ(b.value("SELECT pre_kaina_ap FROM prekes WHERE pre_id = '" + pre + "'"), c.want_gross) << c.mode;
+        if (c.mode != 1) continue;
+        for (auto [table, col] : {std::pair{"prekes", "pre_savikp1"}, {"likuciai", "lik_kaina_sp"}, {"fifas", "fif_pirk"},
+                                  {"uzsakymait_d", "uzstd_pardp_c"}})
+            EXPECT_EQ(tk::plotis_n2(b.s, table, col), db::Value(6)) << col;
+        EXPECT_FALSE(tk::indeksas(b.s, "prekes", "IX_PRE_KAINA_A"));
+        EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_kaina_a"));
+        EXPECT_TRUE(tk::indeksas(b.s, "likuciai", "lik_kaina_ap"));
+    }
+}
+
+// A column already at six decimals is skipped with its recompute: level A's gross twin is
+// converted, its net is not re-derived.
+TEST(V1x, Step150SkipsAConvertedTwinAndSetsCashSeries) {
+    Bench b(Before{"1.50"});
+    b.exec("DROP INDEX prekes.IX_PRE_KAINA_AP");
+    b.exec("ALTER TABLE prekes ALTER COLUMN pre_kaina_ap numeric(14,6)");
+    std::string pre = b.value("SELECT MIN(pre_id) FROM prekes");
+    b.exec("UPDATE prekes SET pre_pvm = 21, pre_kaina_a = 10, pre_kaina_ap = 99 WHERE pre_id = '" + pre + "'");
+    b.exec("UPDATE para SET para_6 = 1");
+    bool series = tk::laukas(b.s, "para", "para_85");
+    if (series) b.exec("UPDATE para SET para_85 = 'KP', para_86 = 'KI'");
+    auto lines = b.run("1.50");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Prapleciamas laukas pre_kaina_ap , lentelei:prekes"), 0);
+    EXPECT_EQ(b.value("SELECT pre_kaina_ap FROM prekes WHERE pre_id = '" + pre + "'"), "99.000000");
+    if (!series) GTEST_SKIP() << "the series settings come with step 1.43";
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_tipas = 1 AND mokh_pajamos > 0 AND mokh_serija <> 'KP'"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_tipas = 1 AND mokh_pajamos <= 0 AND mokh_islaidos > 0 "
+                      "AND mokh_serija <> 'KI'"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_tipas <> 1 AND mokh_serija <> ''"), "0");
+}
+
+// The register holds each unit text once whatever its letter case, with its English text; a text
+// used both as unit and package unit is one row; blanks stay without a reference. An English text
+// that differs from its unit's keeps its column, and the console says so.
+TEST(V1x, Step161UnitsRegisterAndMarkupLevels) {
+    Bench b(Before{"1.61"});
+    if (!tk::lentele(b.s, "servisas_d")) GTEST_SKIP() << "the service-order tables come with step 1.43";
+    std::string odd = b.value("SELECT MAX(pre_id) FROM prekes WHERE pre_tipas = 1 AND pre_vnt = 'vnt.'");
+    std::string kln = b.value("SELECT MIN(kln_id) FROM klientai");
+    b.exec("UPDATE klientai SET kln_antkainis = 12.5 WHERE kln_id = '" + kln + "'");
+    {
+        Bench plain(Before{"1.61"});
+        plain.run("1.61");
+        EXPECT_TRUE(plain.rec.dialogs().empty()) << plain.rec.dialogs()[0].text;
+        EXPECT_EQ(plain.rows("SELECT vnt_pav, vnt_pav_en FROM vnt ORDER BY vnt_pav"),
+                  (std::vector<std::string>{"dėž.|box", "val.|h", "vnt.|pcs"}));
+        EXPECT_EQ(plain.value("SELECT COUNT(*) FROM prekes p JOIN vnt v ON v.vnt_id = p.pre_vnt_id WHERE v.vnt_pav = 'vnt.'"),
+                  plain.value("SELECT COUNT(*) FROM prekes WHERE pre_tipas = 1"));
+        EXPECT_NE(plain.value("SELECT COUNT(*) FROM prekes WHERE pre_pak_id = pre_vnt_id"), "0");
+        EXPECT_EQ(plain.value("SELECT COUNT(*) FROM prekes WHERE pre_pak_id IS NULL AND pre_tipas = 1"), "1");
+        EXPECT_NE(plain.value("SELECT COUNT(*) FROM prekes WHERE pre_vnt_id IS NULL AND pre_tipas = 2"), "0");
+        for (const char* col : {"pre_vnt", "pre_vnt_en", "pre_pak", "pre_pak_en"})
+            EXPECT_FALSE(tk::laukas(plain.s, "prekes", col)) << col;
+    }
+    b.exec("UPDATE prekes SET pre_vnt_en = 'unit' WHERE pre_id = '" + odd + "'");
+    auto lines = b.run("1.61");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Paliekamas laukas pre_vnt_en , lentelei:prekes: netelpa i vnt 1 prekiu tekstai"),
+              lines.end());
+    EXPECT_TRUE(tk::laukas(b.s, "prekes", "pre_vnt_en"));
+    EXPECT_FALSE(tk::laukas(b.s, "prekes", "pre_vnt"));
+    EXPECT_EQ(b.value("SELECT pre_vnt_en FROM prekes WHERE pre_id = '" + odd + "'"), "unit");
+    EXPECT_EQ(b.value("SELECT CAST(kln_antkainis_a AS varchar(20)) + '/' + CAST(kln_antkainis_b AS varchar(20)) + '/' + "
+                      "CAST(kln_antkainis_c AS varchar(20)) FROM klientai WHERE kln_id = '" + kln + "'"),
+              "12.50/0.00/0.00");
+}
+
+// A unit text longer than the register's names has no row: its product keeps the old column and
+// the text, the others get their references.
+TEST(V1x, Step161KeepsAUnitTextTooLongForTheRegister) {
+    Bench b(Before{"1.61"});
+    if (!tk::lentele(b.s, "servisas_d")) GTEST_SKIP() << "the service-order tables come with step 1.43";
+    b.exec("ALTER TABLE prekes DROP CONSTRAINT DF_prekes_pre_vnt");
+    b.exec("ALTER TABLE prekes ALTER COLUMN pre_vnt char(20) COLLATE Lithuanian_CI_AS NULL");
+    std::string pre = b.value("SELECT MAX(pre_id) FROM prekes WHERE pre_tipas = 1");
+    b.exec("UPDATE prekes SET pre_vnt = 'kvadratiniai metrai' WHERE pre_id = '" + pre + "'");
+    auto lines = b.run("1.61");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Paliekamas laukas pre_vnt , lentelei:prekes: netelpa i vnt 1 prekiu tekstai"),
+              lines.end());
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT pre_vnt FROM prekes WHERE pre_id = '" + pre + "'"), "kvadratiniai metrai");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_vnt_id IS NULL AND pre_vnt <> ''"), "1");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM vnt"), "3");
+    EXPECT_FALSE(tk::laukas(b.s, "prekes", "pre_pak"));
+}
+
+// Analogue pairs: no self-pair, one row per ordered pair, the lowest key kept.
+TEST(V1x, Step159AnaloguePairs) {
+    Bench b(Before{"1.59"});
+    b.exec("DELETE FROM pre_analogai");
+    b.exec("INSERT INTO pre_analogai (prea_pre_id, prea_pre_id_analog) VALUES ('1', '1'), ('1', '2'), ('1', '2'), ('2', '1')");
+    std::string low = b.value("SELECT MIN(prea_id) FROM pre_analogai WHERE prea_pre_id = '1' AND prea_pre_id_analog = '2'");
+    b.run("1.59");
+    EXPECT_EQ(b.rows("SELECT CAST(prea_id AS varchar(10)) + ':' + RTRIM(prea_pre_id) + RTRIM(prea_pre_id_analog) FROM pre_analogai ORDER BY prea_id"),
+              (std::vector<std::string>{low + ":12", std::to_string(std::stoi(low) + 2) + ":21"}));
+}
+
+// The own account on sales; the search key's one dialog per product before 5.73; 1.66 takes the
+// defaults of the 1.65 columns away and leaves another column's of the same name prefix.
+TEST(V1x, Step160And166) {
+    Bench b(Before{"1.60"});
+    if (!tk::laukas(b.s, "prekes", "pre_aprasymas") || !tk::lentele(b.s, "servisas_h"))
+        GTEST_SKIP() << "the description column and the service orders come with steps 1.43 and 1.48";
+    b.run("1.60");
+    EXPECT_EQ(b.rec.dialogs().size(), size_t(std::stoi(b.value("SELECT COUNT(*) FROM prekes"))));
+    EXPECT_EQ(b.value("SELECT para_87 FROM para"), "* -/.*");
+    EXPECT_EQ(b.value("SELECT para_88 FROM para"), "1111");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_rekb_id IS NULL OR parh_rekb_id <> "
+                      "(SELECT rekb_id FROM rek_bankai WHERE rekb_pagrindinis = 1)"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sysobjects WHERE name = 'DF__prekes__pre_apra_999999'"), "1");
+
+    Bench d(Before{"1.66"});
+    d.exec("ALTER TABLE darbuotojai ADD DEFAULT ('x') FOR dar_kln_id_serv");
+    d.exec("ALTER TABLE darbuotojai ADD DEFAULT ('y') FOR dar_san_id_gamz");
+    d.exec("ALTER TABLE darbuotojai ADD dar_kitas char(10) NULL DEFAULT ('z')");
+    d.run("1.66");
+    EXPECT_TRUE(d.rec.dialogs().empty());
+    EXPECT_EQ(tk::df(d.s, "darbuotojai", "dar_kln_id_serv"), "");
+    EXPECT_EQ(tk::df(d.s, "darbuotojai", "dar_san_id_gamz"), "");
+    EXPECT_NE(tk::df(d.s, "darbuotojai", "dar_kitas"), "");
+}
+
+}  // namespace

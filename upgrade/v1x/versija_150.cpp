@@ -1,0 +1,156 @@
+// Six decimals for every price and cost column, each sale-price pair re-derived from the master
+// price of the price mode; the cost and purchase-price functions of this version; the series of
+// cash payments.
+#include "toolkit/probes.h"
+#include "platform/db/connection.h"
+#include "toolkit/templates.h"
+#include "upgrade/step/texts.h"
+#include "upgrade/v1x/steps.h"
+
+namespace upgrade {
+
+namespace {
+
+// A converted column; a gross twin names the net column of its pair, which is converted just
+// before it, and so is recomputed with it.
+struct PriceColumn {
+    std::string name;
+    std::string net = {};  // of the pair whose gross twin this column is
+};
+
+struct PriceTable {
+    std::string_view table;
+    std::string_view vat;   // the VAT percent of the row, as the recompute reads it
+    std::string_view from;  // after SET ..., for a table that takes the rate of its product
+    std::vector<PriceColumn> columns;
+};
+
+// The pairs of the price levels: each net column followed by its gross twin.
+std::vector<PriceColumn> levels(std::string_view prefix, std::initializer_list<std::string_view> suffixes) {
+    std::vector<PriceColumn> out;
+    for (std::string_view l : suffixes) {
+        std::string net = std::string(prefix) + std::string(l);
+        out.push_back(PriceColumn{net});
+        out.push_back(PriceColumn{net + "p", net});
+    }
+    return out;
+}
+
+std::vector<PriceColumn> plain(std::initializer_list<std::string_view> names) {
+    std::vector<PriceColumn> out;
+    for (std::string_view n : names) out.push_back(PriceColumn{std::string(n)});
+    return out;
+}
+
+std::vector<PriceColumn> operator+(std::vector<PriceColumn> a, const std::vector<PriceColumn>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<PriceTable>& price_tables() {
+    static const std::vector<PriceTable> tables = {
+        {"pardavimai_d", "pard_pvm", {},
+         std::vector<PriceColumn>{{"pard_pard"}, {"pard_pardp", "pard_pard"}, {"pard_pard_k"}, {"pard_pardp_k", "pard_pard_k"}} +
+             plain({"pard_pirk", "pard_pirkp", "pard_savik", "pard_savikp"})},
+        {"fifas", {}, {}, plain({"fif_savik", "fif_savikp", "fif_pirk", "fif_pirkp"})},
+        {"prekes", "pre_pvm", {},
+         levels("pre_kaina_", {"a", "b", "c", "p", "s"}) +
+             std::vector<PriceColumn>{{"pre_pirk1"}, {"pre_pirkp1", "pre_pirk1"}, {"pre_savik1"}, {"pre_savikp1", "pre_savik1"}}},
+        {"likuciai", "prekes.pre_pvm", " FROM likuciai JOIN prekes ON prekes.pre_id = likuciai.lik_pre_id",
+         levels("lik_kaina_", {"a", "b", "c", "p", "s"})},
+        {"pirkimai_d", "pird_pvm", {},
+         plain({"pird_pirk", "pird_pirkp", "pird_savik", "pird_savikp"}) + levels("pird_kaina_", {"a", "b", "c", "p", "s"})},
+        {"inventorizacija_d", {}, {}, plain({"invd_pirk", "invd_pirkp", "invd_savik", "invd_savikp"})},
+        {"nurasymai_d", {}, {}, plain({"nurd_pirk", "nurd_pirkp", "nurd_savik", "nurd_savikp"})},
+        {"pirkimaig_d", "pirgd_pvm", {},
+         plain({"pirgd_pirk", "pirgd_pirkp", "pirgd_savik", "pirgd_savikp"}) +
+             std::vector<PriceColumn>{{"pirgd_gkaina"}, {"pirgd_gkainap", "pirgd_gkaina"}}},
+        {"perkelimai_d", {}, {}, plain({"perd_pirk", "perd_pirkp", "perd_savik", "perd_savikp"})},
+        {"pardavimaig_d", "pargd_pvm", {},
+         plain({"pargd_pirk", "pargd_pirkp", "pargd_savik", "pargd_savikp"}) +
+             std::vector<PriceColumn>{{"pargd_gkaina"}, {"pargd_gkainap", "pargd_gkaina"}}},
+        {"servisas_d", "serd_pvm", {},
+         plain({"serd_pirk", "serd_pirkp", "serd_savik", "serd_savikp"}) +
+             std::vector<PriceColumn>{{"serd_pard"}, {"serd_pardp", "serd_pard"}, {"serd_pard_k"}, {"serd_pardp_k", "serd_pard_k"}}},
+        {"gamyba_p", "gamp_pvm", {},
+         plain({"gamp_pirk", "gamp_pirkp", "gamp_savik", "gamp_savikp"}) +
+             std::vector<PriceColumn>{{"gamp_kaina_a"}, {"gamp_kaina_ap", "gamp_kaina_a"}}},
+        {"gamyba_z", {}, {}, plain({"gamz_pirk", "gamz_pirkp", "gamz_savik", "gamz_savikp"})},
+        {"uzsakymaig_d", "uzsgd_pvm", {},
+         std::vector<PriceColumn>{{"uzsgd_pard"}, {"uzsgd_pardp", "uzsgd_pard"}, {"uzsgd_pard_k"}, {"uzsgd_pardp_k", "uzsgd_pard_k"}}},
+        {"uzsakymaip_d", "uzspd_pvm", {},
+         std::vector<PriceColumn>{{"uzspd_pard"}, {"uzspd_pardp", "uzspd_pard"}, {"uzspd_pard_k"}, {"uzspd_pardp_k", "uzspd_pard_k"}}},
+        {"uzsakymait_d", "uzstd_pvm", {},
+         plain({"uzstd_pirk", "uzstd_pirkp"}) +
+             std::vector<PriceColumn>{{"uzstd_pard_a"}, {"uzstd_pardp_a", "uzstd_pard_a"}, {"uzstd_pard_b"},
+                                      {"uzstd_pardp_b", "uzstd_pard_b"}, {"uzstd_pard_c"}, {"uzstd_pardp_c", "uzstd_pard_c"}}},
+    };
+    return tables;
+}
+
+// The indexes of the base schema on four price columns, replaced by indexes named like them.
+std::string_view old_index(const std::string& column) {
+    if (column == "pre_kaina_a") return "IX_PRE_KAINA_A";
+    if (column == "pre_kaina_ap") return "IX_PRE_KAINA_AP";
+    if (column == "lik_kaina_a") return "IX_lik_kaina_a";
+    if (column == "lik_kaina_ap") return "IX_lik_kaina_ap";
+    return {};
+}
+
+// The pair's twin re-derived from its master price by the price mode, over every row. A row
+// without a VAT percent (a per-warehouse row without its product) keeps its value.
+void recompute(Step& s, const PriceTable& t, const std::string& net, const std::string& gross, const db::Value& mode) {
+    if (mode.is_null() || !mode.is_number()) return;
+    long long m = mode.integer();
+    std::string table(t.table), vat(t.vat);
+    std::string n = table + "." + std::string(net), g = table + "." + std::string(gross);
+    if (m == 1 || m == 2)
+        s.exec("UPDATE " + table + " SET " + std::string(gross) + " = ROUND(" + n + " * (" + vat + " / 100 + 1), 6)" +
+               std::string(t.from) + " WHERE " + vat + " IS NOT NULL");
+    else if (m == 3)
+        s.exec("UPDATE " + table + " SET " + std::string(net) + " = ROUND(" + g + " / (" + vat + " / 100 + 1), 6)" +
+               std::string(t.from) + " WHERE " + vat + " IS NOT NULL");
+}
+
+}  // namespace
+
+void versija_150(Step& s) {
+    s.begin();
+    tk::prideti_sab(s, "porderis", "porderis1", "Kasos pajamų orderis (LT/EN)");
+    for (const char* script :
+         {"\\sql\\p_fifas1_150.sql", "\\sql\\p_fifas1_1_150.sql", "\\sql\\f_isd_savik_150.sql",
+          "\\sql\\f_isduot_savik_150.sql", "\\sql\\f_isl_savik_150.sql", "\\sql\\f_lik_savik_150.sql",
+          "\\sql\\f_nuras_savik_150.sql", "\\sql\\f_paj_savik_150.sql", "\\sql\\f_pard_savik_150.sql",
+          "\\sql\\f_pardg_savik_150.sql", "\\sql\\f_perkel_savik_150.sql", "\\sql\\f_pirk_pask_150.sql",
+          "\\sql\\f_pirk_savik_150.sql", "\\sql\\f_pirk_vid_150.sql", "\\sql\\f_pirkg_savik.sql",
+          "\\sql\\f_pirkp_pask_150.sql", "\\sql\\f_pirkp_vid_150.sql", "\\sql\\f_savik_pask_150.sql",
+          "\\sql\\f_savik_vid_150.sql", "\\sql\\f_savikp_pask_150.sql", "\\sql\\f_savikp_vid_150.sql",
+          "\\sql\\f_serv_savik_150.sql"})
+        s.run_script(script);
+
+    const db::Value mode = s.setting("para_6");
+    for (const PriceTable& t : price_tables()) {
+        for (const PriceColumn& c : t.columns) {
+            if (tk::plotis_n2(s, t.table, c.name) == db::Value(6)) continue;
+            std::string_view old = old_index(c.name);
+            if (!old.empty()) s.drop_by_name(t.table, old, Found::Index, {.line = Line::none()});
+            // A missing column answers no scale: its alteration is tried and fails into the dialog.
+            s.say(on_table(text::kWiden, c.name, t.table));
+            s.exec("ALTER TABLE " + db::quote_ident(t.table) + " ALTER COLUMN " + db::quote_ident(c.name) +
+                   " numeric(14,6)");
+            if (!old.empty()) s.add_index(t.table, c.name);
+            if (!c.net.empty()) recompute(s, t, c.net, c.name, mode);
+        }
+    }
+
+    if (s.add_column("mokejimai_h", "mokh_serija", "char(4)", "''")) {
+        s.exec("UPDATE mokejimai_h SET mokh_serija = ?serija WHERE mokh_tipas = 1 AND mokh_serija = '' "
+               "AND mokh_pajamos > 0",
+               {{"serija", s.setting("para_85")}});
+        s.exec("UPDATE mokejimai_h SET mokh_serija = ?serija WHERE mokh_tipas = 1 AND mokh_serija = '' "
+               "AND mokh_islaidos > 0",
+               {{"serija", s.setting("para_86")}});
+    }
+}
+
+}  // namespace upgrade

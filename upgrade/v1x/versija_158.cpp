@@ -1,0 +1,8 @@
+// The null-price fix of the preamble only.
+#include "upgrade/v1x/steps.h"
+
+namespace upgrade {
+
+void versija_158(Step& s) { s.begin("2010.10.11"); }
+
+}  // namespace upgrade
