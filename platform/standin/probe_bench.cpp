@@ -1,7 +1,8 @@
 // Time per catalogue probe on the stand-in: the base schema on a fresh database, then each query
 // that the toolkit's probes send, repeated. With --answers it prints what every probe answers for
 // names that exist and names that do not, so that a change to the catalogue views can be checked
-// to leave the answers as they were (run before and after, compare the outputs).
+// to leave the answers as they were (run before and after, compare the outputs). Without it, it
+// first times the first run of each probe in a new session.
 //
 //   bench_probes [DIR] [--answers] [--repeat N]
 #include <algorithm>
@@ -133,6 +134,21 @@ int main(int argc, char** argv) {
         auto conn = db::Connection::open(standin::cluster::connstr(dir, dbname));
         base::lay(*conn, base::Options{});
         must(*conn, conn->execute_native("ANALYZE"), "analyze");
+        if (!answers) {
+            // A session's first probes: the server loads its caches, the collations and the
+            // compat functions on first use, and each query is planned.
+            auto fresh = db::Connection::open(standin::cluster::connstr(dir, dbname));
+            double first = 0, all = 0;
+            for (const Probe& p : probes()) {
+                std::vector<db::ResultSet> r;
+                auto t0 = Clock::now();
+                must(*fresh, fresh->execute(p.sql, params_of(p, p.args.front()), &r), p.name);
+                double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                if (all == 0) first = ms;
+                all += ms;
+            }
+            std::printf("%-12s %7.3f ms  (the first of each probe together %7.3f ms)\n", "first probe", first, all);
+        }
         for (const Probe& p : probes()) {
             if (answers) {
                 for (const auto& args : p.args) {
