@@ -156,4 +156,47 @@ TEST(V1x, Step160And166) {
     EXPECT_NE(tk::df(d.s, "darbuotojai", "dar_kitas"), "");
 }
 
+// What the chain to 1.68 leaves on the demo firm: cost rates, the order-status lists and each
+// order's status, the default currencies and employee defaults, the device register's status,
+// and one reservation per line of the unconfirmed documents.
+TEST(V1x, Steps152To168OnTheDemoFirm) {
+    Bench b(Before{"1.69"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM klientai WHERE kln_es <> 1 OR kln_es IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_ikainis <> CASE WHEN pre_tipas = 2 THEN ISNULL(pre_savik1, 0) "
+                      "ELSE 0 END"),
+              "0");
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM prekes WHERE pre_tipas = 2 AND pre_savik1 IS NULL AND pre_ikainis = 0"), "0");
+    auto list = [&](const char* col) {
+        std::string out;
+        for (const std::string& id : b.rows(std::string("SELECT stat_id FROM statusai WHERE ") + col + " <> 0 ORDER BY " + col))
+            out += (out.empty() ? "" : ",") + id;
+        return out;
+    };
+    EXPECT_EQ(list("stat_uzsp"), "1,12,2,13,14,15,16,18");
+    EXPECT_EQ(list("stat_uzst"), "1,12,13,14,15,17,18");
+    EXPECT_EQ(list("stat_servd"), "12,19,20,21,22");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymaip_h WHERE uzsph_stat_id <> CASE WHEN uzsph_parh_id IS NOT NULL THEN 16 "
+                      "WHEN uzsph_patvirtinta = 1 THEN 14 ELSE 1 END"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymait_h WHERE uzsth_stat_id <> CASE WHEN uzsth_pirh_id IS NOT NULL THEN 17 "
+                      "WHEN uzsth_patvirtinta = 1 THEN 14 ELSE 1 END"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM klientai WHERE kln_val_id_tiek <> 'LTL' OR kln_val_id_pirk IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM darbuotojai WHERE ISNULL(dar_san_id_all, '-') <> ISNULL(dar_san_id, '-')"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM darbuotojai WHERE dar_kln_id_pardpos IS NULL OR dar_kln_id_pardpos <> "
+                      "(SELECT eka_kln_id FROM eka)"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM darbuotojai WHERE dar_kln_id_serv IS NOT NULL OR dar_san_id_gamz IS NOT NULL"), "0");
+    EXPECT_EQ(b.rows("SELECT stat_pav, stat_serv FROM statusai WHERE stat_id = 23"), std::vector<std::string>{"Sustabdyta|35"});
+    EXPECT_EQ(b.value("SELECT para_76 FROM para"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'servit_dok' AND sab_rep_reportas = 'servit_sf2' "
+                      "AND sab_text0 LIKE '%klnir_modelis%'"),
+              "1");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM lik_panaudotas"),
+              b.value("SELECT (SELECT COUNT(*) FROM pardavimai_d JOIN pardavimai_h ON parh_id = pard_parh_id WHERE parh_patvirtinta = 0) "
+                      "+ (SELECT COUNT(*) FROM perkelimai_d JOIN perkelimai_h ON perh_id = perd_perh_id WHERE perh_patvirtinta = 0) "
+                      "+ (SELECT COUNT(*) FROM pirkimaig_d JOIN pirkimaig_h ON pirgh_id = pirgd_pirgh_id WHERE pirgh_patvirtinta = 0)"));
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM lik_panaudotas"), "0");
+}
+
 }  // namespace

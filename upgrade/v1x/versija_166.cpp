@@ -21,8 +21,9 @@ void drop_new_default(Step& s, std::string_view table, std::string_view prefix,
         p.emplace_back(name, std::string(c));
     }
     db::Value name = s.scalar(
-        "SELECT TOP 1 o.name FROM sysobjects o JOIN syscolumns c ON c.cdefault = o.id AND c.id = OBJECT_ID(?table) "
-        "WHERE o.name LIKE ?prefix AND o.crdate > '20101113' AND c.name IN (" + in + ")",
+        "SELECT TOP 1 d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.parent_obj = OBJECT_ID(?table) "
+        "AND d.name LIKE ?prefix AND d.crdate > '20101113' AND d.id IN "
+        "(SELECT c.cdefault FROM syscolumns c WHERE c.id = OBJECT_ID(?table) AND c.name IN (" + in + "))",
         p);
     if (!name.is_null())
         s.exec("ALTER TABLE " + db::quote_ident(table) + " DROP CONSTRAINT " + db::quote_ident(name.text()));
