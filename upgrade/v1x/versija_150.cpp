@@ -143,13 +143,16 @@ void versija_150(Step& s) {
         }
     }
 
+    // Cash receipts take the receipts' series, then those still blank with an expense the
+    // expenses' series. A series that is not set leaves the payments blank (never null).
     if (s.add_column("mokejimai_h", "mokh_serija", "char(4)", "''")) {
-        s.exec("UPDATE mokejimai_h SET mokh_serija = ?serija WHERE mokh_tipas = 1 AND mokh_serija = '' "
-               "AND mokh_pajamos > 0",
-               {{"serija", s.setting("para_85")}});
-        s.exec("UPDATE mokejimai_h SET mokh_serija = ?serija WHERE mokh_tipas = 1 AND mokh_serija = '' "
-               "AND mokh_islaidos > 0",
-               {{"serija", s.setting("para_86")}});
+        for (auto [setting, amount] : {std::pair{"para_85", "mokh_pajamos"}, {"para_86", "mokh_islaidos"}}) {
+            db::Value series = s.setting(setting);
+            if (series.is_null()) continue;
+            s.exec("UPDATE mokejimai_h SET mokh_serija = ?serija WHERE mokh_tipas = 1 AND mokh_serija = '' AND " +
+                       std::string(amount) + " > 0",
+                   {{"serija", series}});
+        }
     }
 }
 
