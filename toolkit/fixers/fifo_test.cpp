@@ -1,6 +1,7 @@
 // FIFO recomputes through `p_fifas1`, the purchase-price wrappers and the status of orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,71 @@ TEST_F(TkFixersFifo, TheStandinRecomputeDropsOrphanSaleLayersAndRepricesTheRest)
     EXPECT_EQ(one("SELECT COUNT(*) FROM fifas WHERE fif_pre_id = 'TG'"), "1");
     EXPECT_EQ(one("SELECT fif_savikp FROM fifas WHERE fif_id = 'TF1'"), "2.5410");
     EXPECT_EQ(one("SELECT COUNT(*) FROM fifas WHERE fif_pre_id = 'TT'"), "0");
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
+// The demo firm's layers, disturbed every way the recompute looks at, end as a plain reading of
+// its rules says: within the products recomputed and their dates, a sale layer whose sale line is
+// gone (ids compared as the server compares them: case and trailing blanks aside) is removed and
+// every other layer takes the four prices of its purchase line.
+TEST_F(TkFixersFifo, TheStandinRecomputeOfTheDemoFirmKeepsWhatItsRulesSay) {
+    install("p_fifas1_118.sql");
+    catalogue();
+    run("INSERT INTO pirkimai_h (pirh_id, pirh_data) VALUES ('TPH', '20260201')\nGO\n"
+        "INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_pirk, pird_pirkp, pird_savik, "
+        "pird_savikp) VALUES ('TPD', 'TPH', 'TG', 5, 2, 2.42, NULL, 2.541)\nGO\n"
+        "UPDATE fifas SET fif_pirk = fif_pirk + 1, fif_savikp = NULL\nGO\n"
+        "UPDATE fifas SET fif_kur_id = 'X' + RTRIM(fif_id) WHERE fif_id IN "
+        "(SELECT TOP 3 fif_id FROM fifas WHERE fif_kur = 'SP' ORDER BY fif_id)\nGO\n"
+        "UPDATE fifas SET fif_data = NULL WHERE fif_id IN (SELECT TOP 2 fif_id FROM fifas ORDER BY fif_id DESC)");
+    struct Layer {
+        const char *id, *product, *date, *kur, *kur_id, *pird;
+    };
+    for (const Layer& l : std::vector<Layer>{
+             {"TF1", "tg", "20260301", "SP", "GONE1", "tpd"},  // the product and purchase line in other case
+             {"TF2", "TG", nullptr, "sp", "GONE2", nullptr},   // no date; the kind in lower case
+             {"TF3", "TG", "18990601", "SP", "GONE3", "TPD"},  // before the from date: kept as it is
+             {"TF4", "TG", "20260301", "SP", "td1", "TPD"},    // its sale line, in other case
+             {"TF5", "TG", "20260301", nullptr, "GONE4", "TPD"},
+             {"TF6", "TG", "20260301", "SP", nullptr, "NERA"},
+             {"TF7", "TP", "20260301", "SP", "GONE5", "TPD"},  // a service: not recomputed
+         }) {
+        run("INSERT INTO fifas (fif_id, fif_pre_id, fif_data, fif_kur, fif_kur_id, fif_pird_id, fif_pirk, fif_savik) "
+            "VALUES (?id, ?p, ?d, ?k, ?kid, ?pird, 9, 9)",
+            {{"id", std::string(l.id)}, {"p", std::string(l.product)},
+             {"d", l.date ? db::Value(std::string(l.date)) : db::Value()},
+             {"k", l.kur ? db::Value(std::string(l.kur)) : db::Value()},
+             {"kid", l.kur_id ? db::Value(std::string(l.kur_id)) : db::Value()},
+             {"pird", l.pird ? db::Value(std::string(l.pird)) : db::Value()}});
+    }
+    auto texts = [](const db::ResultSet& r) {  // one line a row, so that a failure shows the rows that differ
+        std::string out;
+        for (const auto& row : r.rows) {
+            for (const db::Value& v : row) out += (v.is_null() ? "null" : v.text()) + ";";
+            out += "\n";
+        }
+        return out;
+    };
+    const std::string in_scope =
+        "EXISTS (SELECT 1 FROM prekes p WHERE p.pre_id = f.fif_pre_id AND p.pre_tipas = 1) "
+        "AND (f.fif_data IS NULL OR f.fif_data >= '19000101')";
+    std::string expected = texts(rows(
+        "SELECT f.fif_id, "
+        "CASE WHEN d.pird_id IS NULL THEN f.fif_pirk ELSE d.pird_pirk END, "
+        "CASE WHEN d.pird_id IS NULL THEN f.fif_pirkp ELSE d.pird_pirkp END, "
+        "CASE WHEN d.pird_id IS NULL THEN f.fif_savik ELSE d.pird_savik END, "
+        "CASE WHEN d.pird_id IS NULL THEN f.fif_savikp ELSE d.pird_savikp END "
+        "FROM fifas f LEFT JOIN pirkimai_d d ON d.pird_id = f.fif_pird_id AND " + in_scope +
+        " WHERE NOT (" + in_scope + " AND ISNULL(f.fif_kur, '') = 'SP' "
+        "AND NOT EXISTS (SELECT 1 FROM pardavimai_d s WHERE s.pard_id = f.fif_kur_id)) ORDER BY f.fif_id"));
+    size_t kept = size_t(std::count(expected.begin(), expected.end(), '\n'));
+    ASSERT_GT(kept, 20u);
+    EXPECT_EQ(std::to_string(kept + 6), one("SELECT COUNT(*) FROM fifas"));  // three demo layers, TF1, 2, 6
+    tk::fix_118(s);
+    EXPECT_EQ(texts(rows("SELECT fif_id, fif_pirk, fif_pirkp, fif_savik, fif_savikp FROM fifas ORDER BY fif_id")),
+              expected);
+    EXPECT_EQ(joined("SELECT fif_pirk, fif_savik FROM fifas WHERE fif_id = 'TF4'"), "2.0000;null;");
+    EXPECT_EQ(joined("SELECT fif_pirk, fif_savik FROM fifas WHERE fif_id = 'TF3'"), "9.0000;9.0000;");
     EXPECT_EQ(sql_errors(), 0u);
 }
 

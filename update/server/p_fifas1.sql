@@ -4,6 +4,9 @@
 -- This stand-in keeps the layers that still have their documents: it removes the product's sale
 -- layers (fif_kur 'SP') from the from date on whose sale line is gone, and takes the purchase and
 -- cost prices of the remaining layers again from the purchase lines they came from.
+-- The ids are compared as the char columns they are (not as text), so that the keys of the sale
+-- and purchase lines are used, and the product's layers are read once for both changes: the call
+-- runs once for every product of a firm.
 CREATE OR REPLACE PROCEDURE p_fifas1(p_pre_id text, p_nuo timestamp, p_iki timestamp DEFAULT NULL,
     p_mode integer DEFAULT 1)
 LANGUAGE plpgsql AS $body$
@@ -13,19 +16,24 @@ BEGIN
     IF p_pre_id IS NULL THEN
         RETURN;
     END IF;
-    DELETE FROM fifas f
-     WHERE f.fif_pre_id::text = rtrim(p_pre_id)
-       AND f.fif_kur = 'SP'
-       AND (f.fif_data IS NULL OR f.fif_data >= since)
-       AND NOT EXISTS (SELECT 1 FROM pardavimai_d d WHERE d.pard_id::text = rtrim(f.fif_kur_id::text));
+    WITH layers AS MATERIALIZED (
+        SELECT f.fif_id, f.fif_kur, f.fif_kur_id, f.fif_pird_id, f.fif_pirk, f.fif_pirkp, f.fif_savik, f.fif_savikp
+          FROM fifas f
+         WHERE f.fif_pre_id = rtrim(p_pre_id)::bpchar
+           AND (f.fif_data IS NULL OR f.fif_data >= since)),
+    gone AS (
+        DELETE FROM fifas f USING layers l
+         WHERE f.fif_id = l.fif_id
+           AND l.fif_kur = 'SP'
+           AND NOT EXISTS (SELECT 1 FROM pardavimai_d d WHERE d.pard_id = l.fif_kur_id)
+        RETURNING f.fif_id)
     UPDATE fifas f
        SET fif_pirk = d.pird_pirk, fif_pirkp = d.pird_pirkp, fif_savik = d.pird_savik, fif_savikp = d.pird_savikp
-      FROM pirkimai_d d
-     WHERE d.pird_id::text = rtrim(f.fif_pird_id::text)
-       AND f.fif_pre_id::text = rtrim(p_pre_id)
-       AND (f.fif_data IS NULL OR f.fif_data >= since)
-       AND (f.fif_pirk IS DISTINCT FROM d.pird_pirk OR f.fif_pirkp IS DISTINCT FROM d.pird_pirkp
-            OR f.fif_savik IS DISTINCT FROM d.pird_savik OR f.fif_savikp IS DISTINCT FROM d.pird_savikp);
+      FROM layers l JOIN pirkimai_d d ON d.pird_id = l.fif_pird_id
+     WHERE f.fif_id = l.fif_id
+       AND l.fif_id NOT IN (SELECT g.fif_id FROM gone g)
+       AND (l.fif_pirk IS DISTINCT FROM d.pird_pirk OR l.fif_pirkp IS DISTINCT FROM d.pird_pirkp
+            OR l.fif_savik IS DISTINCT FROM d.pird_savik OR l.fif_savikp IS DISTINCT FROM d.pird_savikp);
 END
 $body$;
 GO
