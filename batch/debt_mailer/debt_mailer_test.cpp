@@ -269,11 +269,6 @@ TEST_F(DebtMailer, TestModesSendToTheSenderOrToTheTestList) {
          {"t1@test.lt", "t2@test.lt"},
          {"Siuntėjui: t1@test.lt;t2@test.lt (a@x.lt) laiškas išsiųstas. Skola:95.00",
           "Siuntėjui: t1@test.lt;t2@test.lt (b1@x.lt, b2@x.lt) laiškas išsiųstas. Skola:20.00"}},
-        // Another value is no test mode: the customers get their letters.
-        {"Q7W3",
-         {"a@x.lt"},
-         {"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
-          "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}},
     };
     lay();
     size_t seen = 0;
@@ -290,6 +285,37 @@ TEST_F(DebtMailer, TestModesSendToTheSenderOrToTheTestList) {
         EXPECT_EQ(mails[seen].envelope_to, to) << c.testas;
         seen = mails.size();
     }
+}
+
+// Whoever set `testas` meant a test: a value that opens no test mode sends nothing to anybody.
+TEST_F(DebtMailer, ATestasThatIsNoTestModeRefusesToStart) {
+    lay();
+    for (const char* testas_code : {"Q7W3", "q7w2"}) {
+        const std::string testas = testas_code;
+        write_ini(testas, "testo_kodas=Q7W2\r\ntesto_gavejai=t1@test.lt\r\n");
+        EXPECT_EQ(run().exit_status, 1) << testas;
+        ASSERT_FALSE(rec.dialogs().empty());
+        EXPECT_EQ(rec.dialogs().back().text.rfind("Netinkamas testo režimas testas=" + testas + ":", 0), 0u)
+            << rec.dialogs().back().text;
+    }
+    write_ini("Q7W", "testo_kodas=Q7W\r\ntesto_gavejai=t1@test.lt\r\n");
+    EXPECT_EQ(run().exit_status, 1);
+    EXPECT_TRUE(sink->messages().empty());
+    EXPECT_EQ(log(), "");
+}
+
+// The firm's name and the customer's texts reach the letter as text, never as markup.
+TEST_F(DebtMailer, DatabaseTextsAreEscapedInTheLetter) {
+    lay();
+    exec("UPDATE rekvizitai SET rek_pav = 'UAB \"Ratai\" <b>&</b>', rek_tel = '<script>x</script>'");
+    EXPECT_EQ(run().exit_status, 0);
+    auto mails = sink->messages();
+    ASSERT_FALSE(mails.empty());
+    const std::string& html = mails[0].parts[0].content;
+    EXPECT_NE(html.find("esate UAB &quot;Ratai&quot; &lt;b&gt;&amp;&lt;/b&gt; klientas."), std::string::npos) << html;
+    EXPECT_NE(html.find("&lt;script&gt;x&lt;/script&gt;<br>\r"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<script>"), std::string::npos) << html;
 }
 
 TEST_F(DebtMailer, ARefusedOrUnsafeMessageIsLoggedAsNotSentAndTheRunGoesOn) {
