@@ -262,6 +262,48 @@ TEST_F(InvoiceExport, FailedUploadLeavesTheOrderUnexported) {
     EXPECT_EQ(host_lines().find(kFtpPassword), std::string::npos);
 }
 
+// "SF/7" and "SF_7" of one car give one file name: the second order does not replace the first's
+// invoice and stays unexported, and the run says why.
+TEST_F(InvoiceExport, TwoOrdersOfOneFileNameDoNotReplaceEachOther) {
+    long long first = insert_order(db.conn(), {"SF/7", "DUP 1", "VORP", at(2011, 9, 4), 10, "0", "K-INV1", 1, "", lines_a()});
+    long long second = insert_order(db.conn(), {"SF_7", "DUP 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    EXPECT_EQ(run(), invoice::kExitIncomplete);
+    EXPECT_EQ(poz1(first), 1);
+    EXPECT_EQ(poz1(second), 0);
+    std::string file = name(t_totals, "DUP 1", "SF_7");
+    EXPECT_NE(pdf_text(ftp_root.path() / "saskaitos" / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+    EXPECT_NE(pdf_text(wd.tmp() / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+    EXPECT_NE(host_lines().find("užsakymas SF_7: failo vardas " + file + " jau panaudotas užsakymo SF/7 sąskaitai"),
+              std::string::npos)
+        << host_lines();
+}
+
+// The connection ends while an order's lines are read: the run stops at once with one line that
+// says so, and no order is marked.
+TEST_F(InvoiceExport, ALostConnectionEndsTheRunAndMarksNothing) {
+    long long a = insert_order(db.conn(), {"SF-L1", "LST 1", "VORP", at(2011, 9, 4), 10, "0", "K-INV1", 1, "", lines_a()});
+    long long b = insert_order(db.conn(), {"SF-L2", "LST 2", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    must(db.conn(), "UPDATE para SET para_6 = 2");
+    ASSERT_GT(db.conn().execute_native(
+                  "CREATE OR REPLACE FUNCTION f_pre_vnt(p_pre_id text, p_pakuote integer) RETURNS text "
+                  "LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN ''; END $$"),
+              0)
+        << db.conn().last_error();
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    EXPECT_EQ(run(), invoice::kExitStartup);
+    std::string lines = host_lines();
+    size_t lost = 0;
+    for (size_t p = lines.find("connection to the database was lost"); p != std::string::npos;
+         p = lines.find("connection to the database was lost", p + 1))
+        ++lost;
+    EXPECT_EQ(lost, 1u) << lines;
+    EXPECT_TRUE(rec.dialogs().empty()) << lines;
+    EXPECT_EQ(poz1(a), 0);
+    EXPECT_EQ(poz1(b), 0);
+    EXPECT_TRUE(fs::is_empty(ftp_root.path() / "saskaitos"));
+}
+
 TEST_F(InvoiceExport, WithoutHostOrTemplates) {
     long long id = insert_order(db.conn(), {"SF/2011/3", "C\\D 9", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
     // No FTP host: the files stay in tmp and the order is marked. Names cannot leave the folder.
@@ -353,6 +395,9 @@ TEST_F(InvoiceExportProgram, StartupFailures) {
         if (!fs::exists(wd.path() / "user.dbf")) fs::copy_file(fresh.path() / "user.dbf", wd.path() / "user.dbf");
     }
     start("--help");
+    EXPECT_EQ(exit_code, 0) << output;
+    EXPECT_NE(output.find("usage: invoice_export"), std::string::npos) << output;
+    start("--bogus");
     EXPECT_EQ(exit_code, invoice::kExitStartup);
     EXPECT_NE(output.find("no arguments"), std::string::npos) << output;
 }
