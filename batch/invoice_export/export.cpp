@@ -339,10 +339,10 @@ private:
         // A folder that cannot be entered must not send the file to the login folder instead.
         if (!cfg_.ftp_folder.empty())
             if (net::Status st = ftp.change_folder(cfg_.ftp_folder); !st) return st;
-        // The file of exactly that name goes first (its absence is no failure); listing the folder to
-        // find it would cost a transfer of every name in a folder that only grows.
-        ftp.remove(name);
-        return ftp.upload(local, name);
+        // The file of exactly that name is replaced without listing the folder (a transfer of every
+        // name in a folder that only grows), and only once the new one is complete: an upload cut
+        // midway never leaves a broken invoice under its real name.
+        return ftp.upload_whole(local, name);
     }
 
     const RunOptions& o_;
