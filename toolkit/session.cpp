@@ -39,6 +39,9 @@ int Session::sqlexec(std::string_view statement, const db::Params& params, std::
         try {
             code = ss->execute(statement, params, &results);
             last_error_ = code > 0 ? std::string() : ss->last_error();
+        } catch (const db::ConnectionLost&) {
+            // Nothing further can run: the program ends with this, not with one error per statement.
+            throw;
         } catch (const std::exception& e) {
             // A statement the layer refuses is a failed statement like any other, shown by `aa`.
             code = -1;

@@ -47,6 +47,12 @@ Settings read_settings(std::string_view ini_text);
 // The test-mode code opens the second test mode only when it has four characters and is not "1".
 bool second_test_mode(const Settings& settings);
 
+// Why `testas` cannot be taken, or '' when it can: it must be empty, "0", "1" or exactly the test-mode
+// code that opens the second test mode. Whoever set anything else meant a test, so such a run must
+// not write to the customers.
+std::string testas_problem(const Settings& settings);
+inline constexpr std::string_view kBadTestMode = "Netinkamas testo režimas testas=";
+
 // What the letters go out with: the sending employee and the SMTP settings of the branch.
 struct Sender {
     std::string server;
@@ -83,7 +89,9 @@ std::string own_installation_body(const db::Decimal& skola, std::string_view cre
 inline constexpr std::string_view kGeneralSubject = "PRIMINIMAS APIE ĮSISKOLINIMĄ ";
 inline constexpr std::string_view kOwnSubject = "Priminimas dėl apmokėjimo";
 
-// The plain text as a minimal HTML document, Lithuanian letters as numeric character references.
+// The plain text as a minimal HTML document, Lithuanian letters as numeric character references and
+// the characters that HTML reads as markup ("&", "<", ">", '"') as entities, so that no text of the
+// database or the settings can change what the letter shows.
 std::string to_html(std::string_view text);
 
 // The port a branch's setting gives: a number as its text, a blank text as "25", then the whole

@@ -199,6 +199,49 @@ TEST_F(DebtMailer, DebtsPerCustomerFromSalesReturnsAndServiceOrders) {
                        {"K6", "70.00"}}));
 }
 
+// Amounts at the edges: a customer whose documents net to exactly 0, documents of half a cent and
+// less, an overpaid sale with a series (the list of installation 81264 counts underpaid sales only).
+TEST_F(DebtMailer, DebtsAtTheEdges) {
+    lay();
+    exec(R"(
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K7', 'Septintas', 'k7@x.lt', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K8', 'Aštuntas', 'k8@x.lt', 1)
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K9', 'Devintas', 'k9@x.lt', 1)
+INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
+  VALUES ('P20', 'K7', 'AB', '20', '20240402', '20240502', 0.005)
+INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
+  VALUES ('P21', 'K8', 'AB', '21', '20240402', '20240502', 50)
+INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
+  VALUES ('G3', 'K8', '20240403', '20240501', 50)
+INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
+  VALUES ('P22', 'K9', 'AB', '22', '20240402', '20240502', 0.004)
+INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
+  VALUES ('P23', 'K5', 'S', '', '20240402', '20240502', 10)
+INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L4', 'M1', 15, 0, 'P23')
+)");
+    ui::Recording r;
+    tk::Session s(&db.conn(), r, r);
+    auto money_of = [](const std::vector<debt::Debtor>& list) {
+        std::map<std::string, std::string> out;
+        for (const auto& d : list) out[d.kln_id] = debt::money(d.skola);
+        return out;
+    };
+    auto general = money_of(debt::pskola(s, kRunAt.date));
+    EXPECT_EQ(general["K7"], "0.01");      // 0.005 is a cent owed
+    EXPECT_EQ(general["K8"], "0.00");      // the sale and its return net to 0
+    EXPECT_EQ(general.count("K9"), 0u);    // 0.004 rounds to nothing
+    auto own = money_of(debt::pskola_zeb(s, kRunAt.date));
+    EXPECT_EQ(own["K5"], "60.00");         // the overpaid sale P23 does not reduce the debt
+    EXPECT_EQ(own["K7"], "0.01");
+    EXPECT_EQ(own.count("K9"), 0u);
+
+    EXPECT_EQ(run().exit_status, 0);
+    std::string l = log();
+    EXPECT_NE(l.find("Siuntėjui: k7@x.lt laiškas išsiųstas. Skola:0.01"), std::string::npos) << l;
+    EXPECT_EQ(l.find("k8@x.lt"), std::string::npos) << l;  // nothing owed: no letter
+    EXPECT_EQ(l.find("k9@x.lt"), std::string::npos) << l;
+}
+
 TEST_F(DebtMailer, LettersReachTheirCustomersWithCopiesAndEveryResultIsLogged) {
     lay();
     std::ofstream(work.path() / "skolu_siuntimas.txt", std::ios::binary) << "earlier run\n";
@@ -269,11 +312,6 @@ TEST_F(DebtMailer, TestModesSendToTheSenderOrToTheTestList) {
          {"t1@test.lt", "t2@test.lt"},
          {"Siuntėjui: t1@test.lt;t2@test.lt (a@x.lt) laiškas išsiųstas. Skola:95.00",
           "Siuntėjui: t1@test.lt;t2@test.lt (b1@x.lt, b2@x.lt) laiškas išsiųstas. Skola:20.00"}},
-        // Another value is no test mode: the customers get their letters.
-        {"Q7W3",
-         {"a@x.lt"},
-         {"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
-          "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}},
     };
     lay();
     size_t seen = 0;
@@ -290,6 +328,37 @@ TEST_F(DebtMailer, TestModesSendToTheSenderOrToTheTestList) {
         EXPECT_EQ(mails[seen].envelope_to, to) << c.testas;
         seen = mails.size();
     }
+}
+
+// Whoever set `testas` meant a test: a value that opens no test mode sends nothing to anybody.
+TEST_F(DebtMailer, ATestasThatIsNoTestModeRefusesToStart) {
+    lay();
+    for (const char* testas_code : {"Q7W3", "q7w2"}) {
+        const std::string testas = testas_code;
+        write_ini(testas, "testo_kodas=Q7W2\r\ntesto_gavejai=t1@test.lt\r\n");
+        EXPECT_EQ(run().exit_status, 1) << testas;
+        ASSERT_FALSE(rec.dialogs().empty());
+        EXPECT_EQ(rec.dialogs().back().text.rfind("Netinkamas testo režimas testas=" + testas + ":", 0), 0u)
+            << rec.dialogs().back().text;
+    }
+    write_ini("Q7W", "testo_kodas=Q7W\r\ntesto_gavejai=t1@test.lt\r\n");
+    EXPECT_EQ(run().exit_status, 1);
+    EXPECT_TRUE(sink->messages().empty());
+    EXPECT_EQ(log(), "");
+}
+
+// The firm's name and the customer's texts reach the letter as text, never as markup.
+TEST_F(DebtMailer, DatabaseTextsAreEscapedInTheLetter) {
+    lay();
+    exec("UPDATE rekvizitai SET rek_pav = 'UAB \"Ratai\" <b>&</b>', rek_tel = '<script>x</script>'");
+    EXPECT_EQ(run().exit_status, 0);
+    auto mails = sink->messages();
+    ASSERT_FALSE(mails.empty());
+    const std::string& html = mails[0].parts[0].content;
+    EXPECT_NE(html.find("esate UAB &quot;Ratai&quot; &lt;b&gt;&amp;&lt;/b&gt; klientas."), std::string::npos) << html;
+    EXPECT_NE(html.find("&lt;script&gt;x&lt;/script&gt;<br>\r"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<script>"), std::string::npos) << html;
 }
 
 TEST_F(DebtMailer, ARefusedOrUnsafeMessageIsLoggedAsNotSentAndTheRunGoesOn) {

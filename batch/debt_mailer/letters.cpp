@@ -71,6 +71,13 @@ std::string to_html(std::string_view text) {
             out += "<br>\r";
             continue;
         }
+        switch (c) {
+            case '&': out += "&amp;"; continue;
+            case '<': out += "&lt;"; continue;
+            case '>': out += "&gt;"; continue;
+            case '"': out += "&quot;"; continue;
+            default: break;
+        }
         if (uint32_t cp = two_byte_code_point(t, i); cp && lithuanian_letter(cp)) {
             out += "&#" + std::to_string(cp) + ";";
             ++i;

@@ -23,7 +23,8 @@ TEST(DebtLetters, HtmlFormOfPlainText) {
         {"ž", "&#382;"},
         {"ĄąČčĘęĖėĮįŠšŲųŪūŽž",
          "&#260;&#261;&#268;&#269;&#280;&#281;&#278;&#279;&#302;&#303;&#352;&#353;&#370;&#371;&#362;&#363;&#381;&#382;"},
-        {"äö <b>&", "äö <b>&"},                                      // nothing else is escaped
+        {"äö ü", "äö ü"},                                            // other letters pass unchanged
+        {"UAB \"<b>R&R</b>\"", "UAB &quot;&lt;b&gt;R&amp;R&lt;/b&gt;&quot;"},  // no markup gets in
         {"x\n", "x<br>\r"},                                          // a final line feed is no blank
     };
     for (const auto& c : cases) EXPECT_EQ(debt::to_html(c.text), kOpen + c.inner + kClose) << c.text;
@@ -52,6 +53,28 @@ TEST(DebtLetters, TestModeCodeNeedsFourCharacters) {
         debt::Settings s;
         s.testo_kodas = c.code;
         EXPECT_EQ(debt::second_test_mode(s), c.opens) << c.code;
+    }
+}
+
+TEST(DebtLetters, TestasMustBeATestModeOrNone) {
+    struct Case {
+        std::string testas, code;
+        bool taken;
+    } cases[] = {
+        {"", "Q7W2", true},      {"0", "Q7W2", true},      {"1", "Q7W2", true},      {"Q7W2", "Q7W2", true},
+        {"q7w2", "Q7W2", false},  // differs in letter case only
+        {"Q7W", "Q7W", false},    // a code of three characters opens no test mode
+        {"Q7W3", "Q7W2", false}, {"2", "", false},         {"taip", "", false},
+    };
+    for (const auto& c : cases) {
+        debt::Settings s;
+        s.testas = c.testas;
+        s.testo_kodas = c.code;
+        std::string problem = debt::testas_problem(s);
+        EXPECT_EQ(problem.empty(), c.taken) << c.testas << " / " << c.code;
+        if (!c.taken) {
+            EXPECT_NE(problem.find("testas=" + c.testas + ":"), std::string::npos) << problem;
+        }
     }
 }
 

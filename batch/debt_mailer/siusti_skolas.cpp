@@ -39,6 +39,14 @@ bool second_test_mode(const Settings& settings) {
     return characters == 4;
 }
 
+std::string testas_problem(const Settings& settings) {
+    const std::string& t = settings.testas;
+    if (t.empty() || t == "0" || t == "1") return "";
+    if (second_test_mode(settings) && t == settings.testo_kodas) return "";
+    return std::string(kBadTestMode) + t +
+           ": tai ne 0, ne 1 ir ne testo kodas (testo_kodas); laiškai nesiunčiami";
+}
+
 namespace {
 
 struct Login {
@@ -164,6 +172,10 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
     }
     const std::string ini_text = tk::ini_file_text(*ini);
     Settings settings = read_settings(ini_text);
+    if (std::string problem = testas_problem(settings); !problem.empty()) {
+        tk::taip(s, problem);
+        return failed;
+    }
 
     // The connection string is built so that no value can add attributes of its own.
     std::unique_ptr<db::Connection> conn;

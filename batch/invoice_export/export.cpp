@@ -214,6 +214,8 @@ private:
             bool done = false;
             try {
                 done = export_order(orders, i);
+            } catch (const db::ConnectionLost&) {
+                throw;  // the run ends: no later order can be read or marked
             } catch (const std::exception& e) {
                 report(trimmed(orders.at(i, "serh_nr")), std::string(e.what()) + "; lieka neeksportuotas");
             }
@@ -284,6 +286,13 @@ private:
 
         std::string file = pdf_name(run_date_, template_id, text_of(var(order_vars, "serh_vnr")),
                                     text_of(var(order_vars, "serh_nr")));
+        // Two orders whose plates and numbers give one file name would replace each other's invoice
+        // in tmp and on the server while both were marked exported; the later one waits instead.
+        std::string order_id = text_of(var(order_vars, "serh_id"));
+        auto [owner, fresh] = file_owners_.emplace(file, std::make_pair(order_id, trimmed(var(order_vars, "serh_nr"))));
+        if (!fresh && owner->second.first != order_id)
+            return "failo vardas " + file + " jau panaudotas užsakymo " + owner->second.second +
+                   " sąskaitai: šio užsakymo sąskaita jos nepakeis";
         {
             Timer t(stats_.render);
             for (int k = 0; k <= 11; ++k) {
@@ -330,10 +339,10 @@ private:
         // A folder that cannot be entered must not send the file to the login folder instead.
         if (!cfg_.ftp_folder.empty())
             if (net::Status st = ftp.change_folder(cfg_.ftp_folder); !st) return st;
-        // The file of exactly that name goes first (its absence is no failure); listing the folder to
-        // find it would cost a transfer of every name in a folder that only grows.
-        ftp.remove(name);
-        return ftp.upload(local, name);
+        // The file of exactly that name is replaced without listing the folder (a transfer of every
+        // name in a folder that only grows), and only once the new one is complete: an upload cut
+        // midway never leaves a broken invoice under its real name.
+        return ftp.upload_whole(local, name);
     }
 
     const RunOptions& o_;
@@ -344,6 +353,8 @@ private:
     tk::Functions fns_;
     RunCache cache_;
     std::map<int64_t, db::ResultSet> templates_;
+    // The PDF names written in this run, with the order (id, number) each belongs to.
+    std::map<std::string, std::pair<std::string, std::string>> file_owners_;
     Config cfg_;
     fs::path out_dir_;
     db::Date run_date_;

@@ -141,6 +141,7 @@ TEST_F(InvoiceExport, SelectsRendersUploadsAndMarks) {
     };
     long long too_old = other([&](Order& o) { o.date = at(2011, 9, 2, 23, 59); });
     long long unfinished = other([&](Order& o) { o.status = 5; });
+    long long later_status = other([&](Order& o) { o.status = 11; });  // only 10 is finished
     long long marked = other([&](Order& o) { o.poz1 = "1"; });
     long long series = other([&](Order& o) { o.series = "KITA"; });
     long long null_mark = other([&](Order& o) { o.poz1 = "NULL"; });
@@ -152,7 +153,7 @@ TEST_F(InvoiceExport, SelectsRendersUploadsAndMarks) {
     EXPECT_TRUE(rec.dialogs().empty()) << host_lines();
     EXPECT_EQ(poz1(ia), 1);
     EXPECT_EQ(poz1(ic), 1);
-    for (long long id : {too_old, unfinished, series}) EXPECT_EQ(poz1(id), 0) << id;
+    for (long long id : {too_old, unfinished, later_status, series}) EXPECT_EQ(poz1(id), 0) << id;
     EXPECT_EQ(poz1(marked), 1);
     EXPECT_TRUE(poz1(null_mark).is_null());
 
@@ -262,6 +263,87 @@ TEST_F(InvoiceExport, FailedUploadLeavesTheOrderUnexported) {
     EXPECT_EQ(host_lines().find(kFtpPassword), std::string::npos);
 }
 
+// The demo layouts as a person sees them: the char(N) columns of the database are padded, and
+// nothing of that padding may show (no ellipsis, the model after the make, the firm's name against
+// the right margin).
+TEST_F(InvoiceExport, DemoLayoutsPrintPaddedColumnsWhole) {
+    insert_order(db.conn(), {"SF-L", "LOOK 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    long long t_dok = invoice::testing::insert_template(db.conn(), "serv_dok2", "", "Automobilį priėmiau");
+    wd.write_ini(vorp(std::to_string(t_sf), std::to_string(t_dok), false));
+    ASSERT_EQ(run(), invoice::kExitOk) << host_lines();
+    for (long long tid : {t_sf, t_dok}) {
+        fs::path pdf = wd.tmp() / name(tid, "LOOK 1", "SF-L");
+        std::string text = pdf_text(pdf);
+        EXPECT_EQ(text.find("…"), std::string::npos) << tid << "\n" << text;
+        EXPECT_TRUE(report::testing::word_box(pdf, "V70")) << tid;  // the model after the make
+    }
+    // The firm's name ends at the right margin of serv_dok2 (15 mm from the edge of the sheet).
+    fs::path dok = wd.tmp() / name(t_dok, "LOOK 1", "SF-L");
+    std::string boxes = report::testing::command_output("pdftotext -bbox -f 1 -l 1 '" + dok.string() + "' - 2>&1");
+    size_t at = boxes.find(">prekyba“</word>");  // the last word of "UAB „Šiaurės prekyba“"
+    ASSERT_NE(at, std::string::npos) << boxes.substr(0, 2000);
+    size_t q = boxes.find("xMax=\"", boxes.rfind("<word ", at)) + 6;
+    EXPECT_NEAR(std::stod(boxes.substr(q, boxes.find('"', q) - q)), (210 - 15) * 72 / 25.4, 3.0);
+}
+
+// "SF/7" and "SF_7" of one car give one file name: the second order does not replace the first's
+// invoice and stays unexported, and the run says why.
+TEST_F(InvoiceExport, TwoOrdersOfOneFileNameDoNotReplaceEachOther) {
+    long long first = insert_order(db.conn(), {"SF/7", "DUP 1", "VORP", at(2011, 9, 4), 10, "0", "K-INV1", 1, "", lines_a()});
+    long long second = insert_order(db.conn(), {"SF_7", "DUP 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    EXPECT_EQ(run(), invoice::kExitIncomplete);
+    EXPECT_EQ(poz1(first), 1);
+    EXPECT_EQ(poz1(second), 0);
+    std::string file = name(t_totals, "DUP 1", "SF_7");
+    EXPECT_NE(pdf_text(ftp_root.path() / "saskaitos" / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+    EXPECT_NE(pdf_text(wd.tmp() / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+    EXPECT_NE(host_lines().find("užsakymas SF_7: failo vardas " + file + " jau panaudotas užsakymo SF/7 sąskaitai"),
+              std::string::npos)
+        << host_lines();
+}
+
+// The connection ends while an order's lines are read: the run stops at once with one line that
+// says so, and no order is marked.
+TEST_F(InvoiceExport, ALostConnectionEndsTheRunAndMarksNothing) {
+    long long a = insert_order(db.conn(), {"SF-L1", "LST 1", "VORP", at(2011, 9, 4), 10, "0", "K-INV1", 1, "", lines_a()});
+    long long b = insert_order(db.conn(), {"SF-L2", "LST 2", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    must(db.conn(), "UPDATE para SET para_6 = 2");
+    ASSERT_GT(db.conn().execute_native(
+                  "CREATE OR REPLACE FUNCTION f_pre_vnt(p_pre_id text, p_pakuote integer) RETURNS text "
+                  "LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN ''; END $$"),
+              0)
+        << db.conn().last_error();
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    EXPECT_EQ(run(), invoice::kExitStartup);
+    std::string lines = host_lines();
+    size_t lost = 0;
+    for (size_t p = lines.find("connection to the database was lost"); p != std::string::npos;
+         p = lines.find("connection to the database was lost", p + 1))
+        ++lost;
+    EXPECT_EQ(lost, 1u) << lines;
+    EXPECT_TRUE(rec.dialogs().empty()) << lines;
+    EXPECT_EQ(poz1(a), 0);
+    EXPECT_EQ(poz1(b), 0);
+    EXPECT_TRUE(fs::is_empty(ftp_root.path() / "saskaitos"));
+}
+
+// The upload is cut midway: the remote folder holds no broken invoice under its real name, and the
+// order waits for the next run.
+TEST_F(InvoiceExport, AnUploadCutMidwayLeavesNoBrokenInvoice) {
+    long long id = insert_order(db.conn(), {"SF-C1", "CUT 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    net::testing::FtpTestServer cutting(ftp_root.path(), kFtpUser, kFtpPassword, {"--cut-uploads-after", "600"});
+    wd.write_ini(vorp(std::to_string(t_sf), ""));
+    EXPECT_EQ(run(cutting.port()), invoice::kExitIncomplete);
+    EXPECT_EQ(poz1(id), 0);
+    std::string file = name(t_sf, "CUT 1", "SF-C1");
+    ASSERT_GT(fs::file_size(wd.tmp() / file), 600u);
+    EXPECT_FALSE(fs::exists(ftp_root.path() / "saskaitos" / file));
+    EXPECT_FALSE(fs::exists(ftp_root.path() / "saskaitos" / (file + ".part")));
+    EXPECT_EQ(run(), invoice::kExitOk) << host_lines();
+    EXPECT_EQ(read_file(ftp_root.path() / "saskaitos" / file), read_file(wd.tmp() / file));
+}
+
 TEST_F(InvoiceExport, WithoutHostOrTemplates) {
     long long id = insert_order(db.conn(), {"SF/2011/3", "C\\D 9", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
     // No FTP host: the files stay in tmp and the order is marked. Names cannot leave the folder.
@@ -353,6 +435,9 @@ TEST_F(InvoiceExportProgram, StartupFailures) {
         if (!fs::exists(wd.path() / "user.dbf")) fs::copy_file(fresh.path() / "user.dbf", wd.path() / "user.dbf");
     }
     start("--help");
+    EXPECT_EQ(exit_code, 0) << output;
+    EXPECT_NE(output.find("usage: invoice_export"), std::string::npos) << output;
+    start("--bogus");
     EXPECT_EQ(exit_code, invoice::kExitStartup);
     EXPECT_NE(output.find("no arguments"), std::string::npos) << output;
 }

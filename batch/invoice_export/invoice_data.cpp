@@ -93,8 +93,10 @@ Totals sum_totals(const std::vector<TotalsLine>& lines, int mode, const Decimal&
                 t.vvv5 += R(l.q * l.g, 6);
                 t.vvv4b += R(l.q * l.nl, 6);
                 t.vvv5b += R(l.q * l.gl, 6);
-                t.vvv4a += R(l.q * div(l.r * l.n, eur), 6);
-                t.vvv5a += R(l.q * div(l.r * l.g, eur), 6);
+                // q x (r x n / E) to 6 decimals in one division: a quotient cut short before the
+                // product would move a line that ends on a half by one in the last place.
+                t.vvv4a += Decimal::divide(l.q * l.r * l.n, eur, 6);
+                t.vvv5a += Decimal::divide(l.q * l.r * l.g, eur, 6);
                 t.vvv7 += R(l.q * l.r * with_percent(l.n, pct), 6);
                 break;
             case 2: {
@@ -154,12 +156,16 @@ Totals final_totals(const Totals& summed, bool customer_pays_no_vat) {
 
 Decimal line_discount(const db::Value& pard, const db::Value& pardp, const db::Value& pard_k, const db::Value& pardp_k,
                       const db::Value& kursas, bool gross) {
-    Decimal n = num(pard), nl = num(pard_k), r = kursas.is_number() ? kursas.decimal() : Decimal(0);
-    if (n.is_zero() || nl.is_zero()) return Decimal::from_units(0, 4);
-    Decimal price = gross ? num(pardp) : n;
-    Decimal list = gross ? num(pardp_k) : nl;
-    if (list.is_zero()) return Decimal::from_units(0, 4);
-    return Decimal::divide((list - price * r) * Decimal(100), list, 4);
+    const Decimal none = Decimal::from_units(0, 4);
+    Decimal n = num(pard), nl = num(pard_k);
+    if (n.is_zero() || nl.is_zero()) return none;
+    const db::Value& price = gross ? pardp : pard;
+    const db::Value& list = gross ? pardp_k : pard_k;
+    // A null among the formula's values makes its result null, and a null result gives 0 (not the
+    // 100 % that a null taken as 0 would give).
+    if (!price.is_number() || !list.is_number() || !kursas.is_number()) return none;
+    if (list.decimal().is_zero()) return none;
+    return Decimal::divide((list.decimal() - price.decimal() * kursas.decimal()) * Decimal(100), list.decimal(), 4);
 }
 
 // A read whose answer is the same for every order of the run: made once, then served from `slot`.

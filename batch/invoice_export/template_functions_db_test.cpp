@@ -28,10 +28,10 @@ struct InvoiceTemplateDb : ::testing::Test {
 
     // Loads an order's row under the run's settings and gathers its data.
     invoice::RunCache cache;
-    tk::Variables gather(long long id) {
+    tk::Variables gather(long long id, int para_37 = 1) {
         v.set("para_1", 2);
         v.set("para_6", 1);
-        v.set("para_37", 1);
+        v.set("para_37", para_37);
         v.set("system_user", "");
         tk::Variables o(&v, &s);
         std::vector<db::ResultSet> r;
@@ -120,6 +120,34 @@ TEST_F(InvoiceTemplateDb, GatherVariablesAndCursors) {
     tk::Variables w = gather(id);
     EXPECT_EQ(text(w, "rek_saskaita"), "");
     EXPECT_EQ(text(w, "rek_saskaita2"), "");
+}
+
+// The discount formula by para_37 and the customer's VAT flag, and the totals of a customer who
+// pays no VAT; a null flag is neither 1 (net formula) nor 0 (the gross totals stay).
+TEST_F(InvoiceTemplateDb, DiscountFormulaAndGrossTotalsByTheVatFlag) {
+    long long id = invoice::testing::insert_order(
+        db.conn(), {"SF-2", "P2", "VORP", {{2011, 9, 5}, 0, 0, 0, 0}, 10, "0", "K-INV1", 1, "",
+                    {{"P-INV1", "2", "9", "11.616", "21", "10", "12.1", 1, 1}}});
+    struct Case {
+        int para_37;
+        const char* flag;
+        const char *discount, *vvv5;
+    } cases[] = {
+        {1, "1", "4.0000", "23.23"},      // gross: (12.1 - 11.616) / 12.1
+        {0, "1", "10.0000", "23.23"},     // net: (10 - 9) / 10
+        {1, "NULL", "10.0000", "23.23"},
+        {1, "0", "10.0000", "18.00"},
+    };
+    for (const auto& c : cases) {
+        must(db.conn(), std::string("UPDATE servisas_h SET serh_kln_mokpvm = ") + c.flag + " WHERE serh_id = ?id",
+             {{"id", id}});
+        tk::Variables g = gather(id, c.para_37);
+        const db::ResultSet* lines = s.rows(invoice::kLinesCursor);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->at(0, "serd_nuolaida").text(), c.discount) << c.para_37 << " " << c.flag;
+        EXPECT_EQ(g.variable("vvv5")->decimal().str(), c.vvv5) << c.para_37 << " " << c.flag;
+        EXPECT_EQ(g.variable("vvv4")->decimal().str(), "18.00") << c.para_37 << " " << c.flag;
+    }
 }
 
 }  // namespace

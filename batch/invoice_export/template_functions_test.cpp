@@ -26,6 +26,9 @@ TEST(InvoiceSkai1, AmountsInWords) {
         {"1000001.05", "Vienas milijonas vienas EUR  05 ct"},
         {"12000000", "Dvylika milijonų  EUR  00 ct"},
         {"612.07", "Šeši šimtai dvylika EUR  07 ct"},
+        {"115", "Vienas šimtas penkiolika EUR  00 ct"},
+        {"1100", "Vienas tūkstantis vienas šimtas  EUR  00 ct"},
+        {"10000000", "Dešimt milijonų  EUR  00 ct"},
         {"345678.9", "Trys šimtai keturiasdešimt penki tūkstančiai šeši šimtai septyniasdešimt aštuoni EUR  90 ct"},
         // Beyond the number table: the millions composed as the thousands are.
         {"45000000", "Keturiasdešimt penki milijonų  EUR  00 ct"},

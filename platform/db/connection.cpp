@@ -42,6 +42,9 @@ struct Connection::Impl final : standin::Backend {
     bool connected = false;
     bool in_transaction = false;
     long long trips = 0;
+    // Set when a diagnostic says that the connection has ended; with it no statement is sent.
+    mutable bool lost = false;
+    mutable std::string lost_reason;
 
     // Prepared statements of the stand-in, most recently used first. The catalogue probes are sent
     // thousands of times with new values; prepared once, the server keeps their plan instead of
@@ -177,6 +180,13 @@ char bind_kind(const Value& v) {
     return 'T';
 }
 
+// SQLSTATEs that mean the connection itself has ended, not only the statement: class 08
+// (connection exception) and the server's "terminating connection" codes (admin shutdown, crash
+// shutdown, cannot connect now).
+bool connection_ended(const std::string& state) {
+    return state.rfind("08", 0) == 0 || state == "57P01" || state == "57P02" || state == "57P03";
+}
+
 // Only queries are kept prepared: they are what is sent again and again, and running one twice
 // changes nothing. DDL, DML and transaction control go to the server as they are, once.
 bool keeps_prepared(const std::string& sql) {
@@ -260,6 +270,10 @@ bool Connection::Impl::run_positional(const std::string& sql, const std::vector<
 
 bool Connection::Impl::run(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
                            std::string* error) {
+    if (lost) {
+        *error = lost_reason;
+        return false;
+    }
     // Inside an explicit transaction a statement whose plan the server refuses to reuse would
     // abort the whole transaction before it could be prepared again, so there it runs directly.
     if (in_transaction || !keeps_prepared(sql)) return run_positional(sql, args, out, error);
@@ -332,14 +346,20 @@ bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<Re
         if (d.empty()) d = "the statement failed without a diagnostic message";
         if (!errors.empty()) errors += '\n';
         errors += d;
+        if (connection_ended(odbc::first_state(st)) && !lost) {
+            lost = true;
+            lost_reason = d;
+        }
     };
-    // Every result of the batch is read, so that an error in a later statement is seen.
-    for (int guard = 0; guard < 100000; ++guard) {
+    // Every result of the batch is read, so that an error in a later statement is seen; once the
+    // connection has ended there is nothing more to read (the driver answers every further
+    // request with the same error).
+    for (int guard = 0; guard < 100000 && !lost; ++guard) {
         if (r == SQL_NO_DATA) {
             // An UPDATE or DELETE that hit no row; or the end of the results.
         } else if (r == SQL_ERROR || r == SQL_INVALID_HANDLE) {
             note_error();
-            if (r == SQL_INVALID_HANDLE) break;
+            if (r == SQL_INVALID_HANDLE || lost) break;
         } else if (r == SQL_NEED_DATA || r == SQL_STILL_EXECUTING) {
             errors += errors.empty() ? "" : "\n";
             errors += "unexpected state of the statement";
@@ -449,7 +469,7 @@ bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<Re
                 }
                 if (out) out->push_back(std::move(rs));
                 if (failed) {
-                    SQLCloseCursor(st.get());
+                    if (!lost) SQLCloseCursor(st.get());
                     break;
                 }
             }
@@ -467,6 +487,10 @@ bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<Re
 }
 
 bool Connection::Impl::transaction(Tx op, std::string* error) {
+    if (lost) {
+        *error = lost_reason;
+        return false;
+    }
     SQLRETURN r;
     ++trips;
     if (op == Tx::Begin) {
@@ -480,6 +504,10 @@ bool Connection::Impl::transaction(Tx op, std::string* error) {
     }
     if (odbc::ok(r)) return true;
     *error = diag(*dbc);
+    if (connection_ended(odbc::first_state(*dbc)) && !lost) {
+        lost = true;
+        lost_reason = *error;
+    }
     return false;
 }
 
@@ -531,7 +559,14 @@ std::unique_ptr<Connection> Connection::open(const std::string& cs, int login_ti
     return std::unique_ptr<Connection>(new Connection(std::move(impl)));
 }
 
+namespace {
+[[noreturn]] void throw_lost(const Connection::Impl& impl) {
+    throw ConnectionLost("the connection to the database was lost: " + impl.scrub(impl.lost_reason));
+}
+}  // namespace
+
 int Connection::execute(std::string_view sql, const Params& params, std::vector<ResultSet>* results) {
+    if (impl_->lost) throw_lost(*impl_);
     if (!impl_->standin) return execute_native(sql, params, results);
     impl_->last_error.clear();
     std::vector<ResultSet> sets;
@@ -543,6 +578,7 @@ int Connection::execute(std::string_view sql, const Params& params, std::vector<
         o.ok = false;
         o.error = e.what();
     }
+    if (impl_->lost) throw_lost(*impl_);
     if (!o.ok) impl_->last_error = impl_->scrub(o.error.empty() ? "the statement failed" : o.error);
     int count = int(sets.size());
     if (results) *results = std::move(sets);
@@ -551,6 +587,7 @@ int Connection::execute(std::string_view sql, const Params& params, std::vector<
 }
 
 int Connection::execute_native(std::string_view sql, const Params& params, std::vector<ResultSet>* results) {
+    if (impl_->lost) throw_lost(*impl_);
     impl_->last_error.clear();
     std::vector<ResultSet> sets;
     bool ok;
@@ -561,6 +598,7 @@ int Connection::execute_native(std::string_view sql, const Params& params, std::
         impl_->last_error = e.what();
         ok = false;
     }
+    if (impl_->lost) throw_lost(*impl_);
     int count = int(sets.size());
     if (results) *results = std::move(sets);
     if (!ok) return -1;
@@ -568,6 +606,7 @@ int Connection::execute_native(std::string_view sql, const Params& params, std::
 }
 
 const std::string& Connection::last_error() const { return impl_->last_error; }
+bool Connection::lost() const { return impl_->lost; }
 bool Connection::is_standin() const { return impl_->standin; }
 const std::string& Connection::dbms_name() const { return impl_->dbms; }
 long long Connection::round_trips() const { return impl_->trips; }
@@ -577,7 +616,9 @@ void tx_or_throw(Connection::Impl& impl, standin::Backend::Tx op, const char* wh
     std::string err;
     // A rollback may take back routines made since the transaction began: their parameters are read again.
     if (op == standin::Backend::Tx::Rollback) impl.routines.clear();
-    if (!impl.transaction(op, &err)) throw Error(std::string("Cannot ") + what + " the transaction: " + err);
+    if (impl.transaction(op, &err)) return;
+    if (impl.lost) throw_lost(impl);
+    throw Error(std::string("Cannot ") + what + " the transaction: " + err);
 }
 }  // namespace
 

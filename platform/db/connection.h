@@ -19,6 +19,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The connection to the server ended (dropped, the server stopped, the session was ended): this
+// statement and every later one on the connection throw it, so that a program stops at once
+// instead of running its remaining statements into a dead connection.
+class ConnectionLost : public Error {
+public:
+    using Error::Error;
+};
+
 class Connection {
 public:
     // Opens a connection from an ODBC connection string. Throws Error with a clear text (driver not
@@ -32,6 +40,7 @@ public:
     // the number of result sets (1 when the batch returns none) on success; -1 on failure, with
     // last_error() giving the driver's diagnostic text. An UPDATE or DELETE that hits no row and a
     // success with info are successes; an error in a later statement of the batch is a failure.
+    // Throws ConnectionLost when the connection ends during the batch or had ended before it.
     int execute(std::string_view sql, const Params& params = {}, std::vector<ResultSet>* results = nullptr);
     // As execute, but the text goes to the server as it is, without the stand-in's translation:
     // for the stand-in's own maintenance (creating databases, PostgreSQL-form server objects).
@@ -39,6 +48,8 @@ public:
 
     // The diagnostic text of the last failure (empty after a success).
     const std::string& last_error() const;
+    // True once the connection has ended; every statement then throws ConnectionLost.
+    bool lost() const;
     // True when the server is the stand-in (the driver reports PostgreSQL).
     bool is_standin() const;
     // The name the driver gives for the server ("Microsoft SQL Server", "PostgreSQL").

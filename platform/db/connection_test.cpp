@@ -381,3 +381,37 @@ TEST(DbConnection, KeptStatementsAreCapped) {
     // The oldest ones were dropped and come back prepared anew.
     EXPECT_EQ(query(c, "SELECT ?x || '0' AS kept_probe", {{"x", "m"}}).rows.at(0)[0], Value("m0"));
 }
+
+// A connection that ends in the middle of a statement: the statement fails once with the reason,
+// nothing more is read from it, and every later statement fails at once without reaching the server.
+TEST(DbConnection, ALostConnectionEndsTheStatementAndEveryLaterOne) {
+    StandinDb t;
+    // A server function that ends its own session, as a dropped network or a stopped server would.
+    native(t.conn(), "CREATE FUNCTION f_nutraukti() RETURNS boolean LANGUAGE sql AS "
+                     "$$ SELECT pg_terminate_backend(pg_backend_pid()) $$");
+    for (bool translated : {false, true}) {
+        SCOPED_TRACE(translated);
+        auto c = Connection::open(t.connection_string());
+        ASSERT_FALSE(c->lost());
+        auto start = std::chrono::steady_clock::now();
+        try {
+            if (translated) c->execute("SELECT 1 AS a\nSELECT dbo.f_nutraukti() AS b\nSELECT 2 AS c");
+            else c->execute_native("SELECT f_nutraukti()");
+            ADD_FAILURE() << "the lost connection was not reported";
+        } catch (const db::ConnectionLost& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind("the connection to the database was lost: ", 0), 0u) << what;
+            // One diagnostic, not the same one for every further read of the results.
+            EXPECT_LT(what.size(), 1000u) << what;
+        }
+        EXPECT_TRUE(c->lost());
+        long long trips = c->round_trips();
+        EXPECT_THROW(c->execute("SELECT 1 AS a"), db::ConnectionLost);
+        EXPECT_THROW(c->execute_native("SELECT 1"), db::ConnectionLost);
+        EXPECT_THROW(c->begin(), db::ConnectionLost);
+        EXPECT_EQ(c->round_trips(), trips);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+    // The database itself is untouched.
+    EXPECT_EQ(query(t.conn(), "SELECT 3 AS x").rows.at(0)[0].integer(), 3);
+}

@@ -6,8 +6,19 @@
 
 #include "platform/dbf/dbf.h"
 
+namespace {
+constexpr const char* kUsage =
+    "usage: dbf_tool write TEXTFILE DBFFILE\n"
+    "       dbf_tool dump DBFFILE\n"
+    "       dbf_tool --help\n";
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string cmd = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (cmd == "--help" || cmd == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     try {
         if (cmd == "write" && argc == 4) {
             dbf::write_text_file(argv[2], argv[3]);
@@ -22,7 +33,6 @@ int main(int argc, char** argv) {
         std::cerr << "dbf_tool: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "usage: dbf_tool write TEXTFILE DBFFILE\n"
-                 "       dbf_tool dump DBFFILE\n";
+    std::cerr << kUsage;
     return 2;
 }

@@ -83,6 +83,8 @@ int CurlHandle::on_trace(CURL*, curl_infotype type, char* data, size_t size, voi
         bool quotable = false;
         for (const char* q : kQuotableCommands) quotable = quotable || verb == q;
         me->last_command_ = quotable ? line : "login";
+        // A reply read before this command is no answer to it: a time-out must not show it.
+        me->last_reply_.clear();
     }
     return 0;
 }
@@ -102,6 +104,7 @@ std::string CurlHandle::error_text(std::string_view what, CURLcode code) const {
     const std::string& reply = failed_reply_.empty() ? last_reply_ : failed_reply_;
     if (!command.empty()) text += "; command: " + command;
     if (!reply.empty()) text += "; server replied: " + reply;
+    else if (!command.empty()) text += "; no reply from the server";
     return scrub(std::move(text));
 }
 

@@ -160,6 +160,37 @@ Status FtpSession::remove(std::string_view name) {
     return st;
 }
 
+Status FtpSession::rename(std::string_view from, std::string_view to) {
+    if (auto ok = check_remote_name(from); !ok) return Status::failure("FTP: " + ok.error);
+    if (auto ok = check_remote_name(to); !ok) return Status::failure("FTP: " + ok.error);
+    if (auto ok = require_connection(); !ok) return ok;
+    std::string url = folder_url(folder_, absolute_);
+    curl_slist* commands = curl_slist_append(nullptr, ("RNFR " + std::string(from)).c_str());
+    commands = curl_slist_append(commands, ("RNTO " + std::string(to)).c_str());
+    curl_->prepare(url, timeouts_, user_, password_, true);
+    curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands);
+    Status st = run("FTP rename of " + in_quotes(from) + " to " + in_quotes(to));
+    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(commands);
+    return st;
+}
+
+Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::string_view remote_name) {
+    if (auto ok = check_remote_name(remote_name); !ok) return Status::failure("FTP: " + ok.error);
+    const std::string partial = std::string(remote_name) + ".part";
+    Status st = upload(local_file, partial);
+    if (!st) {
+        remove(partial);
+        return st;
+    }
+    // Servers differ on renaming onto an existing file; the old file goes first, only now.
+    remove(remote_name);
+    st = rename(partial, remote_name);
+    if (!st) remove(partial);
+    return st;
+}
+
 Status FtpSession::upload(const std::filesystem::path& local_file, std::string_view remote_name) {
     if (auto ok = check_remote_name(remote_name); !ok) return Status::failure("FTP: " + ok.error);
     if (auto ok = require_connection(); !ok) return ok;

@@ -33,6 +33,13 @@ public:
     Status remove(std::string_view name);
     // Stores a local file in the current folder under the remote name, replacing a file of that name.
     Status upload(const std::filesystem::path& local_file, std::string_view remote_name);
+    // As upload, but the folder never holds a part of the file under its name: the file goes up
+    // under a temporary name, then takes its name (replacing a file of that name) once it is
+    // complete. A failed transfer removes its partial file when the server still answers; the
+    // earlier file of that name stays until the new one is whole.
+    Status upload_whole(const std::filesystem::path& local_file, std::string_view remote_name);
+    // Renames a file of the current folder.
+    Status rename(std::string_view from, std::string_view to);
     // Logs out and closes the connection; also done by the destructor.
     void disconnect();
 

@@ -141,6 +141,60 @@ TEST_F(NetFtp, FailuresGiveClearErrorsWithoutThePassword) {
     EXPECT_NE(no_file.error.find("nera.pdf"), std::string::npos) << no_file.error;
 }
 
+TEST_F(NetFtp, AWholeUploadReplacesTheFileOnlyWhenComplete) {
+    FtpSession s;
+    connect(s);
+    ASSERT_TRUE(s.change_folder("saskaitos"));
+    write(root() / "saskaitos" / "a.pdf", "old");
+    auto st = s.upload_whole(local("a.pdf"), "a.pdf");
+    ASSERT_TRUE(st) << st.error;
+    EXPECT_EQ(read(root() / "saskaitos" / "a.pdf"), "first");
+    ASSERT_TRUE(s.upload_whole(local("a.pdf"), "new.pdf"));
+    EXPECT_EQ(read(root() / "saskaitos" / "new.pdf"), "first");
+    std::vector<std::string> names;
+    ASSERT_TRUE(s.list(names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"2024", "a.pdf", "new.pdf"}));
+    EXPECT_FALSE(s.upload_whole(local("a.pdf"), "../a.pdf"));
+}
+
+// The line drops in the middle of an upload: the server keeps what came, but never under the
+// file's own name, and the earlier file of that name stays whole.
+TEST(NetFtpFaults, AnUploadCutMidwayLeavesNoPartOfItUnderItsName) {
+    TempDir dir;
+    fs::path root = made(dir.path() / "root");
+    FtpTestServer server(root, kUser, kPassword, {"--cut-uploads-after", "100000"});
+    write(root / "a.pdf", "the earlier whole invoice");
+    write(dir.path() / "big.pdf", std::string(3 << 20, 'x'));
+    FtpSession s;
+    ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+    auto st = s.upload_whole(dir.path() / "big.pdf", "a.pdf");
+    EXPECT_FALSE(st);
+    EXPECT_NE(st.error.find("a.pdf.part"), std::string::npos) << st.error;
+    EXPECT_TRUE(read(root / "a.pdf") == "the earlier whole invoice") << fs::file_size(root / "a.pdf") << " bytes";
+    EXPECT_FALSE(fs::exists(root / "a.pdf.part"));
+    auto plain = s.upload(dir.path() / "big.pdf", "b.pdf");  // what a plain upload leaves behind
+    EXPECT_FALSE(plain);
+    EXPECT_LT(fs::file_size(root / "b.pdf"), size_t(3 << 20));
+}
+
+// A command the server never answers: the time-out names that command and no reply of an
+// earlier one.
+TEST(NetFtpFaults, ATimeOutCarriesNoEarlierReply) {
+    TempDir dir;
+    fs::path root = made(dir.path() / "root");
+    FtpTestServer server(root, kUser, kPassword, {"--mute", "DELE"});
+    write(root / "a.pdf", "x");
+    net::Timeouts quick;
+    quick.response = std::chrono::seconds(1);
+    FtpSession s(quick);
+    ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+    auto st = s.remove("a.pdf");
+    EXPECT_FALSE(st);
+    EXPECT_NE(st.error.find("; command: DELE a.pdf; no reply from the server"), std::string::npos) << st.error;
+    EXPECT_EQ(st.error.find("server replied"), std::string::npos) << st.error;
+}
+
 TEST(NetFtpDead, ADeadOrSilentServerFailsInSeconds) {
     net::Timeouts quick;
     quick.response = std::chrono::seconds(1);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,6 +125,19 @@ private:
     FILE* file_ = nullptr;
     int write_error_ = 0;
     bool committed_ = false;
+};
+
+// Hands a PNG file read into memory to the image library.
+struct PngReader {
+    const std::string& bytes;
+    size_t at;
+    static cairo_status_t read(void* closure, unsigned char* data, unsigned int length) {
+        auto* self = static_cast<PngReader*>(closure);
+        if (self->bytes.size() - self->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, self->bytes.data() + self->at, length);
+        self->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    }
 };
 
 class Renderer {
@@ -257,7 +272,12 @@ private:
 
     std::string field_text(const Item& it) {
         try {
-            return format_value(ev_.eval(it.content), it.picture);
+            // A field prints its value without trailing blanks: a char(N) column is padded to its
+            // width, and the padding would push a right-aligned text away from its edge, end a
+            // narrow field in an ellipsis or wrap a short name onto a second, empty line.
+            std::string t = format_value(ev_.eval(it.content), it.picture);
+            t.erase(t.find_last_not_of(' ') + 1);
+            return t;
         } catch (const std::exception& e) {
             fail_at(it.line_no, "cannot evaluate \"" + it.content + "\": " + e.what());
         }
@@ -272,13 +292,28 @@ private:
         if (p.is_relative()) p = L_.file.parent_path() / p;
         auto found = images_.find(p.string());
         if (found != images_.end()) return found->second.get();
-        SurfacePtr s(cairo_image_surface_create_from_png(p.c_str()));
+        auto fail = [&](const std::string& why) {
+            fail_at(it.line_no, "cannot read image \"" + it.content + "\" (" + p.string() + "): " + why);
+        };
+        std::error_code ec;
+        if (!fs::exists(p, ec)) fail("no such file");
+        std::ifstream in(p, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        if (!in && !in.eof()) fail("the file cannot be read");
+        // The library answers every broken PNG with "out of memory"; what is wrong is told here.
+        static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+        if (bytes.size() < kSignature.size() || std::string_view(bytes).substr(0, kSignature.size()) != kSignature)
+            fail("not a PNG image (the file does not begin with the PNG signature; " + std::to_string(bytes.size()) +
+                 " bytes)");
+        PngReader reader{bytes, 0};
+        SurfacePtr s(cairo_image_surface_create_from_png_stream(&PngReader::read, &reader));
         cairo_status_t st = cairo_surface_status(s.get());
         if (st != CAIRO_STATUS_SUCCESS) {
-            std::string why = st == CAIRO_STATUS_FILE_NOT_FOUND ? "no such file"
-                              : st == CAIRO_STATUS_READ_ERROR   ? "not a readable PNG image"
-                                                                : cairo_status_to_string(st);
-            fail_at(it.line_no, "cannot read image \"" + it.content + "\" (" + p.string() + "): " + why);
+            bool ended = bytes.size() >= 12 && bytes.compare(bytes.size() - 8, 4, "IEND") == 0;
+            fail(ended ? std::string("the PNG data is damaged (a chunk fails its check or the image data cannot be "
+                                     "decoded)")
+                       : "the PNG file is cut short (it has no end chunk IEND; " + std::to_string(bytes.size()) +
+                             " bytes)");
         }
         return images_.emplace(p.string(), std::move(s)).first->second.get();
     }

@@ -240,6 +240,66 @@ TEST(ReportRender, ImageRelativeToTheLayoutIsDrawn) {
     EXPECT_LT(static_cast<unsigned char>(data.back()), 100) << "no dark image pixel where the logo stands";
 }
 
+// A broken logo is reported with its file and what is wrong with it, never as "out of memory".
+TEST(ReportRender, ABrokenImageSaysWhatIsWrongWithIt) {
+    ScratchDir dir;
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 100);
+    ASSERT_EQ(cairo_surface_write_to_png(png, (dir.path() / "whole.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(png);
+    std::ifstream in(dir.path() / "whole.png", std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), {});
+    std::string damaged = whole;
+    for (size_t i = 40; i < damaged.size() - 20; ++i) damaged[i] = char(i * 7);
+    struct Case {
+        std::string bytes, says;
+    } cases[] = {
+        {"GIF89a not a png", "not a PNG image (the file does not begin with the PNG signature"},
+        {"", "not a PNG image"},
+        {whole.substr(0, whole.size() / 2), "the PNG file is cut short (it has no end chunk IEND"},
+        {damaged, "the PNG data is damaged"},
+    };
+    for (const Case& c : cases) {
+        dir.write("logo.png", c.bytes);
+        auto layout = dir.write("l", "[page_header]\nheight = 20\nimage 0 0 40 20 \"logo.png\"\n");
+        MapEvaluator ev;
+        std::string err = render(layout, ev, dir.path() / "out.pdf");
+        EXPECT_THAT(err, HasSubstr((dir.path() / "logo.png").string())) << c.says;
+        EXPECT_THAT(err, HasSubstr(c.says)) << err;
+        EXPECT_THAT(err, ::testing::Not(HasSubstr("memory"))) << err;
+    }
+}
+
+// A char(N) value comes padded to its width: the blanks are not printed, so a narrow field shows
+// its whole text without an ellipsis, a right-aligned one ends at its right edge and a short
+// wrapped one keeps to one line.
+TEST(ReportRender, TrailingBlanksOfAFieldAreNotPrinted) {
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 30\n"
+                                 "field 0 0 12 5 = m.code\n"
+                                 "field 100 0 80 5 align=right = m.firm\n"
+                                 "field 0 10 40 5 wrap = m.name\n"
+                                 "text 0 16 40 5 \"APAČIA\"\n");
+    MapEvaluator ev;
+    ev.vars["code"] = "AB-1" + std::string(16, ' ');
+    ev.vars["firm"] = "Ratai" + std::string(95, ' ');
+    ev.vars["name"] = "Jonas" + std::string(95, ' ');
+    auto pdf = dir.path() / "out.pdf";
+    ASSERT_EQ(render(layout, ev, pdf), "");
+    std::string text = pdf_pages(pdf).at(0);
+    EXPECT_THAT(text, HasSubstr("AB-1"));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("…"))) << text;
+    std::string boxes = testing::command_output("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' - 2>&1");
+    size_t at = boxes.find(">Ratai</word>");
+    ASSERT_NE(at, std::string::npos) << boxes;
+    size_t q = boxes.find("xMax=\"", boxes.rfind("<word ", at)) + 6;
+    double right = std::stod(boxes.substr(q, boxes.find('"', q) - q));
+    // The right edge of the body: 10 mm margin + 180 mm, in points.
+    EXPECT_NEAR(right, 190 * 72 / 25.4, 3.0) << boxes;
+    auto name = testing::word_box(pdf, "Jonas"), below = testing::word_box(pdf, "APAČIA");
+    ASSERT_TRUE(name && below);
+    EXPECT_NEAR(below->first - name->first, 6 * 72 / 25.4, 1.0);  // not pushed down by an empty line
+}
+
 TEST(ReportFormat, ValuesPrintAsTheyAre) {
     Picture none, cents{Picture::Kind::decimals, 2}, whole{Picture::Kind::decimals, 0}, date{Picture::Kind::date, 0};
     db::DateTime dt{{2011, 9, 5}, 14, 3, 7, 0};

@@ -163,6 +163,29 @@ TEST_F(Standin, IndexNamesAreScopedToTheirTable) {
     EXPECT_NE(e.find("It is being used for PRIMARY KEY constraint enforcement."), std::string::npos) << e;
 }
 
+// One session holds the application lock until it ends; another is told at once that it is taken.
+TEST_F(Standin, ApplicationLockIsHeldByOneSessionAtATime) {
+    const std::string take = "DECLARE @r int\nEXEC @r = sp_getapplock @Resource = ?res, @LockMode = 'Exclusive', "
+                             "@LockOwner = 'Session', @LockTimeout = 0\nSELECT @r AS r";
+    EXPECT_EQ(one(take, {{"res", "db_upgrade"}}), "0");
+    EXPECT_EQ(one(take, {{"res", "db_upgrade"}}), "0");  // the holder may take it again
+    {
+        auto other = db::Connection::open(db.connection_string());
+        std::vector<db::ResultSet> r;
+        ASSERT_GT(other->execute(take, {{"res", "DB_UPGRADE"}}, &r), 0) << other->last_error();
+        EXPECT_EQ(r.back().rows.at(0)[0].text(), "-1");
+        ASSERT_GT(other->execute(take, {{"res", "kitas"}}, &r), 0) << other->last_error();
+        EXPECT_EQ(r.back().rows.at(0)[0].text(), "0");
+    }
+    auto again = db::Connection::open(db.connection_string());
+    db.conn().execute_native("SELECT pg_advisory_unlock_all()");
+    std::vector<db::ResultSet> r;
+    ASSERT_GT(again->execute(take, {{"res", "db_upgrade"}}, &r), 0) << again->last_error();
+    EXPECT_EQ(r.back().rows.at(0)[0].text(), "0");
+    EXPECT_NE(fails("DECLARE @r int\nEXEC @r = sp_getapplock @Resource = 'x', @LockMode = 'Update'").find("Update"),
+              std::string::npos);
+}
+
 TEST_F(Standin, RenamesColumnsAndObjects) {
     ok("CREATE TABLE r (r_id_new int NULL)");
     ok("EXEC sp_rename 'r.r_id_new', 'r_id', 'COLUMN'");

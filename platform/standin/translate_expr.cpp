@@ -5,6 +5,32 @@
 namespace standin::translation {
 
 void Translator::exec(size_t i, size_t e, std::vector<Statement>& out) {
+    // EXEC @r = sp_getapplock ...: the application lock answers with its return value only.
+    if (i + 2 < e && t_[i].kind == Tok::Var && op(i + 1, "=")) {
+        size_t x = i + 2;
+        if (object_name(x, e) == "sp_getapplock") {
+            std::string v = lower(t_[i].text);
+            if (!vars_.count(v)) throw Unsupported("Must declare the scalar variable \"" + std::string(t_[i].text) + "\".");
+            Statement a = kind(Statement::Kind::Assign);
+            a.targets.push_back(v);
+            Out o;
+            o.put("SELECT compat.sp_getapplock(");
+            bool first = true;
+            if (x < e)
+                for (auto [ab, ae] : split_commas(x, e)) {
+                    if (!first) o.put(",");
+                    first = false;
+                    if (t_[ab].kind != Tok::Var || !op(ab + 1, "=")) unsupported("sp_getapplock without named parameters");
+                    o.put(quoted(pg_name(t_[ab].text.substr(1))) + " =>");
+                    expr(ab + 2, ae, o);
+                }
+            o.put(")");
+            a.sql = std::move(o.sql);
+            a.params = std::move(o.params);
+            out.push_back(std::move(a));
+            return;
+        }
+    }
     if (i < e && t_[i].kind == Tok::Var) unsupported("EXEC with a return value");
     if (op(i, "(") || (i < e && t_[i].kind == Tok::String)) unsupported("EXEC of a statement text");
     std::string name = object_name(i, e);

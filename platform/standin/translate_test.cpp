@@ -67,6 +67,17 @@ TEST(Translate, RewritesStatementsIntoPostgresForm) {
     for (auto& c : cases) EXPECT_EQ(one(c.tsql), c.pg) << c.tsql;
 }
 
+TEST(Translate, ApplicationLockGivesItsReturnValue) {
+    auto s = translate("DECLARE @r int\nEXEC @r = sp_getapplock @Resource = N'db_upgrade', @LockMode = 'Exclusive', "
+                       "@LockOwner = 'Session', @LockTimeout = 0\nSELECT @r AS r");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[1].kind, K::Assign);
+    EXPECT_EQ(s[1].sql,
+              "SELECT compat.sp_getapplock(resource => 'db_upgrade', lockmode => 'Exclusive', lockowner => 'Session', "
+              "locktimeout => 0)");
+    EXPECT_THROW(translate("EXEC @r = sp_getapplock @Resource = 'x', @LockMode = 'Exclusive'"), std::exception);
+}
+
 TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
     auto add = translate("ALTER TABLE prekes ADD pre_svoris numeric(12,3) NULL DEFAULT 0.000");
     ASSERT_EQ(add.size(), 2u);

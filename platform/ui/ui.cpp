@@ -85,6 +85,9 @@ void StreamConsole::line(std::string_view text) {
     end_progress();
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
+    // Off a terminal the stream is fully buffered: a run killed or hung later must still leave
+    // every line it printed in its log.
+    std::fflush(out_);
 }
 
 void StreamConsole::host(std::string_view text) {

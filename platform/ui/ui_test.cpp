@@ -54,6 +54,31 @@ TEST(UiConsole, OffATerminalProgressWritesNothingAndLinesStayExact) {
     EXPECT_EQ(m.text(), "Tikrinama versija v1.12\nPridedamas laukas x , lentelei:y  \n## summary\n## second\n\n");
 }
 
+// A log file is read while the program still runs, or after it was killed.
+TEST(UiConsole, EveryLineReachesItsFileWhenItIsPrinted) {
+    char name[] = "/tmp/ui_console_XXXXXX";
+    int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::FILE* f = ::fdopen(fd, "w");
+    ASSERT_NE(f, nullptr);
+    auto on_disk = [&] {
+        std::FILE* in = std::fopen(name, "r");
+        std::string got;
+        for (int c; (c = std::fgetc(in)) != EOF;) got += char(c);
+        std::fclose(in);
+        return got;
+    };
+    {
+        ui::StreamConsole c(f, false);
+        c.line("Tikrinama versija v1.12");
+        EXPECT_EQ(on_disk(), "Tikrinama versija v1.12\n");
+        c.host("steps run: 1");
+        EXPECT_EQ(on_disk(), "Tikrinama versija v1.12\n## steps run: 1\n");
+    }
+    std::fclose(f);
+    ::unlink(name);
+}
+
 TEST(UiConsole, OnATerminalProgressIsRewrittenInPlace) {
     MemConsole m(true);
     m.console->line("a");

@@ -17,11 +17,20 @@ constexpr const char* kUsage =
     "  Lays the base schema into an empty database: the tables before the first upgrade step, the\n"
     "  settings row, the counters and the fixed base data, and a seeded demo firm.\n"
     "  --scale N   multiply the demo firm's rows by N (a whole number from 1 to 10000; default 1)\n"
-    "  --empty     lay the schema and the fixed base data only, without the demo firm\n";
+    "  --empty     lay the schema and the fixed base data only, without the demo firm\n"
+    "Exit status: 0 laid; 1 the run failed (no connection, a database that is not empty, a failing\n"
+    "statement); 2 a command line it cannot take.\n";
 
-int fail(const std::string& message) {
+// A command line it cannot take: status 2.
+int refuse(const std::string& message) {
     std::cerr << "base_schema: " << message << "\n";
     return 2;
+}
+
+// A run that failed (no connection, a database that is not empty, a failing statement): status 1.
+int fail(const std::string& message) {
+    std::cerr << "base_schema: " << message << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -37,7 +46,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--connect") {
             const char* v = value();
-            if (!v) return fail("--connect needs an ODBC connection string");
+            if (!v) return refuse("--connect needs an ODBC connection string");
             connect = v;
         } else if (arg == "--scale") {
             const char* v = value();
@@ -45,18 +54,18 @@ int main(int argc, char** argv) {
             int n = 0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
             if (!v || ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 10000)
-                return fail("--scale needs a whole number from 1 to 10000");
+                return refuse("--scale needs a whole number from 1 to 10000");
             options.scale = n;
         } else if (arg == "--empty") {
             options.empty = true;
         } else {
             std::cerr << kUsage;
-            return fail("unknown argument: " + std::string(arg));
+            return refuse("unknown argument: " + std::string(arg));
         }
     }
     if (connect.empty()) {
         std::cerr << kUsage;
-        return fail("--connect is required");
+        return refuse("--connect is required");
     }
     try {
         auto conn = db::Connection::open(connect);

@@ -317,21 +317,23 @@ TEST(BaseSchemaProgram, LaysAnEmptyDatabaseAndRefusesItTheSecondTime) {
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(rows_of(db.conn(), "mok_operacijos"), 18);
     ProgramRun second = run("--connect " + shell_quote(db.connection_string()));
-    EXPECT_NE(second.status, 0);
+    EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.output.find("already has"), std::string::npos) << second.output;
     EXPECT_EQ(rows_of(db.conn(), "prekes"), 0);
 }
 
 TEST(BaseSchemaProgram, BadArgumentsAndDeadConnectionsGiveClearErrorsWithoutThePassword) {
-    struct Case { std::string args, says; };
+    // A command line it cannot take is status 2; a run that fails is status 1.
+    struct Case { std::string args, says; int status; };
     for (const Case& c : std::vector<Case>{
-             {"", "--connect is required"},
-             {"--connect x --scale 0", "--scale needs a whole number"},
-             {"--connect x --scale 2x", "--scale needs a whole number"},
-             {"--connect x --bogus", "unknown argument: --bogus"},
-             {"--connect 'DRIVER={No Such Driver};SERVER=x;UID=u;PWD=Sl4ptas!'", "base_schema: "}}) {
+             {"", "--connect is required", 2},
+             {"--connect x --scale 0", "--scale needs a whole number", 2},
+             {"--connect x --scale 2x", "--scale needs a whole number", 2},
+             {"--connect x --bogus", "unknown argument: --bogus", 2},
+             {"--connect 'DRIVER={No Such Driver};SERVER=x;UID=u;PWD=Sl4ptas!'", "base_schema: ", 1},
+             {"--help", "Exit status: 0 laid", 0}}) {
         ProgramRun r = run(c.args);
-        EXPECT_NE(r.status, 0) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
         EXPECT_EQ(r.output.find("Sl4ptas"), std::string::npos) << r.output;
     }

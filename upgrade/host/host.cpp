@@ -139,6 +139,25 @@ std::map<std::string, db::Value, tk::NameLess> host_settings(db::Connection& c) 
     return out;
 }
 
+// One upgrade of a database at a time: a second run would create the record table or run every
+// step again beside the first. The lock is the session's, so it goes with the connection whatever
+// ends the run.
+constexpr const char* kTakeLock =
+    "DECLARE @r int\n"
+    "EXEC @r = sp_getapplock @Resource = N'db_upgrade', @LockMode = N'Exclusive', @LockOwner = N'Session', "
+    "@LockTimeout = 0\n"
+    "SELECT @r AS lock_result";
+
+void take_run_lock(db::Connection& c) {
+    std::vector<db::ResultSet> sets;
+    if (c.execute(kTakeLock, {}, &sets) <= 0)
+        throw Refused("cannot take the lock of the upgrade run: " + c.last_error());
+    if (sets.empty() || sets.back().empty()) throw Refused("cannot take the lock of the upgrade run: no answer");
+    if (sets.back().rows[0][0].integer() < 0)
+        throw Refused("an upgrade of this database is already running (another db_upgrade holds its lock); "
+                      "nothing was changed");
+}
+
 std::vector<const StepInfo*> chosen_steps(const Options& o, const std::map<std::string, RunRecord>& done) {
     std::vector<const StepInfo*> out;
     if (o.step) {
@@ -241,6 +260,15 @@ int main(const std::vector<std::string>& args) {
     std::unique_ptr<db::Connection> conn;
     std::string login;
     try {
+        // The steps read their scripts and tables from the update folder: one that is not there
+        // would fail them one by one, after the earlier steps have changed the database.
+        if (o.update) {
+            std::error_code ec;
+            bool folder = fs::is_directory(*o.update, ec);
+            if (ec && ec != std::errc::no_such_file_or_directory)
+                throw Refused("the update folder " + o.update->string() + " cannot be read: " + ec.message());
+            if (!folder) throw Refused("the update folder " + o.update->string() + " does not exist");
+        }
         Connection c;
         if (o.connect) {
             c.connection_string = *o.connect;
@@ -279,6 +307,7 @@ int main(const std::vector<std::string>& args) {
             console.flush();
             return 0;
         }
+        take_run_lock(*conn);
         record.ensure();
         std::vector<const StepInfo*> steps = chosen_steps(o, record.read());
 

@@ -171,6 +171,48 @@ TEST_F(Host, AStopEndsTheRunAndLeavesTheStepDue) {
     EXPECT_NE(o.out.find("## 1.16  due"), std::string::npos) << o.out;
 }
 
+// The connection ends in the middle of step 1.13: the run says so once and ends, and the step
+// stays due.
+TEST_F(Host, ALostConnectionEndsTheRunOnceAndRecordsNothingForItsStep) {
+    ASSERT_GT(b.conn().execute_native(
+                  "CREATE FUNCTION nutraukti() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$; "
+                  "CREATE TRIGGER nutraukti BEFORE INSERT ON sablonai FOR EACH ROW EXECUTE FUNCTION nutraukti()"),
+              0)
+        << b.conn().last_error();
+    Outcome o = run({"--unattended"});
+    EXPECT_EQ(o.status, 1) << o.out << o.err;
+    size_t lost = 0;
+    for (size_t p = o.out.find("connection to the database was lost"); p != std::string::npos;
+         p = o.out.find("connection to the database was lost", p + 1))
+        ++lost;
+    EXPECT_EQ(lost, 1u) << o.out;
+    EXPECT_NE(o.out.find("## step 1.13 failed: the connection to the database was lost: "), std::string::npos) << o.out;
+    EXPECT_LT(o.out.size(), 5000u);
+    EXPECT_EQ(o.out.find("[SQL klaida]"), std::string::npos) << o.out;
+    EXPECT_EQ(b.rows("SELECT version FROM db_upgrade_runs ORDER BY run_id"), (std::vector<std::string>{"1.12"}));
+}
+
+// While one run holds the database's upgrade lock, another touches nothing.
+TEST_F(Host, ASecondRunAtOnceIsRefused) {
+    auto first = db::Connection::open(b.db.connection_string());
+    std::vector<db::ResultSet> r;
+    ASSERT_GT(first->execute("DECLARE @r int\nEXEC @r = sp_getapplock @Resource = N'db_upgrade', @LockMode = "
+                             "N'Exclusive', @LockOwner = N'Session', @LockTimeout = 0\nSELECT @r AS r",
+                             {}, &r),
+              0)
+        << first->last_error();
+    ASSERT_EQ(r.back().rows.at(0)[0].integer(), 0);
+    Outcome o = run({"--unattended"});
+    EXPECT_EQ(o.status, 1) << o.out << o.err;
+    EXPECT_NE(o.err.find("an upgrade of this database is already running"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out.find("Tikrinama versija"), std::string::npos) << o.out;
+    EXPECT_FALSE(changed());
+    first.reset();  // the first run ends: its lock goes with its session
+    o = run({"--to", "1.12", "--unattended"});
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+}
+
 TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
     const std::string password = "Slaptas-" + std::to_string(::getpid());
     struct Case {
@@ -197,6 +239,8 @@ TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
         {"bad version", [] {}, {"--from", "112"}, 2, "written like 1.12"},
         {"bad answer", [] {}, {"--answer", "1.12=gal"}, 2, "--answer takes"},
         {"unknown argument", [] {}, {"--fast"}, 2, "unknown argument '--fast'"},
+        {"missing update folder", [] {}, {"--update", (dir / "nera").string()}, 1,
+         "the update folder " + (dir / "nera").string() + " does not exist"},
         {"working folder whose name is too long", [] {}, {"--workdir", (dir / std::string(300, 'a')).string()}, 1,
          "cannot be read: File name too long"},
     };

@@ -9,7 +9,8 @@ import signal
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.log import logger
 from pyftpdlib.servers import FTPServer
 
 
@@ -19,14 +20,43 @@ def main():
     ap.add_argument("--user", required=True)
     ap.add_argument("--password", required=True)
     ap.add_argument("--port", type=int, default=0)
+    ap.add_argument("--cut-uploads-after", type=int, default=0,
+                    help="close the data connection of every upload after this many bytes")
+    ap.add_argument("--mute", action="append", default=[],
+                    help="never answer this command (may be given more than once)")
     args = ap.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
+    class CutDTP(DTPHandler):
+        """Keeps the first bytes of an upload, then drops the transfer as a broken line would."""
+
+        def handle_read(self):
+            try:
+                chunk = self.recv(self.ac_in_buffer_size)
+            except Exception:
+                return DTPHandler.handle_read(self)
+            room = args.cut_uploads_after - self.tot_bytes_received
+            self.tot_bytes_received += len(chunk)
+            if not chunk:
+                self.transfer_finished = True
+                return
+            self.file_obj.write(chunk[:max(room, 0)])
+            if self.tot_bytes_received >= args.cut_uploads_after:
+                self._resp = ("426 Connection closed; transfer aborted.", logger.warning)
+                self.close()
+
+        handle_read_event = handle_read  # the base class reads through this alias
+
     class Handler(FTPHandler):
         pass
+
+    if args.cut_uploads_after:
+        Handler.dtp_handler = CutDTP
+    for command in args.mute:
+        setattr(Handler, "ftp_" + command.upper(), lambda self, *a: None)
 
     Handler.authorizer = authorizer
     Handler.banner = "test ftp ready"

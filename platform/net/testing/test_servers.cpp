@@ -137,9 +137,18 @@ void ServerProcess::stop() {
     pid_ = -1;
 }
 
-FtpTestServer::FtpTestServer(fs::path root, std::string user, std::string password)
+namespace {
+std::vector<std::string> ftp_arguments(const fs::path& root, std::string user, std::string password,
+                                       std::vector<std::string> faults) {
+    std::vector<std::string> args{"--root", root.string(), "--user", std::move(user), "--password", std::move(password)};
+    for (auto& f : faults) args.push_back(std::move(f));
+    return args;
+}
+}  // namespace
+
+FtpTestServer::FtpTestServer(fs::path root, std::string user, std::string password, std::vector<std::string> faults)
     : root_(std::move(root)),
-      process_("ftp_server.py", {"--root", root_.string(), "--user", std::move(user), "--password", std::move(password)}) {}
+      process_("ftp_server.py", ftp_arguments(root_, std::move(user), std::move(password), std::move(faults))) {}
 
 std::vector<std::string> SmtpSink::arguments(const fs::path& out, const SmtpSinkOptions& options) {
     std::vector<std::string> args{"--out", out.string()};

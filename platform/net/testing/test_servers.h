@@ -38,10 +38,13 @@ private:
     int port_ = 0;
 };
 
-// FTP server with one user whose home folder is `root`.
+// FTP server with one user whose home folder is `root`. `faults` are options of the server script:
+// "--cut-uploads-after" N (an upload is dropped after N bytes, which stay in the file) and
+// "--mute" COMMAND (that command is never answered).
 class FtpTestServer {
 public:
-    FtpTestServer(std::filesystem::path root, std::string user, std::string password);
+    FtpTestServer(std::filesystem::path root, std::string user, std::string password,
+                  std::vector<std::string> faults = {});
     int port() const { return process_.port(); }
     const std::filesystem::path& root() const { return root_; }
     void stop() { process_.stop(); }

@@ -9,10 +9,13 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: standin start [--fresh] DIR | stop DIR | createdb DIR NAME | dropdb DIR NAME |\n"
+    "               sql DIR NAME (T-SQL on standard input, batches separated by GO lines) |\n"
+    "               connstr DIR NAME | --help\n";
+
 int usage() {
-    std::cerr << "usage: standin start [--fresh] DIR | stop DIR | createdb DIR NAME | dropdb DIR NAME |\n"
-                 "               sql DIR NAME (T-SQL on standard input, batches separated by GO lines) |\n"
-                 "               connstr DIR NAME\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string cmd = args[0];
+    if (args.size() == 1 && (cmd == "--help" || cmd == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     try {
         namespace c = standin::cluster;
         if (cmd == "start" && args.size() == 3 && args[1] == "--fresh") c::start(args[2], true);
