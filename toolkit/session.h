@@ -70,6 +70,7 @@ public:
     std::map<std::string, db::Value, NameLess> para;
     std::filesystem::path workdir;     // the working folder (local tables, oxa.INI, generated scripts)
     std::filesystem::path update_dir;  // the update folder (sql/, tmp/, report/, shipped tables)
+    std::filesystem::path fonts_dir;   // the workstation's fonts folder that shipped fonts go into; empty: none
     Environment env;
 
     ui::Console& console;

@@ -109,7 +109,7 @@ TEST(BaseSchema, ColumnsTheFirstStepsReadHaveTheirBaseTypes) {
                                          {"prekes", "pre_id", "char(10)"}, {"prekes", "pre_kaina_a", "numeric(12,4)"},
                                          {"teigrupes", "tgr_id", "char(10)"}, {"teigrupes", "tgr_tgr_id", "char(10)"},
                                          {"teisiu_formos", "teif_tgr_id", "char(10)"}, {"teisiu_formos", "teif_id", "char(30)"},
-                                         {"teisiu_formos", "teif_pav", "char(50)"}, {"teises", "tei_forma", "char(30)"},
+                                         {"teisiu_formos", "teif_pav", "char(60)"}, {"teises", "tei_forma", "char(30)"},
                                          {"teises", "tei_usergrup_id", "char(10)"}, {"teises", "tei_visible", "int"},
                                          {"grupe", "grup_id", "char(10)"}, {"grupe", "grup_pav", "char(50)"},
                                          {"grupe", "grup_lygis", "int"}, {"grupe", "grup_idata", "datetime"},

@@ -965,6 +965,7 @@ std::vector<DemoStatement> demo_firm(int scale) {
     std::vector<DemoStatement> out = Firm(scale).build();
     for (auto& s : demo_rows_134_149(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_150_168(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_169_199(scale)) out.push_back(std::move(s));
     return out;
 }
 

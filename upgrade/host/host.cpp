@@ -1,6 +1,7 @@
 #include "upgrade/host/host.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -21,12 +22,14 @@ namespace fs = std::filesystem;
 
 const char* const kUsage =
     "usage: db_upgrade [--workdir DIR] [--update DIR] [--connect ODBCSTRING] [--login NAME]\n"
-    "                  [--from V] [--to V] [--step V] [--unattended] [--answer V=taip|ne] [status]\n"
+    "                  [--fonts DIR] [--from V] [--to V] [--step V] [--unattended] [--answer V=taip|ne] [status]\n"
     "\n"
     "Runs the migration steps that are due on the database, in ascending version order.\n"
     "  --workdir DIR       working folder: oxa.INI and the local tables user, db_login and the\n"
     "                      tables the update ships (default: the current folder)\n"
     "  --update DIR        update folder with sql/, tmp/ and report/ (default: the working folder)\n"
+    "  --fonts DIR         fonts folder that the fonts an update ships are copied into (default:\n"
+    "                      the user's fonts folder, $XDG_DATA_HOME/fonts or ~/.local/share/fonts)\n"
     "  --connect STRING    ODBC connection string in place of the working folder's settings\n"
     "  --login NAME        the user written into the entered-by columns (default: the database\n"
     "                      login; at most 10 characters are kept)\n"
@@ -40,6 +43,14 @@ const char* const kUsage =
     "2 a command line it cannot take.\n";
 
 namespace {
+
+// The user's own fonts folder, where fonts are installed without rights over the system's; empty
+// when the environment names no home.
+fs::path user_fonts_folder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "fonts";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "fonts";
+    return {};
+}
 
 std::string known_version(const std::string& option, const std::string& v) {
     if (!version_number(v)) throw Refused(option + " takes a version written like 1.12, not '" + v + "'");
@@ -194,6 +205,7 @@ Options parse_args(const std::vector<std::string>& args) {
         };
         if (a == "--workdir") o.workdir = value();
         else if (a == "--update") o.update = fs::path(value());
+        else if (a == "--fonts") o.fonts = fs::path(value());
         else if (a == "--connect") o.connect = value();
         else if (a == "--login") o.login = value();
         else if (a == "--from") o.from = known_version(a, value());
@@ -314,6 +326,7 @@ int main(const std::vector<std::string>& args) {
         tk::Session s(conn.get(), console, *io.dialogs);
         s.workdir = fs::absolute(o.workdir);
         s.update_dir = o.update ? fs::absolute(*o.update) : s.workdir;
+        s.fonts_dir = o.fonts ? fs::absolute(*o.fonts) : user_fonts_folder();
         s.system_user = login;
         const auto settings = host_settings(*conn);
 

@@ -21,6 +21,7 @@ public:
 struct Options {
     std::filesystem::path workdir = ".";
     std::optional<std::filesystem::path> update;  // default: the working folder
+    std::optional<std::filesystem::path> fonts;   // default: the user's fonts folder
     std::optional<std::string> connect;           // an ODBC connection string in place of the local tables
     std::optional<std::string> login;             // system_user; default the database login
     std::optional<std::string> from, to, step;

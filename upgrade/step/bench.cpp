@@ -55,6 +55,7 @@ fs::path fresh_workdir() {
 void set_up(tk::Session& s, const fs::path& workdir) {
     s.workdir = workdir;
     s.update_dir = update_folder();
+    s.fonts_dir = workdir / "fonts";  // never the workstation's own
     s.system_user = "tester";
     s.clock = [] { return db::DateTime{db::Date{2026, 1, 15}, 10, 30, 0, 0}; };
 }

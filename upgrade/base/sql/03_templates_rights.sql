@@ -57,7 +57,7 @@ GO
 -- Rights; teif_tgr_id is the group (foreign key FK_teisiu_formos_teigrupes).
 CREATE TABLE teisiu_formos (
     teif_id char(30) COLLATE Lithuanian_CI_AS NOT NULL,
-    teif_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    teif_pav char(60) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     teif_tgr_id char(10) COLLATE Lithuanian_CI_AS NULL,
     teif_idata datetime NULL,
     teif_rdata datetime NULL,
