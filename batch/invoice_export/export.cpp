@@ -309,7 +309,7 @@ private:
             std::error_code ec;
             if (!fs::is_directory(out_dir_, ec)) return "nėra aplanko " + out_dir_.string();
             tk::ReportEvaluator ev(s_, vars, fns_);
-            std::string err = report::render(layout, ev, out_dir_ / file);
+            std::string err = report::render(layout, ev, out_dir_ / file, render_cache_);
             if (!err.empty()) return file + ": " + err;
         }
         if (!tk::trim(cfg_.ftp_host).empty()) {
@@ -352,6 +352,7 @@ private:
     tk::Variables run_vars_{nullptr, &s_};
     tk::Functions fns_;
     RunCache cache_;
+    report::RenderCache render_cache_;  // the layouts, the logo and the measured texts of the run
     std::map<int64_t, db::ResultSet> templates_;
     // The PDF names written in this run, with the order (id, number) each belongs to.
     std::map<std::string, std::pair<std::string, std::string>> file_owners_;

@@ -140,18 +140,38 @@ struct PngReader {
     }
 };
 
-class Renderer {
-public:
-    Renderer(const Layout& layout, Evaluator& ev, cairo_t* cr) : L_(layout), ev_(ev), cr_(cr) {
-        context_.reset(pango_cairo_create_context(cr));
+}  // namespace
+
+struct RenderCache::Impl {
+    // Text is set once for the PDF's own grid: no hinting, 72 units an inch, no device transform,
+    // so a measured text draws the same on every document.
+    Impl() {
+        context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
         cairo_font_options_t* opts = cairo_font_options_create();
         // Hinted metrics would make the layout depend on a screen grid; a PDF has none.
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context_.get(), opts);
+        pango_cairo_context_set_font_options(context.get(), opts);
         cairo_font_options_destroy(opts);
-        pango_cairo_context_set_resolution(context_.get(), 72);
+        pango_cairo_context_set_resolution(context.get(), 72);
     }
+    std::unique_ptr<PangoContext, GObjectFree> context;
+    std::map<std::string, std::shared_ptr<const Layout>> layouts;
+    std::map<std::string, SurfacePtr> images;
+    // Measured texts by item and text; dropped whole when full, which a run of invoices never reaches.
+    static constexpr size_t kTextsCap = 20000;
+    std::map<std::pair<const Item*, std::string>, LayoutPtr> texts;
+};
+
+RenderCache::RenderCache() : impl_(std::make_unique<Impl>()) {}
+RenderCache::~RenderCache() = default;
+
+namespace {
+
+class Renderer {
+public:
+    Renderer(const Layout& layout, Evaluator& ev, cairo_t* cr, RenderCache::Impl& cache)
+        : L_(layout), ev_(ev), cr_(cr), cache_(cache), images_(cache.images) {}
 
     int run() {
         begin_page();
@@ -171,7 +191,8 @@ private:
     struct Placed {
         const Item* item = nullptr;
         double x = 0, y = 0, w = 0, h = 0;  // mm on the page; a line's second point in w, h
-        LayoutPtr text;
+        PangoLayout* text = nullptr;  // in the cache, or in own_text
+        LayoutPtr own_text;           // a text with page numbers, set anew on every page
         cairo_surface_t* image = nullptr;  // owned by images_
         bool page_numbers = false;
     };
@@ -251,8 +272,17 @@ private:
         y_ += b.height;
     }
 
+    // The measured text of an item; the same text in the same item is measured once a cache.
+    PangoLayout* measured(const Item& it, const std::string& text) {
+        auto key = std::make_pair(&it, text);
+        auto found = cache_.texts.find(key);
+        if (found != cache_.texts.end()) return found->second.get();
+        if (cache_.texts.size() >= RenderCache::Impl::kTextsCap) cache_.texts.clear();
+        return cache_.texts.emplace(std::move(key), text_layout(it, text)).first->second.get();
+    }
+
     LayoutPtr text_layout(const Item& it, const std::string& text) {
-        LayoutPtr lay(pango_layout_new(context_.get()));
+        LayoutPtr lay(pango_layout_new(cache_.context.get()));
         std::unique_ptr<PangoFontDescription, FontFree> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), it.font.family.c_str());
         pango_font_description_set_absolute_size(font.get(), it.font.size * PANGO_SCALE);
@@ -335,9 +365,14 @@ private:
                     p.page_numbers = it.kind == Item::Kind::text &&
                                      (t.find("{page}") != std::string::npos || t.find("{pages}") != std::string::npos);
                     // The page total is known only at the end; the width of its digits hardly matters here.
-                    p.text = text_layout(it, p.page_numbers ? page_text(t, pages_.size()) : t);
+                    if (p.page_numbers) {
+                        p.own_text = text_layout(it, page_text(t, pages_.size()));
+                        p.text = p.own_text.get();
+                    } else {
+                        p.text = measured(it, t);
+                    }
                     int w = 0, h = 0;
-                    pango_layout_get_size(p.text.get(), &w, &h);
+                    pango_layout_get_size(p.text, &w, &h);
                     g = std::max(0.0, double(h) / PANGO_SCALE / kPtPerMm - it.h);
                     break;
                 }
@@ -392,10 +427,10 @@ private:
             case Item::Kind::field: {
                 if (p.page_numbers) {
                     std::string t = valid_utf8(page_text(it.content, page));
-                    pango_layout_set_text(p.text.get(), t.c_str(), int(t.size()));
+                    pango_layout_set_text(p.text, t.c_str(), int(t.size()));
                 }
                 cairo_move_to(cr_, p.x * k, p.y * k);
-                pango_cairo_show_layout(cr_, p.text.get());
+                pango_cairo_show_layout(cr_, p.text);
                 break;
             }
             case Item::Kind::image: {
@@ -443,8 +478,8 @@ private:
     const Layout& L_;
     Evaluator& ev_;
     cairo_t* cr_;
-    std::unique_ptr<PangoContext, GObjectFree> context_;
-    std::map<std::string, SurfacePtr> images_;
+    RenderCache::Impl& cache_;
+    std::map<std::string, SurfacePtr>& images_;
     std::vector<std::vector<Placed>> pages_;
     double y_ = 0;
     double body_top_ = 0;
@@ -453,13 +488,16 @@ private:
 
 }  // namespace
 
-RenderStats render_pdf(const Layout& layout, Evaluator& ev, const fs::path& pdf) {
+namespace {
+// The measured texts of the cache are kept by item, so only layouts the cache holds (whose items
+// stay where they are) may be rendered with it.
+RenderStats render_with(const Layout& layout, Evaluator& ev, const fs::path& pdf, RenderCache& cache) {
     PendingFile out(pdf);
     SurfacePtr surface(cairo_pdf_surface_create_for_stream(&PendingFile::write, &out, layout.page_width * kPtPerMm,
                                                            layout.page_height * kPtPerMm));
     std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
     RenderStats stats;
-    stats.pages = Renderer(layout, ev, cr.get()).run();
+    stats.pages = Renderer(layout, ev, cr.get(), cache.impl()).run();
     cr.reset();
     cairo_surface_finish(surface.get());
     cairo_status_t st = cairo_surface_status(surface.get());
@@ -470,10 +508,25 @@ RenderStats render_pdf(const Layout& layout, Evaluator& ev, const fs::path& pdf)
     out.commit();
     return stats;
 }
+}  // namespace
+
+RenderStats render_pdf(const Layout& layout, Evaluator& ev, const fs::path& pdf) {
+    RenderCache cache;
+    return render_with(layout, ev, pdf, cache);
+}
 
 std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& pdf) {
+    RenderCache cache;
+    return render(layout_file, ev, pdf, cache);
+}
+
+std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& pdf, RenderCache& cache) {
     try {
-        render_pdf(parse_layout(layout_file), ev, pdf);
+        auto& layouts = cache.impl().layouts;
+        auto found = layouts.find(layout_file.string());
+        if (found == layouts.end())
+            found = layouts.emplace(layout_file.string(), std::make_shared<const Layout>(parse_layout(layout_file))).first;
+        render_with(*found->second, ev, pdf, cache);
         return "";
     } catch (const std::exception& e) {
         return e.what();

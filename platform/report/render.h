@@ -4,6 +4,7 @@
 // expression and drives the detail band over its cursor.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,27 @@ struct RenderStats {
 // failure leaves neither a half-written file nor a changed earlier one. Throws Error.
 RenderStats render_pdf(const Layout& layout, Evaluator& ev, const std::filesystem::path& pdf);
 
+// What a run of many documents would otherwise do again for each: the layouts read and checked,
+// the images decoded, and every text set in its box measured (a text that comes again in the same
+// item, a label or the firm's name, is measured once). A layout file is read once for the cache's
+// life. One cache serves one thread.
+class RenderCache {
+public:
+    RenderCache();
+    ~RenderCache();
+    RenderCache(const RenderCache&) = delete;
+    RenderCache& operator=(const RenderCache&) = delete;
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
 // Parses the layout file and renders it. Never throws: gives the empty text on success, else a
 // clear message naming the file (and the layout's line) that failed.
 std::string render(const std::filesystem::path& layout_file, Evaluator& ev, const std::filesystem::path& pdf);
+std::string render(const std::filesystem::path& layout_file, Evaluator& ev, const std::filesystem::path& pdf,
+                   RenderCache& cache);
 
 }  // namespace report

@@ -300,6 +300,25 @@ TEST(ReportRender, TrailingBlanksOfAFieldAreNotPrinted) {
     EXPECT_NEAR(below->first - name->first, 6 * 72 / 25.4, 1.0);  // not pushed down by an empty line
 }
 
+// One cache over many documents: each prints its own values, drawn where they were without it.
+TEST(ReportRender, ACacheOverManyDocumentsPrintsEachItsOwnValues) {
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 20\ntext 0 0 40 5 \"Suma:\"\n"
+                                 "field 50 0 40 5 align=right = m.x\nfield 0 6 40 5 wrap = m.y\n");
+    report::RenderCache cache;
+    for (const char* x : {"PIRMAS", "ANTRAS", "PIRMAS"}) {
+        MapEvaluator ev;
+        ev.vars["x"] = std::string(x);
+        ev.vars["y"] = "žodžiai, kurie netelpa į vieną eilutę ir laužiami GALAS";
+        auto cached = dir.path() / "cached.pdf", plain = dir.path() / "plain.pdf";
+        ASSERT_EQ(render(layout, ev, cached, cache), "");
+        ASSERT_EQ(render(layout, ev, plain), "");
+        EXPECT_THAT(pdf_pages(cached).at(0), HasSubstr(x));
+        EXPECT_EQ(pdf_pages(cached), pdf_pages(plain)) << x;
+        EXPECT_EQ(testing::word_box(cached, "GALAS"), testing::word_box(plain, "GALAS")) << x;
+    }
+}
+
 TEST(ReportFormat, ValuesPrintAsTheyAre) {
     Picture none, cents{Picture::Kind::decimals, 2}, whole{Picture::Kind::decimals, 0}, date{Picture::Kind::date, 0};
     db::DateTime dt{{2011, 9, 5}, 14, 3, 7, 0};
