@@ -51,4 +51,6 @@ void add_user_folder_fields(Step& s) {
     add_user_fields(s, {{"FOTO_KEL", 254, "C:\\oxa\\foto\\"}, {"TMP_KEL", 254, ""}});
 }
 
+void add_user_label_printer_field(Step& s) { add_user_fields(s, {{"prn_lipd", 50, ""}}); }
+
 }  // namespace upgrade

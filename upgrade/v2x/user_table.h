@@ -24,5 +24,7 @@ void add_user_fields(Step& s, const std::vector<UserField>& fields);
 
 // The photo and temporary folder fields of the workstation.
 void add_user_folder_fields(Step& s);
+// The label printer field of the workstation.
+void add_user_label_printer_field(Step& s);
 
 }  // namespace upgrade

@@ -169,4 +169,34 @@ TEST(V2x, Step214DerivesTheDependentPriceByThePriceMode) {
     }
 }
 
+TEST(V2x, Step219KeepsARightThatIsThereAndWidensTheTitles) {
+    Bench b(Before{"2.19"});
+    b.run("2.19");
+    EXPECT_EQ(tk::plotis_c(b.s, "teisiu_formos", "teif_pav"), db::Value(80));
+    EXPECT_EQ(b.rows("SELECT teif_pav, teif_tgr_id, teif_ivede FROM teisiu_formos WHERE teif_id = 'menu_pard_atask6a'"),
+              (std::vector<std::string>{"Meniu->Pardavim->Atask->Parduotos prekes per periodą|menu.pard.atask|tester"}));
+    b.exec("UPDATE teisiu_formos SET teif_pav = 'Savas' WHERE teif_id = 'menu_pard_atask6a'");
+    b.run("2.19");
+    EXPECT_EQ(b.rows("SELECT teif_pav, teif_tgr_id FROM teisiu_formos WHERE teif_id = 'menu_pard_atask6a'"),
+              (std::vector<std::string>{"Savas|menu.pard.atask"}));
+}
+
+TEST(V2x, Step220FillsTheCalendarOnceAndWritesTheUnionRemark) {
+    Bench b(Before{"2.20"});
+    b.run("2.20");
+    EXPECT_EQ(b.rows("SELECT COUNT(*), MIN(dat_id), MAX(dat_id), CONVERT(char(10), MIN(dat_data), 102), "
+                     "CONVERT(char(10), MAX(dat_data), 102) FROM datos"),
+              (std::vector<std::string>{"36524|1|36524|2000.01.01|2099.12.30"}));
+    // Keys follow the dates, and every day is at midnight.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM datos WHERE DATEADD(day, dat_id - 1, CAST('20000101' AS datetime)) <> dat_data"),
+              "0");
+    b.exec("DELETE FROM datos WHERE dat_id > 10");
+    b.exec("UPDATE sablonai SET sab_text1 = 'x' WHERE sab_rep_reportas = 'pard_sf20'");
+    b.run("2.20");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM datos"), "10");
+    EXPECT_EQ(b.rows("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf20' "
+                     "AND sab_text1 LIKE 'Pastaba*:%' + CHAR(13) + 'Note*:%2006/112/EC.'"),
+              (std::vector<std::string>{"1"}));
+}
+
 }  // namespace
