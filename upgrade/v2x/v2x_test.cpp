@@ -1,7 +1,9 @@
 // What steps 2.00 to 2.48 leave on the demo firm (their transcripts: upgrade/step/chain_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/dbf/dbf.h"
 #include "toolkit/probes.h"
@@ -197,6 +199,96 @@ TEST(V2x, Step220FillsTheCalendarOnceAndWritesTheUnionRemark) {
     EXPECT_EQ(b.rows("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf20' "
                      "AND sab_text1 LIKE 'Pastaba*:%' + CHAR(13) + 'Note*:%2006/112/EC.'"),
               (std::vector<std::string>{"1"}));
+}
+
+TEST(V2x, Step215StoragePlacesSeriesOfEightAndTheFifoOfGoodsOnly) {
+    Bench b(Before{"2.15"});
+    tk::Session& s = b.s;
+    b.exec("CREATE INDEX pardavimai_h_idx11 ON pardavimai_h (parh_serija) ON [PRIMARY]");
+    // A series already of 8 keeps its indexes as they are.
+    b.exec("ALTER TABLE pirkimai_h ALTER COLUMN pirh_serija char(8) COLLATE Lithuanian_CI_AS NULL");
+    b.exec("CREATE INDEX pirkimai_h_old ON pirkimai_h (pirh_serija) ON [PRIMARY]");
+    std::string service = b.value("SELECT MIN(pre_id) FROM prekes WHERE pre_tipas = 2");
+    std::string tare = b.value("SELECT MIN(pre_id) FROM prekes WHERE pre_tipas = 1");
+    b.exec("UPDATE prekes SET pre_tipas = 3 WHERE pre_id = '" + tare + "'");
+    std::string san = b.value("SELECT MIN(san_id) FROM sandeliai");
+    for (const std::string& pre : {service, tare})
+        b.exec("INSERT INTO fifas (fif_id, fif_pre_id, fif_san_id) VALUES ('T" + pre + "', '" + pre + "', '" + san + "')");
+    std::string tare_lots = b.value("SELECT COUNT(*) FROM fifas WHERE fif_pre_id = '" + tare + "'");
+    // The debit note of purchase returns, as the earlier step registers it.
+    if (b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_reportas = 'pirkg_dok1'") == "0")
+        b.exec("INSERT INTO sablonai (sab_pav, sab_rep_forma, sab_rep_reportas, sab_text1) "
+               "VALUES ('Debetinė sąskaita', 'pirkg_dok', 'pirkg_dok1', '')");
+    b.run("2.15");
+    EXPECT_TRUE(tk::indeksaspk(s, "vietos_h", "vieh_id"));
+    EXPECT_TRUE(tk::forenkey(s, "vietos_h", "vieh_san_id", "sandeliai", "san_id"));
+    EXPECT_TRUE(tk::indeksaspk(s, "vietos_d", "vied_id"));
+    for (auto [column, table, key] : {std::tuple{"vied_vieh_id", "vietos_h", "vieh_id"}, {"vied_perd_id_g", "perkelimai_d", "perd_id"},
+                                      {"vied_serd_id", "servisas_d", "serd_id"}}) {
+        EXPECT_TRUE(tk::indeksas(s, "vietos_d", column)) << column;
+        EXPECT_TRUE(tk::forenkey(s, "vietos_d", column, table, key)) << column;
+    }
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sysforeignkeys WHERE fkeyid = OBJECT_ID('vietos_d')"), "13");
+    EXPECT_FALSE(tk::indeksas(s, "pardavimai_h", "pardavimai_h_idx11"));
+    EXPECT_TRUE(tk::indeksas(s, "pardavimai_h", "parh_serija"));
+    EXPECT_EQ(tk::plotis_c(s, "pardavimai_h", "parh_serija"), db::Value(8));
+    EXPECT_TRUE(tk::indeksas(s, "pirkimai_h", "pirkimai_h_old"));
+    EXPECT_EQ(tk::plotis_c(s, "mokejimai_h", "mokh_serija"), db::Value(8));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas f JOIN prekes p ON p.pre_id = f.fif_pre_id WHERE p.pre_tipas = 2"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas WHERE fif_pre_id = '" + tare + "'"), tare_lots);
+    EXPECT_EQ(b.rows("SELECT sab_rep_reportas FROM sablonai WHERE sab_rep_forma = 'pirkg_dok' AND sab_text1 LIKE '%LT12%' "
+                     "ORDER BY 1"),
+              (std::vector<std::string>{"pirkg_dok1"}));
+}
+
+TEST(V2x, Step216ReplacesTheSingleTransferReference) {
+    Bench b(Before{"2.16"});
+    tk::Session& s = b.s;
+    // The earlier form of the storage lots: one transfer reference.
+    for (const char* c : {"vied_perd_id_t", "vied_perd_id_g"}) {
+        b.exec(std::string("ALTER TABLE vietos_d DROP CONSTRAINT FK_vietos_d_perkelimai_d_") + c);
+        b.exec(std::string("DROP INDEX vietos_d.") + c);
+        b.exec(std::string("ALTER TABLE vietos_d DROP COLUMN ") + c);
+    }
+    b.exec("ALTER TABLE vietos_d ADD vied_perd_id char(10) COLLATE Lithuanian_CI_AS NULL");
+    b.exec("CREATE INDEX vied_perd_id ON vietos_d (vied_perd_id) ON [PRIMARY]");
+    b.exec("ALTER TABLE vietos_d ADD CONSTRAINT FK_vietos_d_perkelimai_d_vied_perd_id FOREIGN KEY (vied_perd_id) "
+           "REFERENCES perkelimai_d (perd_id)");
+    std::string perd = b.value("SELECT MIN(perd_id) FROM perkelimai_d");
+    b.exec("INSERT INTO vietos_d (vied_kiekis, vied_perd_id) VALUES (2, '" + perd + "')");
+    std::vector<std::string> lines = b.run("2.16");
+    EXPECT_FALSE(tk::laukas(s, "vietos_d", "vied_perd_id"));
+    EXPECT_FALSE(tk::fk(s, "FK_vietos_d_perkelimai_d_vied_perd_id"));
+    for (const char* c : {"vied_perd_id_t", "vied_perd_id_g"}) {
+        EXPECT_TRUE(tk::forenkey(s, "vietos_d", c, "perkelimai_d", "perd_id")) << c;
+        EXPECT_FALSE(tk::indeksas(s, "vietos_d", c)) << c;
+    }
+    EXPECT_EQ(b.rows("SELECT vied_kiekis, vied_perd_id_t, vied_perd_id_g FROM vietos_d"),
+              (std::vector<std::string>{"2.000|NULL|NULL"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Pridedamas laukas vied_perd_id_t , lentelei:vietos_d"), lines.end());
+}
+
+TEST(V2x, Step217RussianNamesStartEmpty) {
+    Bench b(Before{"2.17"});
+    b.run("2.17");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_pav_ru IS NULL OR pre_pav_ru <> ''"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM vnt WHERE vnt_pav_ru IS NULL OR vnt_pav_ru <> ''"), "0");
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM vnt"), "0");
+}
+
+TEST(V2x, Step221LeavesALabelPrinterThatIsThere) {
+    Bench b(Before{"2.21"});
+    {
+        dbf::Table t = user_table(b, dbf::Open::Exclusive);
+        t.add_field({.name = "prn_lipd", .type = 'C', .width = 50});
+        t.set(0, "prn_lipd", db::Value("Zebra"));
+    }
+    EXPECT_EQ(b.run("2.21").size(), 1u);
+    EXPECT_EQ(user_table(b).get(0, "prn_lipd").text(), "Zebra");
+    std::filesystem::remove(b.workdir / "user.dbf");
+    Bench fresh(Before{"2.21"});
+    EXPECT_EQ(fresh.run("2.21").back(), "Pridedamas laukas prn_lipd lenteleje USER");
+    EXPECT_EQ(user_table(fresh).get(0, "prn_lipd").text(), "");
 }
 
 }  // namespace
