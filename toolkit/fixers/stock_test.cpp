@@ -104,6 +104,28 @@ TEST_F(TkFixersStock, IdetiRegistersEveryLineOfUnconfirmedDocumentsOnce) {
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+// A line's earlier reservation is found as the server compares its ids (case and trailing blanks
+// aside), whether the keys are still texts or integers after the key conversion.
+TEST_F(TkFixersStock, ALineRegisteredAgainReplacesItsReservationWhateverTheKeysAre) {
+    auto reserve = [&](const char* kind, const char* head, const char* line, const char* product, int qty) {
+        run("EXEC p_likp ?k, ?h, ?l, 'TS1', ?p, '20260310', ?q, 0, 0, 'tester'",
+            {{"k", std::string(kind)}, {"h", std::string(head)}, {"l", std::string(line)}, {"p", std::string(product)},
+             {"q", qty}});
+    };
+    reserve("pard", "TH1", "TD1", "T1", 2);
+    reserve("pard", "th1  ", "td1", "t1 ", 3);
+    reserve("pard", "TH1", "TD2", "T1", 4);  // another line
+    EXPECT_EQ(reservations(), (std::vector<std::string>{"pard th1 td1 t1 3.000 0", "pard TH1 TD2 T1 4.000 0"}));
+    run("ALTER TABLE lik_panaudotas ALTER COLUMN likp_serh_id int NULL\nGO\n"
+        "ALTER TABLE lik_panaudotas ALTER COLUMN likp_serd_id int NULL");
+    reserve("serv", "7", "70", "T1", 5);
+    reserve("serv", "7", "70 ", "T1", 6);
+    reserve("serv", "7", "71", "T1", 1);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM lik_panaudotas WHERE likp_serh_id = 7"), "2");
+    EXPECT_EQ(one("SELECT likp_kiekis_out FROM lik_panaudotas WHERE likp_serd_id = 70"), "6.000");
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
 TEST_F(TkFixersStock, TvarkytiLikpRefreshesEnteredSaleAndServiceReservations) {
     documents();
     run("UPDATE servisas_h SET serh_patvirtinta = 1 WHERE serh_id = 'TSH1'");

@@ -15,6 +15,7 @@ DECLARE
     head_col text;
     line_col text;
     cols text;
+    match text;
     vals jsonb;
 BEGIN
     CASE lower(trim(p_kind))
@@ -28,8 +29,13 @@ BEGIN
         'likp_data', p_data, 'likp_kiekis_out', coalesce(p_kiekis, 0), 'likp_pakuote', coalesce(p_pakuote, 0),
         'likp_pakuoteje', coalesce(p_pakuoteje, 0), 'likp_ivesta', 0, 'likp_ivede', p_login,
         'likp_idata', localtimestamp(3));
-    EXECUTE format('DELETE FROM lik_panaudotas WHERE %I::text = rtrim($1) AND %I::text = rtrim($2) AND likp_pre_id::text = rtrim($3)',
-                   head_col, line_col)
+    -- A char key is compared as the column it is, so that its index can serve; other keys as text.
+    SELECT string_agg(CASE WHEN a.atttypid = 'bpchar'::regtype THEN format('%I = rtrim($%s)::bpchar', k.col, k.n)
+                           ELSE format('%I::text = rtrim($%s)', k.col, k.n) END, ' AND ' ORDER BY k.n)
+      INTO match
+      FROM (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)
+      LEFT JOIN pg_attribute a ON a.attrelid = 'lik_panaudotas'::regclass AND a.attname = k.col COLLATE "C" AND NOT a.attisdropped;
+    EXECUTE 'DELETE FROM lik_panaudotas WHERE ' || match
         USING p_head, p_line, p_pre;
     SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO cols
       FROM pg_attribute a
