@@ -261,6 +261,13 @@ void Translator::note_longs(std::vector<Statement>& out) {
 
 void Translator::simple(size_t b, size_t e, std::vector<Statement>& out, bool first_in_batch) {
     const Token& k = t_[b];
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{no_subqueries_, no_subqueries_};
+    if (!start_keyword(k) || k.is("create") || k.is("alter") || k.is("drop") || k.is("exec") || k.is("execute"))
+        no_subqueries_ = true;
     if (k.is("select")) return select(b, e, out);
     if (k.is("insert")) return insert(b, e, out);
     if (k.is("update")) return update(b, e, out);

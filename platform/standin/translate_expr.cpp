@@ -308,6 +308,14 @@ void Translator::routine_arg(const std::string& routine, const std::string& key,
     o.sql += kArgClose;
 }
 
+// Whether every argument is one literal, parameter marker or variable.
+bool Translator::constant_args(const std::vector<std::pair<size_t, size_t>>& args) const {
+    for (auto [b, e] : args)
+        if (e != b + 1 || (t_[b].kind != Tok::String && t_[b].kind != Tok::Param && t_[b].kind != Tok::Var))
+            return false;
+    return !args.empty();
+}
+
 // Function call at i (name) with '(' at i+1.
 size_t Translator::call(size_t i, Out& o, bool qualified) {
     size_t c = pair_[i + 1];
@@ -388,6 +396,14 @@ size_t Translator::call(size_t i, Out& o, bool qualified) {
         {"stuff", "compat.stuff"}, {"row_number", "row_number"}, {"rank", "rank"}};
     auto it = names.find(f);
     if (it == names.end()) unsupported("function " + f);
+    if (f == "object_id" && !no_subqueries_ && constant_args(args)) {
+        // A subquery of constants is worked out once per statement; the call alone would be made
+        // again for every index scan that the id reaches, each a look-up of the name.
+        o.put("(SELECT compat.object_id(");
+        emit_args(0);
+        o.put("))");
+        return c;
+    }
     o.put(std::string(it->second) + "(");
     if (f == "count" && args.size() == 1 && op(args[0].first, "*") && args[0].second == args[0].first + 1) {
         o.put("*)");

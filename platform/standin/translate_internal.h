@@ -90,6 +90,8 @@ private:
     std::vector<size_t> pair_;
     std::map<std::string, std::string> vars_;                 // declared variables and their types
     std::vector<std::pair<std::string, std::string>> longs_;  // long names met in the statement
+    // Set while translating DDL and CALL arguments, where PostgreSQL takes no subquery.
+    bool no_subqueries_ = false;
 
     // ---- tokens, names and output, used by every family
     bool kw(size_t i, std::string_view w) const { return i < t_.size() && t_[i].is(w); }
@@ -219,6 +221,7 @@ private:
     bool hint_group(size_t p) const;
     size_t variable(size_t i, Out& o);
     size_t call(size_t i, Out& o, bool qualified);
+    bool constant_args(const std::vector<std::pair<size_t, size_t>>& args) const;
     void routine_arg(const std::string& routine, const std::string& key, size_t b, size_t e, Out& o);
     void conversion(const TypeSpec& ts, size_t xb, size_t xe, size_t sb, size_t se, Out& o);
 };
