@@ -80,4 +80,9 @@ inline constexpr std::string_view kInvoiceWithTermsText1 =
 inline constexpr std::string_view kInvoiceWithTermsText2 =
     "Daugiau apie mus sužinosite mūsų interneto svetainėje\nwww.autoservisas-pavyzdys.lt";
 
+// The payment request of the invoices with a ten-day term (pard_sf23, serv_sf23): pay within 10
+// days, a late-payment penalty of 0.2 % a day after the term.
+inline constexpr std::string_view kPayWithinTenDays =
+    "Prašome apmokėti per 10 dienų; pavėlavus mokėti, už kiekvieną uždelstą dieną skaičiuojami 0,2 % delspinigiai.";
+
 }  // namespace upgrade::text
