@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/probes.h"
 #include "upgrade/step/bench.h"
 
 namespace {
@@ -73,6 +74,48 @@ TEST(V2x249, Step251RenamesTheDottedRightAndLeavesItsGrants) {
                      "WHERE teif_id IN ('pre1_op', 'pre1_lik', 'pre1_vie', 'san_vie') ORDER BY teif_id"),
               (std::vector<std::string>{"pre1_lik|pre1", "pre1_op|pre1", "pre1_vie|pre1", "san_vie|san"}));
     EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
+TEST(V2x249, Step254RecomputesTheLayersOfEveryItem) {
+    Bench b(Before{"2.54"});
+    std::vector<std::string> items = b.rows("SELECT TOP 2 pre_id FROM prekes ORDER BY pre_id DESC");
+    ASSERT_EQ(items.size(), 2u);
+    // A sale layer whose sale line is gone is no layer any more, for whichever item it is.
+    for (size_t i = 0; i < items.size(); ++i)
+        b.exec("INSERT INTO fifas (fif_id, fif_pre_id, fif_data, fif_kur, fif_kur_id) VALUES ('_LOST" +
+               std::to_string(i) + "', '" + items[i] + "', '2011-05-02', 'SP', 'NERA')");
+    std::string kept = b.value("SELECT COUNT(*) FROM fifas WHERE fif_id NOT LIKE '[_]LOST%'");
+    b.run("2.54");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas WHERE fif_id LIKE '[_]LOST%'"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas"), kept);
+}
+
+TEST(V2x249, Step256MovesTheTemplateLinesOfAccount50Only) {
+    Bench b(Before{"2.56"});
+    std::string head = b.value("SELECT MIN(aoph_id) FROM autooperacijos_h");
+    for (const char* account : {"'50'", "'501'", "NULL", "'5000'"})
+        b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_spl_id, aopd_hiddet) VALUES ('" + head + "', " +
+               account + ", 7)");
+    std::string accounts = "SELECT ISNULL(RTRIM(aopd_spl_id), '-') FROM autooperacijos_d WHERE aopd_hiddet = 7 "
+                           "ORDER BY aopd_id";
+    b.run("2.56");
+    EXPECT_EQ(b.rows(accounts), (std::vector<std::string>{"500", "501", "-", "5000"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_spl_id = '50'"), "0");
+    EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
+TEST(V2x249, Step264MakesTheCrossReferenceRegisterWithItsKeyOnce) {
+    Bench b(Before{"2.64"});
+    b.run("2.64");
+    EXPECT_TRUE(tk::indeksaspk(b.s, "krosai", "kro_id"));
+    EXPECT_TRUE(tk::indeksas(b.s, "krosai", "kro_code1"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id IN ('pre1_kro', 'menu_ats_kro')"), "2");
+    EXPECT_TRUE(b.rec.dialogs().empty());
+    // A register that is there keeps what it has: no key is added to it.
+    Bench c(Before{"2.64"});
+    c.exec("CREATE TABLE krosai (kro_id int NOT NULL, kro_code1 char(25) NULL)");
+    EXPECT_EQ(c.run("2.64"), (std::vector<std::string>{"Tikrinama versija v2.64  Versija ideta 2012.04.15"}));
+    EXPECT_FALSE(tk::indeksaspk(c.s, "krosai", "kro_id"));
 }
 
 }  // namespace
