@@ -232,6 +232,7 @@ private:
             spl.row({lit(a.id), lit(a.pav), lit(a.parent ? 2 : 1), a.parent ? lit(a.parent) : kNull, lit(a.kind),
                      lit(a.parent ? 2 : 1)});
         named("kgrupes", "kgr_pav", {"Didmeninai pirkėjai", "Mažmeniniai pirkėjai", "Tiekėjai"});
+        named("rizgrupes", "riz_pav", {"Maža rizika", "Vidutinė rizika", "Didelė rizika"});
         named("gamintojai", "gam_pav", {"Švyturys", "Rokiškio sūris", "Vilniaus duona", "Žalvaris", "Ąžuolo baldai"});
         auto& ser = table("sertifikatai", {"ser_nr", "ser_pav"});
         ser.row({lit("LT-0012"), lit("Atitikties sertifikatas")});

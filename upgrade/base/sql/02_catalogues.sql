@@ -155,6 +155,18 @@ CREATE TABLE kgrupes (
 ) ON [PRIMARY]
 GO
 
+-- Risk groups of customers; the accounting application keeps their names.
+CREATE TABLE rizgrupes (
+    riz_id int IDENTITY (1, 1) NOT NULL,
+    riz_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    riz_idata datetime NULL,
+    riz_rdata datetime NULL,
+    riz_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    riz_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT riz_id PRIMARY KEY CLUSTERED (riz_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO
+
 CREATE TABLE gamintojai (
     gam_id int IDENTITY (1, 1) NOT NULL,
     gam_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
