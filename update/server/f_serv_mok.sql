@@ -1,7 +1,7 @@
 -- f_serv_mok: the amount paid on a service order up to the end of a day: what the customer paid on it, summed over the
 -- payment lines linked to it (mokd_serh_id) whose payment is dated on or before that day; 0 when
--- none. Arguments: the day, the document's id (a text key before the key conversion, an integer
--- after it).
+-- none. Arguments: the day, the document's id (a text key before the key conversion; an integer
+-- after it reaches the text parameter by the call's conversion).
 CREATE OR REPLACE FUNCTION f_serv_mok(p_data timestamp, p_id text) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $body$
 DECLARE
@@ -13,7 +13,4 @@ BEGIN
     RETURN paid;
 END
 $body$;
-GO
-CREATE OR REPLACE FUNCTION f_serv_mok(p_data timestamp, p_id bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $body$ SELECT f_serv_mok(p_data, p_id::text) $body$;
 GO
