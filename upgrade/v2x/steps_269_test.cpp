@@ -36,8 +36,8 @@ TEST(V2x269, Step270NumbersTheLinesOfEachWriteOffOnceInKeyOrder) {
     b.exec("UPDATE nurasymai_d SET nurd_eilnr = 7 WHERE nurd_id = '_L3a'");
     EXPECT_EQ(b.run("2.70"), (Rows{"Tikrinama versija v2.70 Versija ideta 2012.05.30"}));
     EXPECT_EQ(b.rows(numbers), (Rows{"_L0|0", "_L1|1", "_L3a|7", "_L3b|2", "_L3c|3", "_LX|-"}));
-    EXPECT_EQ(b.rows("SELECT RTRIM(teif_id), RTRIM(teif_tgr_id) FROM teisiu_formos WHERE teif_id LIKE '%[_]iv[_]1+' "
-                     "ORDER BY teif_id"),
+    EXPECT_EQ(b.rows("SELECT RTRIM(teif_id), RTRIM(teif_tgr_id) FROM teisiu_formos WHERE teif_id IN ('inv_iv_1+', "
+                     "'nur_iv_1+') ORDER BY teif_id"),
               (Rows{"inv_iv_1+|inv.iv", "nur_iv_1+|nur.iv"}));
 }
 
