@@ -118,4 +118,50 @@ TEST(V2x249, Step264MakesTheCrossReferenceRegisterWithItsKeyOnce) {
     EXPECT_FALSE(tk::indeksaspk(c.s, "krosai", "kro_id"));
 }
 
+TEST(V2x255, LinesWhoseGrossIsTheirNetLoseTheirRateOnEveryRun) {
+    Bench b(Before{"2.55"});
+    // The demo firm's supplier-order lines entered at one price for both (one at 0) with a rate.
+    const std::string demo = "SELECT COUNT(*) FROM uzsakymait_d WHERE uzstd_pirkp = uzstd_pirk AND uzstd_pvm <> 0";
+    ASSERT_EQ(b.value(demo), "2");
+    const std::string parh = b.value("SELECT MIN(parh_id) FROM pardavimai_h");
+    // id, net, gross, the rate after the step
+    const std::vector<std::vector<std::string>> sales = {
+        {"_U00000001", "10", "10", "0.00"},      {"_U00000002", "0", "0", "0.00"},
+        {"_U00000003", "NULL", "10", "21.00"},  {"_U00000004", "10", "NULL", "21.00"},
+        {"_U00000005", "10", "12.1", "21.00"},  {"_U00000006", "NULL", "NULL", "21.00"}};
+    for (const auto& l : sales)
+        b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pard, pard_pardp, pard_pvm) VALUES ('" + l[0] +
+               "', '" + parh + "', " + l[1] + ", " + l[2] + ", 21)");
+    b.exec("INSERT INTO servisas_h (serh_id) VALUES ('_U00000007')");
+    b.exec("INSERT INTO servisas_d (serd_id, serd_serh_id, serd_pard, serd_pardp, serd_pvm) VALUES "
+           "('_U00000008', '_U00000007', 5, 5, 21), ('_U00000009', '_U00000007', 5, 6.05, 21)");
+    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pirk, pird_pirkp, pird_pvm) SELECT '_U00000010', "
+           "MIN(pirh_id), 7, 7, 21 FROM pirkimai_h");
+    b.exec("INSERT INTO uzsakymaip_d (uzspd_id, uzspd_uzsph_id, uzspd_pard, uzspd_pardp, uzspd_pvm) SELECT "
+           "'_U00000011', MIN(uzsph_id), 3, 3, 21 FROM uzsakymaip_h");
+    const std::string rates = "SELECT RTRIM(pard_id), pard_pvm FROM pardavimai_d WHERE pard_id LIKE '[_]U%' "
+                              "UNION ALL SELECT RTRIM(serd_id), serd_pvm FROM servisas_d WHERE serd_id LIKE '[_]U%' "
+                              "UNION ALL SELECT RTRIM(pird_id), pird_pvm FROM pirkimai_d WHERE pird_id LIKE '[_]U%' "
+                              "UNION ALL SELECT RTRIM(uzspd_id), uzspd_pvm FROM uzsakymaip_d WHERE uzspd_id LIKE "
+                              "'[_]U%' ORDER BY 1";
+    b.run("2.55");
+    std::vector<std::string> want;
+    for (const auto& l : sales) want.push_back(l[0] + "|" + l[3]);
+    for (const char* l : {"_U00000008|0.00", "_U00000009|21.00", "_U00000010|0.00", "_U00000011|0.00"}) want.push_back(l);
+    EXPECT_EQ(b.rows(rates), want);
+    EXPECT_EQ(b.value(demo), "0");
+    EXPECT_EQ(b.rows("SELECT DISTINCT '[' + RTRIM(rek_ak) + ']', '[' + RTRIM(rek_patento_nr) + ']' FROM rekvizitai"),
+              (std::vector<std::string>{"[]|[]"}));
+    EXPECT_TRUE(b.rec.dialogs().empty());
+
+    // Again: a line written since loses its rate too; what was entered since stays; no second template.
+    b.exec("UPDATE pardavimai_d SET pard_pard = 10 WHERE pard_id = '_U00000003'");
+    b.exec("UPDATE rekvizitai SET rek_ak = '38001010000', rek_patento_nr = 'VL-1'");
+    EXPECT_EQ(b.run("2.55").size(), 4u);  // the banner and the three scripts' results
+    EXPECT_EQ(b.value("SELECT pard_pvm FROM pardavimai_d WHERE pard_id = '_U00000003'"), "0.00");
+    EXPECT_EQ(b.rows("SELECT DISTINCT rek_ak, rek_patento_nr FROM rekvizitai"),
+              (std::vector<std::string>{"38001010000|VL-1"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_reportas IN ('perk_dok2', 'pard_sfkep')"), "2");
+}
+
 }  // namespace
