@@ -59,4 +59,117 @@ TEST(V2x269, Step272GivesGoodsZeroWeightsAndNoCountry) {
     EXPECT_TRUE(b.rec.dialogs().empty());
 }
 
+// Receipts linked to a sale, a sale return and a purchase: the customer of the first linked
+// document that has one, and never another one once given.
+TEST(V2x269, Step274GivesReceiptsTheCustomerOfTheFirstLinkedDocumentThatHasOne) {
+    Bench b(Before{"2.74"});
+    const std::string kln = b.value("SELECT MIN(kln_id) FROM klientai");
+    const std::string other = b.value("SELECT MAX(kln_id) FROM klientai");
+    b.exec("INSERT INTO pardavimai_h (parh_id, parh_kln_id) SELECT '_S1', MIN(kln_id) FROM klientai");
+    b.exec("INSERT INTO pardavimai_h (parh_id, parh_kln_id) VALUES ('_S0', NULL)");
+    b.exec("INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id) SELECT '_G1', MAX(kln_id) FROM klientai");
+    b.exec("INSERT INTO pirkimai_h (pirh_id, pirh_kln_id) SELECT '_P1', MAX(kln_id) FROM klientai");
+    b.exec("INSERT INTO klientai (kln_id, kln_pav) VALUES ('_K0', 'Be pirkėjo')");
+    // receipt, sale, sale return, purchase
+    b.exec("INSERT INTO pos_h (posh_id, posh_parh_id, posh_pargh_id, posh_pirh_id) VALUES "
+           "('_R_SALE', '_S1', '_G1', '_P1'), ('_R_NOKLN', '_S0', NULL, '_P1'), ('_R_RET', NULL, '_G1', NULL), "
+           "('_R_PURCH', NULL, NULL, '_P1'), ('_R_NONE', NULL, NULL, NULL), ('_R_EMPTY', '_S0', NULL, NULL)");
+    b.run("2.74");
+    const std::string customers = "SELECT RTRIM(posh_id), ISNULL(RTRIM(posh_kln_id), '-') FROM pos_h "
+                                  "WHERE posh_id LIKE '[_]R[_]%' ORDER BY posh_id";
+    EXPECT_EQ(b.rows(customers), (Rows{"_R_EMPTY|-", "_R_NOKLN|" + other, "_R_NONE|-", "_R_PURCH|" + other,
+                                       "_R_RET|" + other, "_R_SALE|" + kln}));
+    // The demo firm's receipts of a sale have its customer.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_h h JOIN pardavimai_h p ON p.parh_id = h.posh_parh_id "
+                      "WHERE p.parh_kln_id IS NOT NULL AND (h.posh_kln_id IS NULL OR h.posh_kln_id <> p.parh_kln_id)"),
+              "0");
+    EXPECT_TRUE(tk::indeksas(b.s, "pos_h", "posh_kln_id"));
+    // Again: a filled customer stays although its sale now has another; an empty one is filled.
+    b.exec("UPDATE pardavimai_h SET parh_kln_id = '_K0' WHERE parh_id IN ('_S1', '_S0')");
+    b.run("2.74");
+    EXPECT_EQ(b.rows(customers), (Rows{"_R_EMPTY|_K0", "_R_NOKLN|" + other, "_R_NONE|-", "_R_PURCH|" + other,
+                                       "_R_RET|" + other, "_R_SALE|" + kln}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_reportas = 'pard_sf31' AND sab_text8 LIKE "
+                      "'%<*month(m.parh_data_dok)*>%'"),
+              "1");
+}
+
+const char* kAdvanceTemplates =
+    "SELECT RTRIM(aoph_id), RTRIM(aoph_kas), aoph_pagrindinis FROM autooperacijos_h WHERE aoph_kas LIKE "
+    "'mok_[_]1[3-6]' ORDER BY aoph_id";
+
+TEST(V2x269, Step274MergesKinds15And16IntoTheAdvanceKindsAnd275FindsNothingLeft) {
+    Bench b(Before{"2.74"});
+    b.run("2.74");
+    // The demo firm's templates: kas_avp and ban_avp stop being main, kas_avp2 stays main; 15
+    // joins 14 with its flag, 16 joins 13 as not main.
+    const Rows merged{"ban_av16|mok2_13|0", "ban_avp|mok2_14|0", "dar_av16|mok3_13|0", "kas_av15|mok1_14|1",
+                      "kas_avg|mok1_13|1", "kas_avp|mok1_14|0", "kas_avp2|mok1_14|1"};
+    EXPECT_EQ(b.rows(kAdvanceTemplates), merged);
+    EXPECT_EQ(b.run("2.75"), (Rows{"Tikrinama versija v2.75 Versija ideta 2012.07.04"}));
+    EXPECT_EQ(b.rows(kAdvanceTemplates), merged);
+    EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
+TEST(V2x269, Step275MergesWhatIsLeftOfKinds15And16) {
+    Bench b(Before{"2.75"});
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_pagrindinis) VALUES "
+           "('_T15', 'mok3_15', 'Vėlesnis', 1), ('_T16', 'mok1_16', 'Vėlesnis', 1), ('dar_avp', 'mok3_14', 'Avansas', 1)");
+    // The cash-desk id on the bank's kind is not the bank's named template.
+    b.exec("UPDATE autooperacijos_h SET aoph_kas = 'mok2_14', aoph_pagrindinis = 1 WHERE aoph_id = 'kas_avp'");
+    EXPECT_EQ(b.run("2.75"), (Rows{"Tikrinama versija v2.75 Versija ideta 2012.07.04"}));
+    EXPECT_EQ(b.rows("SELECT RTRIM(aoph_id), RTRIM(aoph_kas), aoph_pagrindinis FROM autooperacijos_h "
+                     "WHERE aoph_id IN ('_T15', '_T16', 'dar_avp', 'kas_avp') ORDER BY aoph_id"),
+              (Rows{"_T15|mok3_14|1", "_T16|mok1_13|0", "dar_avp|mok3_14|0", "kas_avp|mok2_14|1"}));
+    EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
+TEST(V2x269, Step276WidensTheCodesToTwentyFiveWithTheirIndexes) {
+    Bench b(Before{"2.76"});
+    b.exec("CREATE INDEX IX_pre_code ON prekes (pre_code)");
+    b.exec("UPDATE prekes SET pre_code = '12345678901234567890' WHERE pre_id = (SELECT MIN(pre_id) FROM prekes)");
+    b.run("2.76");
+    EXPECT_EQ(tk::plotis_c(b.s, "prekes", "pre_code"), db::Value(25));
+    EXPECT_EQ(tk::plotis_c(b.s, "prekes", "pre_gamkodas"), db::Value(25));
+    EXPECT_FALSE(tk::indeksas(b.s, "prekes", "IX_pre_code"));
+    EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_code"));
+    EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_gamkodas"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_code = '12345678901234567890'"), "1");
+    EXPECT_EQ(b.run("2.76"), (Rows{"Tikrinama versija v2.76 Versija ideta 2012.07.10", ".F."}));
+}
+
+TEST(V2x269, Step276NarrowsAWiderCodeUnlessAValueIsTooLong) {
+    Bench b(Before{"2.76"});
+    b.run("2.76");
+    b.exec("DROP INDEX prekes.pre_code");
+    b.exec("ALTER TABLE prekes ALTER COLUMN pre_code char(30) COLLATE Lithuanian_CI_AS");
+    b.exec("CREATE INDEX pre_code ON prekes (pre_code)");
+    // A value of 26 characters keeps the column as it was, with its index made again.
+    b.exec("UPDATE prekes SET pre_code = '12345678901234567890123456' WHERE pre_id = (SELECT MIN(pre_id) FROM prekes)");
+    b.rec = {};
+    EXPECT_EQ(b.run("2.76"), (Rows{"Tikrinama versija v2.76 Versija ideta 2012.07.10",
+                                   "Prapleciamas laukas pre_code , lentelei:prekes",
+                                   "Pridedamas indeksas pre_code , lentelei:prekes", ".F."}));
+    EXPECT_EQ(b.rec.dialogs().size(), 1u);
+    EXPECT_EQ(tk::plotis_c(b.s, "prekes", "pre_code"), db::Value(30));
+    EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_code"));
+    // Shorter values: narrowed to 25.
+    b.exec("UPDATE prekes SET pre_code = 'TRUMPAS' WHERE pre_code = '12345678901234567890123456'");
+    b.run("2.76");
+    EXPECT_EQ(tk::plotis_c(b.s, "prekes", "pre_code"), db::Value(25));
+    EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_code"));
+}
+
+TEST(V2x269, Step279GivesTheCentTextFiveCharactersOnEveryRun) {
+    Bench b(Before{"2.79"});
+    b.exec("ALTER TABLE valiuta ADD val_ct char(2) COLLATE Lithuanian_CI_AS NULL");
+    b.exec("UPDATE valiuta SET val_ct = 'ct' WHERE val_id = 'EUR'");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(b.run("2.79"), (Rows{"Tikrinama versija v2.79 Versija ideta 2012.08.08"}));
+        EXPECT_EQ(tk::plotis_c(b.s, "valiuta", "val_ct"), db::Value(5));
+    }
+    EXPECT_EQ(b.value("SELECT RTRIM(val_ct) FROM valiuta WHERE val_id = 'EUR'"), "ct");
+    EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
 }  // namespace
