@@ -30,8 +30,8 @@ void lay_shipped_tables(const fs::path& folder) {
 
 namespace {
 
-// The workstation's own local table `user` (server and database names), as every working folder
-// of the host has it beside the shipped tables.
+// The workstation's own local tables `user` (server and database names) and `system_p` (screen
+// settings), as every working folder of the host has them beside the shipped tables.
 void lay_workstation_tables(const fs::path& folder) {
     dbf::TextTable user;
     user.layout.format = dbf::Format::DBase3;
@@ -39,6 +39,16 @@ void lay_workstation_tables(const fs::path& folder) {
     user.rows = {{db::Value("localhost"), db::Value("oxa")}};
     user.deleted = {false};
     dbf::write_table(folder / "user.dbf", user);
+    // The per-user screen settings, with one setting a user has changed by hand.
+    dbf::TextTable system_p;
+    system_p.layout.format = dbf::Format::DBase3;
+    system_p.fields = {{.name = "forma", .type = 'C', .width = 30},
+                       {.name = "objektas", .type = 'C', .width = 30},
+                       {.name = "useris", .type = 'C', .width = 30},
+                       {.name = "reiksme", .type = 'N', .width = 14, .decimals = 4}};
+    system_p.rows = {{db::Value("at_pre3"), db::Value("check7"), db::Value("jonas"), db::Value(db::Decimal(0))}};
+    system_p.deleted = {false};
+    dbf::write_table(folder / "system_p.dbf", system_p);
 }
 
 fs::path fresh_workdir() {

@@ -13,9 +13,9 @@
 //  - A second run of the steps of a folder (the "[second run]" transcripts) starts where the first
 //    run of the whole folder left the database, each step run again in order: as the host does when
 //    it is told to run the folder again (--from). check_folder() compares both.
-// The working folder holds the shipped tables and the workstation's table `user` (server and
-// database names): files an earlier step left in its working folder (backups, generated scripts)
-// are not part of a template.
+// The working folder holds the shipped tables and the workstation's tables `user` (server and
+// database names) and `system_p` (per-user screen settings): files an earlier step left in its
+// working folder (backups, generated scripts) are not part of a template.
 #include <filesystem>
 #include <map>
 #include <string>
