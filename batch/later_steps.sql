@@ -1,4 +1,4 @@
--- Test fixture of the batch programs: the tables, columns and server functions of migration steps
+-- Test fixture of the batch programs: the tables and columns of migration steps
 -- after the base schema that invoice_export and debt_mailer read, as they stand at the last version,
 -- laid over the base schema (T-SQL through the stand-in). The step that adds each is named beside it.
 -- The upgrade chain does not reach these steps yet; this file goes once it does.
@@ -191,26 +191,4 @@ GO
 
 -- step 1.43 links payment lines to service orders (int from step 4.75)
 ALTER TABLE mokejimai_d ADD mokd_serh_id int NULL
-GO
-
--- The payment functions (scripts f_pard_mok, f_pardg_mok of step 1.79 and later, f_serv_mok of
--- step 1.43 and later): what was paid on a document up to the end of the given day, from the
--- payment lines linked to it; for a sale return what was paid back to the customer.
-CREATE OR REPLACE FUNCTION f_pard_mok(p_data timestamp, p_id text) RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT COALESCE(SUM(d.mokd_pajamos - d.mokd_islaidos), 0)
-    FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
-    WHERE d.mokd_parh_id = p_id AND h.mokh_data < p_data::date + 1
-$$
-GO
-CREATE OR REPLACE FUNCTION f_pardg_mok(p_data timestamp, p_id text) RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT COALESCE(SUM(d.mokd_islaidos - d.mokd_pajamos), 0)
-    FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
-    WHERE d.mokd_pargh_id = p_id AND h.mokh_data < p_data::date + 1
-$$
-GO
-CREATE OR REPLACE FUNCTION f_serv_mok(p_data timestamp, p_id integer) RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT COALESCE(SUM(d.mokd_pajamos - d.mokd_islaidos), 0)
-    FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
-    WHERE d.mokd_serh_id = p_id AND h.mokh_data < p_data::date + 1
-$$
 GO

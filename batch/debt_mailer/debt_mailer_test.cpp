@@ -424,7 +424,7 @@ TEST_F(DebtMailer, InstallationWithItsOwnListAndLetter) {
 
 TEST_F(DebtMailer, AFailingReadShowsTheSqlErrorAndTheRunGoesOn) {
     lay();
-    exec("DROP FUNCTION f_serv_mok(timestamp, integer)");
+    exec("DROP FUNCTION f_serv_mok(timestamp, text)");
     debt::RunResult r = run();
     EXPECT_EQ(r.exit_status, 3);
     EXPECT_EQ(r.sql_errors, 1);

@@ -1,10 +1,9 @@
 #include "batch/debt_mailer/testdb.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "batch/fixture_scripts.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
 
@@ -20,11 +19,7 @@ void lay(db::Connection& conn) {
     base::Options o;
     o.empty = true;
     base::lay(conn, o);
-    std::ifstream in(DEBT_FIXTURE_SQL, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot read ") + DEBT_FIXTURE_SQL);
-    std::stringstream text;
-    text << in.rdbuf();
-    run_script(conn, text.str());
+    for (const std::string& script : batch_fixture::scripts(OXA_SOURCE_ROOT)) run_script(conn, script);
 }
 
 }  // namespace debt::testdb

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "batch/fixture_scripts.h"
 #include "platform/db/connstr_parse.h"
 #include "platform/dbf/dbf.h"
 #include "testing/text_files.h"
@@ -64,8 +65,8 @@ db::Value scalar(db::Connection& c, const std::string& sql, const db::Params& pa
 
 void lay_database(db::Connection& c) {
     base::lay(c, {});
-    for (const auto& b : batches(read_file(fs::path(OXA_SOURCE_ROOT) / "batch/later_steps.sql")))
-        must(c, b);
+    for (const std::string& script : batch_fixture::scripts(OXA_SOURCE_ROOT))
+        for (const auto& b : batches(script)) must(c, b);
     insert_catalogue(c);
 }
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pango/pangocairo.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <cerrno>
@@ -534,3 +535,14 @@ std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& p
 }
 
 }  // namespace report
+
+// The PDF library compresses every stream it writes (font subsets, images, page contents) at zlib's
+// default level and offers no setting for it. A run writes thousands of small PDFs, and that
+// compression was a quarter of the render time; the fastest level makes the files a few percent
+// larger in a fraction of the time. The library opens its compressor through deflateInit_, and the
+// dynamic linker binds it to this definition in the program before zlib's own. A caller that asks for
+// a level of its own keeps it; image decoding and the transfers use other entry points.
+extern "C" int deflateInit_(z_streamp strm, int level, const char* version, int stream_size) {
+    if (level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
+    return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+}

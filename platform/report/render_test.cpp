@@ -1,7 +1,9 @@
 #include "platform/report/render.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "platform/report/report_fixture.h"
 
@@ -317,6 +319,33 @@ TEST(ReportRender, ACacheOverManyDocumentsPrintsEachItsOwnValues) {
         EXPECT_EQ(pdf_pages(cached), pdf_pages(plain)) << x;
         EXPECT_EQ(testing::word_box(cached, "GALAS"), testing::word_box(plain, "GALAS")) << x;
     }
+}
+
+// The PDF library's streams go through the program's compressor at the fastest level: a link
+// change that lost it would only show as a slower run. Its files still read back whole.
+TEST(ReportRender, PdfStreamsAreCompressedAtTheFastestLevel) {
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "deflateInit_"), reinterpret_cast<void*>(&deflateInit_));
+    std::string text;  // numbers that the levels compress to different sizes
+    for (int i = 0; i < 6000; ++i) text += std::to_string(i * i % 977) + " ";
+    auto level_size = [&](int level) {
+        z_stream z{};
+        EXPECT_EQ(level == Z_DEFAULT_COMPRESSION ? deflateInit(&z, level) : deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        std::string out(40000, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(text.data());
+        z.avail_in = uInt(text.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+        deflateEnd(&z);
+        return z.total_out;
+    };
+    EXPECT_EQ(level_size(Z_DEFAULT_COMPRESSION), level_size(Z_BEST_SPEED));
+    EXPECT_NE(level_size(Z_BEST_COMPRESSION), level_size(Z_BEST_SPEED));  // an asked level is kept
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 10\ntext 0 0 80 5 \"Ačiū už užsakymą\"\n");
+    MapEvaluator ev;
+    ASSERT_EQ(render(layout, ev, dir.path() / "a.pdf"), "");
+    EXPECT_THAT(pdf_pages(dir.path() / "a.pdf").at(0), HasSubstr("Ačiū už užsakymą"));
 }
 
 TEST(ReportFormat, ValuesPrintAsTheyAre) {
