@@ -51,6 +51,6 @@ int main(int argc, char** argv) {
         std::cerr << "bench_chain: " << e.what() << "\n";
         status = 1;
     }
-    standin::cluster::stop(dir);
+    standin::cluster::remove(dir);
     return status;
 }

@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
         std::cerr << "bench_standin: " << e.what() << "\n";
         status = 1;
     }
-    standin::cluster::stop(dir);
+    standin::cluster::remove(dir);
     return status;
 }

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         status = 1;
     }
     try {
-        standin::cluster::stop(dir);
+        standin::cluster::remove(dir);
     } catch (const std::exception& e) {
         std::cerr << "bench_debt_mailer: stopping the cluster: " << e.what() << "\n";
         status = 1;

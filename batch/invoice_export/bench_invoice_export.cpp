@@ -96,6 +96,6 @@ int main(int argc, char** argv) {
         std::cerr << "bench_invoice_export: " << e.what() << "\n";
         status = 1;
     }
-    standin::cluster::stop(dir);
+    standin::cluster::remove(dir);
     return status;
 }

@@ -178,6 +178,6 @@ int main(int argc, char** argv) {
         std::cerr << "bench_probes: " << e.what() << "\n";
         status = 1;
     }
-    standin::cluster::stop(dir);
+    standin::cluster::remove(dir);
     return status;
 }

@@ -101,6 +101,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_journal: %s\n", e.what());
         status = 1;
     }
-    standin::cluster::stop(dir);
+    standin::cluster::remove(dir);
     return status;
 }

@@ -283,6 +283,8 @@ void stop(const std::string& dir) {
           "cannot stop the stand-in server");
 }
 
+void remove(const std::string& dir) { remove_cluster(dir); }
+
 std::string login_password(const std::string& dir) {
     std::ifstream in(require_home(dir) + "/login_password");
     std::string pw;

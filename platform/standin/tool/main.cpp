@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: standin start [--fresh] DIR | stop DIR | createdb DIR NAME | dropdb DIR NAME |\n"
+    "usage: standin start [--fresh] DIR | stop [--remove] DIR | createdb DIR NAME | dropdb DIR NAME |\n"
     "               sql DIR NAME (T-SQL on standard input, batches separated by GO lines) |\n"
     "               connstr DIR NAME | --help\n";
 
@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         if (cmd == "start" && args.size() == 3 && args[1] == "--fresh") c::start(args[2], true);
         else if (cmd == "start" && args.size() == 2) c::start(args[1]);
         else if (cmd == "stop" && args.size() == 2) c::stop(args[1]);
+        else if (cmd == "stop" && args.size() == 3 && args[1] == "--remove") c::remove(args[2]);
         else if (cmd == "createdb" && args.size() == 3) c::createdb(args[1], args[2]);
         else if (cmd == "dropdb" && args.size() == 3) c::dropdb(args[1], args[2]);
         else if (cmd == "connstr" && args.size() == 3) std::cout << c::connstr(args[1], args[2]) << "\n";

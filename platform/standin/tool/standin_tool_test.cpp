@@ -108,3 +108,17 @@ TEST(StandinFixture, NamedTemplateIsBuiltOnceAndCloned) {
     EXPECT_EQ(r[0].rows.at(0)[0].integer(), 7);  // each clone is its own
     EXPECT_THROW(a.run_script("SELECT 1 AS x\nGO\nSELECT * FROM missing_table\nGO\n"), std::runtime_error);
 }
+
+// A cluster of its own: `stop --remove` leaves nothing under /tmp, and the folder starts afresh.
+TEST(StandinTool, StopWithRemoveDeletesTheClusterItsFolderPointedTo) {
+    std::string own = ::testing::TempDir() + "standin_tool_own_" + std::to_string(getpid());
+    ASSERT_EQ(tool("start " + own).status, 0);
+    std::string home = standin::cluster::socket_dir(own);
+    ASSERT_EQ(home.rfind("/tmp/standin-", 0), 0u) << home;
+    ToolRun r = tool("stop --remove " + own);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(std::ifstream(home + "/data/PG_VERSION").good()) << home;
+    EXPECT_FALSE(standin::cluster::running(own));
+    EXPECT_EQ(tool("stop --remove " + own).status, 0);  // nothing left to remove is no failure
+    std::remove(own.c_str());
+}
