@@ -130,10 +130,6 @@ TEST(V2x291, Step295TurnsTheVehicleYearIntoTextUnderItsOwnDefault) {
 // records every row a statement changes, and is there once after a second run.
 TEST(V2x291, Step295KeepsTheHistoryOfEveryChangedSpecialGood) {
     Bench b(Before{"2.95"});
-    if (!tk::lentele(b.s, "istorija"))
-        b.exec("CREATE TABLE istorija (ist_id int IDENTITY (1, 1) NOT NULL, ist_lent varchar(35) NULL, "
-               "ist_lent_id varchar(15) NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, "
-               "ist_new varchar(150) NULL, ist_rdata datetime NULL, ist_koregavo char(10) NULL)");
     b.run("2.95");
     b.run("2.95");
     EXPECT_EQ(b.rows("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'kln_prekes'"), V{"0"});
