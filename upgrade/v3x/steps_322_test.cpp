@@ -176,6 +176,21 @@ TEST(V3x322, TemplateOfTheGoodsKindUnderAnotherIdKeepsPaymentsOnTheirOldTemplate
     EXPECT_EQ(other_dialogs(b).size(), 1u) << first_dialog(b);  // the re-pointing to the missing template
 }
 
+// A template under the id of a goods template but of another kind keeps its own lines and no
+// payment is moved onto it.
+TEST(V3x322, TemplateOfAnotherKindUnderTheGoodsIdIsLeftAlone) {
+    Bench b(Before{"3.22"});
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('op_bank', 'mano', 'Mano')");
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet) VALUES ('op_bank', 1)");
+    b.run("3.22");
+    EXPECT_EQ(b.rows("SELECT RTRIM(aoph_kas), aoph_aktyvus FROM autooperacijos_h WHERE aoph_id = 'op_bank'"),
+              Rows{"mano|1"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id = 'op_bank'"), "1");
+    EXPECT_EQ(b.value("SELECT RTRIM(mokh_aoph_id) FROM mokejimai_h WHERE mokh_id = '9322003'"), "parg_bank");
+    EXPECT_EQ(b.value("SELECT RTRIM(mokh_aoph_id) FROM mokejimai_h WHERE mokh_id = '9322002'"), "op_kasa");
+    EXPECT_EQ(other_dialogs(b).size(), 1u) << first_dialog(b);  // the refused header
+}
+
 TEST(V3x322, InventoryLinesGetTheSalePriceOfTheirWarehouseOnceAndSaleTypesStartEmpty) {
     Bench b(Before{"3.22"});
     std::string line = b.value("SELECT MIN(d.invd_id) FROM inventorizacija_d d JOIN inventorizacija_h h ON "

@@ -94,13 +94,13 @@ std::vector<std::string> switched_off_kinds() {
     return kinds;
 }
 struct Repoint {
-    std::string_view to;
+    std::string_view to, kind;
     std::vector<std::string_view> from;
 };
 const std::vector<Repoint> kRepoints = {
-    {"op_kasa", {"kasa_pirk", "pirkg_kasa", "pard_kas", "parg_kasa", "serv_kas"}},
-    {"op_bank", {"pirk_ban", "pirkg_ban", "pard_ban", "parg_bank", "serv_ban"}},
-    {"op_darb", {"pirk_darb", "pirkg_dar", "pard_darb", "parg_darb", "serv_darb"}},
+    {"op_kasa", "mok1_22", {"kasa_pirk", "pirkg_kasa", "pard_kas", "parg_kasa", "serv_kas"}},
+    {"op_bank", "mok2_22", {"pirk_ban", "pirkg_ban", "pard_ban", "parg_bank", "serv_ban"}},
+    {"op_darb", "mok3_22", {"pirk_darb", "pirkg_dar", "pard_darb", "parg_darb", "serv_darb"}},
 };
 
 // "?p0, ?p1, ..." with the values bound under those names.
@@ -186,9 +186,12 @@ void add_line_notes(Step& s) {
 void add_templates(Step& s) {
     for (const Template& t : kTemplates) {
         if (s.count("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_kas = ?kas", {{"kas", t.kind}}) > 0) continue;
-        s.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_pagrindinis, aoph_aktyvus) "
-               "VALUES (?id, ?kas, ?pav, 1, 1)",
-               {{"id", t.id}, {"kas", t.kind}, {"pav", t.name}});
+        // Where the header is refused (its id taken by a template of another kind), its lines are
+        // not hung on that template.
+        if (s.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_pagrindinis, aoph_aktyvus) "
+                   "VALUES (?id, ?kas, ?pav, 1, 1)",
+                   {{"id", t.id}, {"kas", t.kind}, {"pav", t.name}}))
+            continue;
         for (const TemplateLine& l : kTemplateLines)
             s.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_grup, aopd_suma1, aopd_suma2, "
                    "aopd_suma3, aopd_teig_debkre, aopd_neig_debkre, aopd_turinys, aopd_turinys_pav) "
@@ -220,11 +223,14 @@ void rename_and_switch_off(Step& s) {
     s.exec("UPDATE autooperacijos_h SET aoph_aktyvus = 0 WHERE aoph_kas IN (" + list + ")", kinds);
 }
 
+// A template of that id but of another kind is not the goods template: its payments stay.
 void repoint_payments(Step& s) {
     for (const Repoint& r : kRepoints) {
-        db::Params params{{"to", r.to}};
+        db::Params params{{"to", r.to}, {"kas", r.kind}};
         std::string list = bound_list(std::vector<std::string>(r.from.begin(), r.from.end()), params);
-        s.exec("UPDATE mokejimai_h SET mokh_aoph_id = ?to WHERE mokh_aoph_id IN (" + list + ")", params);
+        s.exec("UPDATE mokejimai_h SET mokh_aoph_id = ?to WHERE mokh_aoph_id IN (" + list + ") AND NOT EXISTS "
+               "(SELECT 1 FROM autooperacijos_h WHERE aoph_id = ?to AND aoph_kas <> ?kas)",
+               params);
     }
 }
 
