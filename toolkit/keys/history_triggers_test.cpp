@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "testing/standin_fixture.h"
@@ -189,6 +190,63 @@ TEST_F(TkHistory, MissingTableOrUnwritableFolder) {
     EXPECT_EQ(notices[0], "Cannot open or create output file");
     EXPECT_EQ(notices[1].rfind("Nerandu failo: kln_auto_", 0), 0u) << notices[1];
     EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
+}
+
+// The history triggers the update ships as fixed scripts (the stand-in's compat.history_trigger)
+// record what the generated ones record, statement for statement.
+TEST_F(TkHistory, FixedScriptTriggersRecordWhatTheGeneratedOnesRecord) {
+    sql("ALTER TABLE kln_auto ADD klnau_kaina money NULL");
+    sql("ALTER TABLE kln_auto ADD klnau_kiekis float NULL");
+    const char* statements[] = {
+        "INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_pav, klnau_suma, klnau_data, klnau_pastaba, klnau_kaina, "
+        "klnau_kiekis, klnau_koregavo) VALUES (1, 'AAA111', 'Pirmas', 12.5, '2024-01-05T10:30:10', 'tekstas', 12.5, "
+        "1234567.891, 'jonas'), (2, 'B', 'Antras', 1, NULL, NULL, NULL, NULL, NULL)",
+        "UPDATE kln_auto SET klnau_pav = 'PIRMAS   ' WHERE klnau_id = 1",
+        "UPDATE kln_auto SET klnau_data = '2024-01-05T10:31:00', klnau_suma = 12.75, klnau_nr = 'B2'",
+        "UPDATE kln_auto SET klnau_kaina = 0.125, klnau_kiekis = 0.5, klnau_pastaba = 'kitas' WHERE klnau_id = 1",
+        "UPDATE kln_auto SET klnau_suma = NULL",
+        "UPDATE kln_auto SET klnau_koregavo = NULL, klnau_pav = N'Kitas ąž' WHERE klnau_id = 1",
+        "UPDATE kln_auto SET klnau_pav = 'Dar kitas', klnau_nr = NULL",
+        "UPDATE kln_auto SET klnau_id = 3 WHERE klnau_id = 2",
+        "DELETE FROM kln_auto",
+    };
+    auto record = [&](const std::function<void()>& install) {
+        sql("DELETE FROM kln_auto");
+        install();
+        sql("DELETE FROM istorija");
+        std::vector<Lines> out;
+        for (const char* st : statements) {
+            sql(st);
+            out.push_back(history());
+        }
+        return out;
+    };
+    std::vector<Lines> generated = record([&] { generate(); });
+    std::vector<Lines> fixed = record([&] { sql("DO $$ BEGIN PERFORM compat.history_trigger('kln_auto', 'klnau'); END $$;"); });
+    ASSERT_EQ(fixed.size(), generated.size());
+    for (size_t k = 0; k < fixed.size(); ++k) EXPECT_EQ(fixed[k], generated[k]) << statements[k];
+    EXPECT_EQ(generated[2].size(), 3u);  // the three columns of the row with a login only
+    // Each replaces the other under the same names.
+    EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
+    generate();
+    EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
+}
+
+TEST_F(TkHistory, AFixedScriptTriggerFollowsTheColumnsTheTableHasWhenItFires) {
+    sql("ALTER TABLE kln_auto ADD klnau_senas int NULL");
+    sql("DO $$ BEGIN PERFORM compat.history_trigger('kln_auto', 'klnau'); END $$;");
+    sql("INSERT INTO kln_auto (klnau_id, klnau_senas, klnau_koregavo) VALUES (1, 5, 'x')");
+    sql("ALTER TABLE kln_auto DROP COLUMN klnau_senas");
+    sql("ALTER TABLE kln_auto ADD klnau_spalva char(8) NULL");
+    sql("UPDATE kln_auto SET klnau_spalva = 'balta'");
+    sql("UPDATE kln_auto SET klnau_spalva = 'juoda'");
+    EXPECT_EQ(history(), Lines{"1|klnau_spalva|balta   |juoda   |x         "});
+    // A table without its login column or a missing table is refused, and no trigger is made.
+    sql("CREATE TABLE be_login (bl_id int NOT NULL)");
+    EXPECT_LE(db.conn().execute("DO $$ BEGIN PERFORM compat.history_trigger('be_login', 'bl'); END $$;"), 0);
+    EXPECT_NE(db.conn().last_error().find("bl_koregavo"), std::string::npos) << db.conn().last_error();
+    EXPECT_LE(db.conn().execute("DO $$ BEGIN PERFORM compat.history_trigger('nera_tokios', 'nt'); END $$;"), 0);
+    EXPECT_EQ(triggers_on("be_login"), Lines{});
 }
 
 // The watched tables and their prefixes, in the order of generation.

@@ -59,6 +59,74 @@ TEST(V2x269, Step272GivesGoodsZeroWeightsAndNoCountry) {
     EXPECT_TRUE(b.rec.dialogs().empty());
 }
 
+TEST(V2x269, Step273FlagsForeignCurrencyDocumentsOnceAndLeavesAFoundCounterAlone) {
+    Bench b(Before{"2.73"});
+    struct Doc {
+        const char *table, *key, *currency, *flag;
+    };
+    const Doc docs[] = {{"pirkimai_h", "pirh", "pirh_val_id", "pirh_importas"},
+                        {"pirkimaig_h", "pirgh", "pirgh_val_id", "pirgh_importas"},
+                        {"pardavimai_h", "parh", "parh_val_id", "parh_eksportas"},
+                        {"pardavimaig_h", "pargh", "pargh_val_id", "pargh_eksportas"},
+                        {"servisas_h", "serh", "serh_val_id", "serh_eksportas"}};
+    // Each header gets a document in litas, in euro, in dollars and without a currency.
+    for (const Doc& d : docs)
+        b.exec(std::string("INSERT INTO ") + d.table + " (" + d.key + "_id, " + d.currency +
+               ") VALUES ('_LTL', 'LTL'), ('_EUR', 'EUR'), ('_USD', 'USD'), ('_NULL', NULL)");
+    b.exec("INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES ('kainynai_tiek_h', 7)");
+    b.run("2.73");
+    for (const Doc& d : docs) {
+        const std::string flags = std::string("SELECT RTRIM(") + d.key + "_id), " + d.flag + " FROM " + d.table +
+                                  " WHERE " + d.key + "_id LIKE '[_]%' ORDER BY " + d.key + "_id";
+        EXPECT_EQ(b.rows(flags), (Rows{"_EUR|1", "_LTL|0", "_NULL|0", "_USD|1"})) << d.table;
+        // The demo firm's documents alike: those of a foreign currency only.
+        EXPECT_EQ(b.value(std::string("SELECT COUNT(*) FROM ") + d.table + " WHERE " + d.flag + " <> CASE WHEN " +
+                          d.currency + " <> 'LTL' THEN 1 ELSE 0 END"),
+                  "0")
+            << d.table;
+    }
+    EXPECT_EQ(b.rows("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'kainynai_tiek_h'"), Rows{"7"});
+    EXPECT_EQ(b.rows("SELECT RTRIM(teif_pav), RTRIM(teif_tgr_id) FROM teisiu_formos WHERE teif_id = 'menu_pirk_atask6'"),
+              Rows{"Meniu->Atsargos.->Apyvartumas|menu.ats.atask"});
+    EXPECT_EQ(b.value("SELECT RTRIM(teif_pav) FROM teisiu_formos WHERE teif_id = 'menu_pard_atask9'"),
+              "Meniu->Pardavimai->\"Eksporto muitinei\"");
+    // A currency changed later keeps the flag, also when the step runs again.
+    b.exec("UPDATE pirkimai_h SET pirh_val_id = 'LTL' WHERE pirh_id = '_EUR'");
+    b.run("2.73");
+    EXPECT_EQ(b.value("SELECT pirh_importas FROM pirkimai_h WHERE pirh_id = '_EUR'"), "1");
+    EXPECT_TRUE(b.rec.dialogs().empty());
+}
+
+TEST(V2x269, Step273PriceListsAndTheHistoryOfMassUpdates) {
+    Bench b(Before{"2.74"});
+    // A line belongs to a price list that is there; its prices keep four decimals.
+    b.exec("INSERT INTO kainynai_tiek_h (kaith_id, kaith_kln_id, kaith_val_id) SELECT '1', MIN(kln_id), 'EUR' FROM klientai");
+    b.exec("INSERT INTO kainynai_tiek_d (kaitd_kaith_id, kaitd_code, kaitd_pirk) VALUES ('1', 'A-1', 1.23456)");
+    EXPECT_EQ(b.rows("SELECT kaitd_id, RTRIM(kaith_pav), kaitd_pirk, kaitd_pard_a, '[' + RTRIM(kaitd_pav) + ']' "
+                     "FROM kainynai_tiek_d JOIN kainynai_tiek_h ON kaith_id = kaitd_kaith_id"),
+              Rows{"1||1.2346|0.0000|[]"});
+    EXPECT_THROW(b.exec("INSERT INTO kainynai_tiek_d (kaitd_kaith_id) VALUES ('2')"), std::exception);
+    EXPECT_THROW(b.exec("INSERT INTO kainynai_tiek_h (kaith_id, kaith_val_id) VALUES ('3', 'XXX')"), std::exception);
+    // Every changed row of a mass update of the five headers is recorded, with who changed it.
+    const char* const headers[][2] = {{"pirkimai_h", "pirh"}, {"pirkimaig_h", "pirgh"}, {"pardavimai_h", "parh"},
+                                      {"pardavimaig_h", "pargh"}, {"servisas_h", "serh"}};
+    b.exec("INSERT INTO servisas_h (serh_id) VALUES ('_S1'), ('_S2')");
+    for (const auto& h : headers) {
+        const std::string t = h[0], by = std::string(h[1]) + "_koregavo";
+        b.exec("UPDATE " + t + " SET " + by + " = 'pirmas'");
+        b.exec("UPDATE " + t + " SET " + by + " = 'antras'");
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM " + t), b.value("SELECT COUNT(*) FROM istorija WHERE ist_lent = '" + t +
+                                                                "' AND ist_pav = '" + by + "' AND ist_koregavo = 'antras' "
+                                                                "AND RTRIM(ist_old) = 'pirmas' AND RTRIM(ist_new) = 'antras'"))
+            << t;
+    }
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM pirkimai_h"), "0");
+    b.exec("DELETE FROM servisas_h WHERE serh_id = '_S2'");
+    EXPECT_EQ(b.rows("SELECT RTRIM(ist_pav), RTRIM(ist_old) FROM istorija WHERE ist_lent = 'servisas_h' AND "
+                     "ist_new IS NULL AND ist_pav IN ('serh_id', 'serh_koregavo') ORDER BY ist_pav"),
+              (Rows{"serh_id|_S2", "serh_koregavo|antras"}));
+}
+
 // Receipts linked to a sale, a sale return and a purchase: the customer of the first linked
 // document that has one, and never another one once given.
 TEST(V2x269, Step274GivesReceiptsTheCustomerOfTheFirstLinkedDocumentThatHasOne) {
