@@ -22,18 +22,11 @@ void exec(Bench& b, const std::string& sql, const db::Params& params) {
 TEST(V2x291, Step291SetsTheSidesOfTheSixTemplatesOnAnyRun) {
     Bench b(Before{"2.91"});
     if (!tk::laukas(b.s, "krosai", "kro_pastaba")) b.exec("ALTER TABLE krosai ADD kro_pastaba char(25) NULL");
-    // The six templates as they were made: both side fields 1 on the header line and 2 on the
-    // line of the payment's lines; a line of another kind and another template keep theirs.
-    const V templates = {"kitisl120", "kitisl220", "kitisl320", "kitpaj121", "kitpaj221", "kitpaj321"};
-    for (const std::string& t : templates) {
-        exec(b, "IF NOT EXISTS (SELECT * FROM autooperacijos_h WHERE aoph_id = ?id) "
-                "INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_aktyvus) VALUES (?id, 'mok', 'T', 1)",
-             {{"id", t}});
-        exec(b, "DELETE FROM autooperacijos_d WHERE aopd_aoph_id = ?id", {{"id", t}});
-        exec(b, "INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_suma1, aopd_teig_debkre, aopd_neig_debkre) "
-                "VALUES (?id, 1, 1, 1, 1), (?id, 2, 1, 2, 2)",
-             {{"id", t}});
-    }
+    // The six templates as the chain made them: both side fields 1 on the header line and 2 on the
+    // line of the payment's lines. A line of another kind and the other templates keep theirs.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id LIKE 'kit%' AND "
+                      "aopd_teig_debkre = aopd_hiddet AND aopd_neig_debkre = aopd_hiddet"),
+              "12");
     b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_teig_debkre, aopd_neig_debkre) "
            "VALUES ('kitisl120', 3, 2, 2)");
     const std::string other_sides = "SELECT aopd_id, aopd_teig_debkre, aopd_neig_debkre FROM autooperacijos_d "
