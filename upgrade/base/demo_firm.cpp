@@ -243,7 +243,9 @@ private:
         par.row({lit("Vyr. buhalterė"), lit("vyr. buhalterės")});
         par.row({lit("Vadybininkas"), lit("vadybininko")});
         par.row({lit("Sandėlininkas"), lit("sandėlininko")});
-        named("vezejai", "vez_pav", {"UAB „Greiti ratai“", "Kurjerių tarnyba"});
+        auto& vez = table("vezejai", {"vez_id", "vez_pav"});
+        vez.row({lit("1"), lit("UAB „Greiti ratai“")});
+        vez.row({lit("2"), lit("Kurjerių tarnyba")});
         auto& ban = table("bankai", {"ban_pav", "ban_kodas"});
         ban.row({lit("AB „Šiaulių bankas“"), lit("71800")});
         ban.row({lit("AB SEB bankas"), lit("70440")});
@@ -461,7 +463,7 @@ private:
                      i > 5 && i % 11 == 5 && customers_[size_t(i - 3)].buyer ? lit(customers_[size_t(i - 3)].id) : kNull,
                      lit(c.vat_payer ? 1 : 0), lit(c.buyer ? 1 : 0), lit(money(c.buyer ? rng_.range(0, 50000) : 0)),
                      lit(money(c.buyer ? 0 : rng_.range(0, 80000))), lit(Decimal::from_units(rng_.range(0, 3) * 500, 2)),
-                     lit(c.company ? 30 : 14), lit(c.buyer ? (c.company ? 1 : 2) : 3), i % 9 == 0 ? lit(1 + i % 2) : kNull,
+                     lit(c.company ? 30 : 14), lit(c.buyer ? (c.company ? 1 : 2) : 3), i % 9 == 0 ? lit(std::to_string(1 + i % 2)) : kNull,
                      lit(DateTime{Date{2003, 12, 20}, 11, i % 60, 0, 0}), lit("admin")});
             if (c.company && rng_.chance(60)) {
                 int contacts = rng_.range(1, 2);
@@ -969,6 +971,7 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_169_199(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_250_259(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_269_279(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_300_317(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_322(scale)) out.push_back(std::move(s));
     return out;
 }

@@ -31,6 +31,9 @@ std::vector<DemoStatement> demo_rows_250_259(int scale);
 // The rows that the steps of versions 2.69 to 2.79 convert, laid after those of 2.50 to 2.59.
 std::vector<DemoStatement> demo_rows_269_279(int scale);
 
+// The rows that the steps of versions 3.00 to 3.17 convert, laid after those of 2.69 to 2.79.
+std::vector<DemoStatement> demo_rows_300_317(int scale);
+
 // The rows that the payment-operation merge of version 3.22 converts, laid after those above.
 std::vector<DemoStatement> demo_rows_322(int scale);
 

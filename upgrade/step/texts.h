@@ -67,6 +67,14 @@ inline constexpr std::string_view kInventoryClosing =
     "į aprašą. Pretenzijų inventorizacijos komisijai neturiu. Apraše išvardytos vertybės yra mano saugomos.\n"
     "Materialiai atsakingas asmuo: ____________________ (parašas)";
 
+// The list of stock balances (form prekes, report pre1), and the title it has once consignment
+// issues are left out of it.
+inline constexpr std::string_view kStockBalanceList = "Prekių likučių sąrašas";
+inline constexpr std::string_view kStockBalanceListNoConsignment = "Prekių likučių sąrašas (be konsignacinių išdavimų)";
+
+// The inventory documents (form inventorizacija, report invent1), registered by two steps.
+inline constexpr std::string_view kInventoryDocuments = "Inventorizacijos dokumentai";
+
 // The user group that the rights rebuild gives its grants to.
 inline constexpr std::string_view kSellersGroup = "Pardavėjai";
 

@@ -70,14 +70,29 @@ CREATE TABLE miestai (
 ) ON [PRIMARY]
 GO
 
+-- Carriers keep a text key, as documents do; the key conversions leave it a text.
 CREATE TABLE vezejai (
-    vez_id int IDENTITY (1, 1) NOT NULL,
+    vez_id char(10) COLLATE Lithuanian_CI_AS NOT NULL,
     vez_pav char(100) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     vez_idata datetime NULL,
     vez_rdata datetime NULL,
     vez_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
     vez_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
     CONSTRAINT vez_id PRIMARY KEY CLUSTERED (vez_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO
+
+-- The carriers' vehicles: name, vehicle and its plate, shown by the catalogue name lookup.
+CREATE TABLE vezejai_auto (
+    veza_id int IDENTITY (1, 1) NOT NULL,
+    veza_pav char(100) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    veza_auto char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    veza_vnr char(20) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    veza_idata datetime NULL,
+    veza_rdata datetime NULL,
+    veza_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    veza_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT veza_id PRIMARY KEY CLUSTERED (veza_id) ON [PRIMARY]
 ) ON [PRIMARY]
 GO
 

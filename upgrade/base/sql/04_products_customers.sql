@@ -91,7 +91,7 @@ CREATE TABLE klientai (
     kln_antkainis numeric(8,2) NULL DEFAULT (0),
     kln_ap_term_pirk int NULL DEFAULT (0),
     kln_kgr_id int NULL,
-    kln_vez_id int NULL,
+    kln_vez_id char(10) COLLATE Lithuanian_CI_AS NULL,
     kln_idata datetime NULL,
     kln_rdata datetime NULL,
     kln_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
