@@ -126,8 +126,8 @@ GO
 -- Step 3.17: the customer's individual activity certificate number.
 ALTER TABLE klientai ADD kln_indv_nr char(20) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')
 GO
--- Step 2.79: the cent unit of a currency.
-ALTER TABLE valiuta ADD val_ct char(5) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')
+-- Step 2.79: the cent unit of a currency, five characters wide.
+ALTER TABLE valiuta ALTER COLUMN val_ct char(5) COLLATE Lithuanian_CI_AS
 GO
 -- Step 2.94: accounts shown on invoices beside the order's own.
 ALTER TABLE rek_bankai ADD rekb_rodyti_sf int NULL DEFAULT (1)

@@ -230,7 +230,7 @@ TEST(V2x269, Step276NarrowsAWiderCodeUnlessAValueIsTooLong) {
 
 TEST(V2x269, Step279GivesTheCentTextFiveCharactersOnEveryRun) {
     Bench b(Before{"2.79"});
-    b.exec("ALTER TABLE valiuta ADD val_ct char(2) COLLATE Lithuanian_CI_AS NULL");
+    b.exec("ALTER TABLE valiuta ALTER COLUMN val_ct char(2) COLLATE Lithuanian_CI_AS");
     b.exec("UPDATE valiuta SET val_ct = 'ct' WHERE val_id = 'EUR'");
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(b.run("2.79"), (Rows{"Tikrinama versija v2.79 Versija ideta 2012.08.08"}));
@@ -238,6 +238,10 @@ TEST(V2x269, Step279GivesTheCentTextFiveCharactersOnEveryRun) {
     }
     EXPECT_EQ(b.value("SELECT RTRIM(val_ct) FROM valiuta WHERE val_id = 'EUR'"), "ct");
     EXPECT_TRUE(b.rec.dialogs().empty());
+    // Without the column: the error dialog, and the step ends as usual.
+    b.exec("EXEC sp_rename 'valiuta.val_ct', 'val_ct_senas', 'COLUMN'");
+    EXPECT_EQ(b.run("2.79"), (Rows{"Tikrinama versija v2.79 Versija ideta 2012.08.08"}));
+    EXPECT_EQ(b.rec.dialogs().size(), 1u);
 }
 
 }  // namespace

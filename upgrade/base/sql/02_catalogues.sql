@@ -38,6 +38,7 @@ GO
 CREATE TABLE valiuta (
     val_id char(10) COLLATE Lithuanian_CI_AS NOT NULL,
     val_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    val_ct char(3) COLLATE Lithuanian_CI_AS NULL DEFAULT (''),  -- the cent unit's short name
     val_idata datetime NULL,
     val_rdata datetime NULL,
     val_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
