@@ -37,4 +37,7 @@ std::vector<DemoStatement> demo_rows_300_317(int scale);
 // The rows that the payment-operation merge of version 3.22 converts, laid after those above.
 std::vector<DemoStatement> demo_rows_322(int scale);
 
+// The rows that the steps of versions 2.22 to 2.26 convert, laid after those above.
+std::vector<DemoStatement> demo_rows_222_226(int scale);
+
 }  // namespace base

@@ -62,6 +62,7 @@ TEST(Banner, EveryFormOfTheTable) {
         {"1.26", "", "versija 1.26"},
         {"1.52", "2010.09.27", "Tikrinama versija v1.52. Versija įdėta 2010.09.27"},
         {"1.53", "2010.09.28", "Tikrinama versija v1.53  Versija ideta 2010.09.28"},
+        {"2.45", "2011.12.15", "Tikrinama versija v2.44  Versija ideta 2011.12.15"},  // the text of 2.44
         {"2.69", "2012.05.20", "Tikrinama versija v2.69  Versija ideta 2012.05.20"},
         {"2.70", "2012.05.30", "Tikrinama versija v2.70 Versija ideta 2012.05.30"},
         {"3.07", "2013.02.03", "Tikrinama versija v3.07Versija ideta 2013.02.03"},

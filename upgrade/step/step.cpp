@@ -130,7 +130,8 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v < 152) return no_date("Tikrinama versija v" + str(version));
     if (date.size() != 10 || date[4] != '.' || date[7] != '.')
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
-    std::string head = "Tikrinama versija v" + str(version);
+    // 2.45 shipped with the banner text of 2.44, which it prints as it stands.
+    std::string head = "Tikrinama versija v" + (v == 245 ? std::string("2.44") : str(version));
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
     if (v < 270) return head + "  Versija ideta " + str(date);
@@ -366,6 +367,8 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     if (o.drop_index && tk::indeksas(s_, table, column)) exec("DROP INDEX " + q(table) + "." + q(column));
+    if (o.constraint && tk::fk(s_, *o.constraint))
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
     exec("ALTER TABLE " + q(table) + " DROP COLUMN " + q(column));
     return true;
 }

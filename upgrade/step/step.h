@@ -120,6 +120,7 @@ struct DropColumnOptions {
     Line line;  // usual: "Trinamas laukas " + column + " , lentelei:" + table
     bool drop_default = true;  // its default constraint, when `df` names one
     bool drop_index = true;    // the index named like the column, when there is one
+    std::optional<std::string> constraint;  // a constraint of this name, when `fk` finds it (after the index)
 };
 
 // The probe that finds an object to drop by its name, and so how it is dropped.
@@ -241,7 +242,8 @@ public:
     // included.
     bool change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                       const WidthOptions& o = {});
-    // Drops a column that `laukas` finds: its default constraint, its index, then the column.
+    // Drops a column that `laukas` finds: its default constraint, its index, the named constraint, then
+    // the column.
     bool drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o = {});
     // Drops a constraint or index that the probe finds by name.
     bool drop_by_name(std::string_view table, std::string_view name, Found probe = Found::Constraint,

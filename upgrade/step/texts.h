@@ -93,4 +93,14 @@ inline constexpr std::string_view kInvoiceWithTermsText2 =
 inline constexpr std::string_view kPayWithinTenDays =
     "Prašome apmokėti per 10 dienų; pavėlavus mokėti, už kiekvieną uždelstą dieną skaičiuojami 0,2 % delspinigiai.";
 
+// The remark of a supply to another member state of the Union on the invoices in English
+// (pard_sf20 and its copy pard_sf20a): Lithuanian, a carriage return, English. The invoice's
+// title, which the copy's pairs with.
+inline constexpr std::string_view kEuSupplyRemark =
+    "Pastaba*: prekės tiekiamos į kitą Europos Sąjungos valstybę narę pagal Direktyvos "
+    "2006/112/EB 138 straipsnio 1 dalį.\r"
+    "Note*: goods supplied to another Member State of the European Union under Article 138(1) "
+    "of Directive 2006/112/EC.";
+inline constexpr std::string_view kInvoiceInEnglish = "PVM sąskaita faktūra anglų kalba";
+
 }  // namespace upgrade::text

@@ -196,9 +196,10 @@ TEST(V2x, Step220FillsTheCalendarOnceAndWritesTheUnionRemark) {
     b.exec("UPDATE sablonai SET sab_text1 = 'x' WHERE sab_rep_reportas = 'pard_sf20'");
     b.run("2.20");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM datos"), "10");
+    // Every row of the invoice, under whichever title (the demo firm holds two besides the new one).
     EXPECT_EQ(b.rows("SELECT COUNT(*) FROM sablonai WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf20' "
                      "AND sab_text1 LIKE 'Pastaba*:%' + CHAR(13) + 'Note*:%2006/112/EC.'"),
-              (std::vector<std::string>{"1"}));
+              (std::vector<std::string>{"3"}));
 }
 
 TEST(V2x, Step215StoragePlacesSeriesOfEightAndTheFifoOfGoodsOnly) {

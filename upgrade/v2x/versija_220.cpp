@@ -4,19 +4,17 @@
 
 #include "platform/db/datetime.h"
 #include "toolkit/templates.h"
+#include "upgrade/step/texts.h"
 #include "upgrade/v2x/steps.h"
 
 namespace upgrade {
 
 void versija_220(Step& s) {
     s.begin("2011.08.04");
-    tk::prideti_sab(s, "pard_dok", "pard_sf20", "PVM sąskaita faktūra anglų kalba");
+    tk::prideti_sab(s, "pard_dok", "pard_sf20", text::kInvoiceInEnglish);
     // Written on every run: the remark of a supply within the Union, in Lithuanian and in English.
     s.exec("UPDATE sablonai SET sab_text1 = ?t WHERE sab_rep_forma = 'pard_dok' AND sab_rep_reportas = 'pard_sf20'",
-           {{"t", std::string("Pastaba*: prekės tiekiamos į kitą Europos Sąjungos valstybę narę pagal Direktyvos "
-                              "2006/112/EB 138 straipsnio 1 dalį.\r"
-                              "Note*: goods supplied to another Member State of the European Union under Article 138(1) "
-                              "of Directive 2006/112/EC.")}});
+           {{"t", std::string(text::kEuSupplyRemark)}});
     tk::prideti_sab(s, "pard_dok", "pard_sf21", "Išankstinio apmokėjimo sąskaita");
     tk::prideti_sab(s, "uzsakp_dok", "uzsakp_sf1", "Užsakymo išankstinio apmokėjimo sąskaita");
     for (const char* script : {"\\sql\\f_pard_abc_220.sql", "\\sql\\f_pardp_abc_220.sql", "\\sql\\f_pard_220.sql",
