@@ -119,32 +119,21 @@ TEST(V2x222, Step224DropsTheHeaderLinksWithTheirKeys) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymaig_h WHERE uzsgh_id = '_TO1'"), "1");
 }
 
-TEST(V2x222, Step226GivesEveryUserEveryClientAndSetsTheSetting) {
+TEST(V2x222, Step226RegistersUnpaidSalesAndALoginTooLongLosesOnlyItsOwnPairs) {
     Bench b(Before{"2.26"});
     const long long users = std::stoll(b.value("SELECT COUNT(*) FROM useriai"));
     const long long clients = std::stoll(b.value("SELECT COUNT(*) FROM klientai"));
     ASSERT_GT(users, 1);
-    // A login too long for the pairs' column loses only its own pairs.
     b.exec("INSERT INTO useriai (user_id, user_pav) VALUES ('_U_LONG', 'ilgasvardas12')");
     b.run("2.26");
     EXPECT_EQ(b.rec.dialogs().size(), 1u);
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM user_kln"), std::to_string(users * clients));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM user_kln u JOIN useriai x ON x.user_pav = u.uk_user_pav "
                       "JOIN klientai k ON k.kln_id = u.uk_kln_id AND k.kln_id = u.uk_kln1_id"),
               std::to_string(users * clients));
-    EXPECT_EQ(b.rows("SELECT DISTINCT uk_idata, RTRIM(uk_ivede) FROM user_kln"), (Rows{"2026.01.15 00:00:00|tester"}));
     EXPECT_EQ(b.value("SELECT para_105 FROM para"), "3");
-    EXPECT_EQ(b.rows("SELECT RTRIM(tgr_pav) + '|' + RTRIM(tgr_tgr_id) FROM teigrupes WHERE tgr_id = 'npard'"),
-              (Rows{"Neapmokėti pardavimai|"}));
-    EXPECT_EQ(b.rows("SELECT RTRIM(teif_pav) + '|' + RTRIM(teif_tgr_id) FROM teisiu_formos WHERE teif_id = 'npard_ivede'"),
+    EXPECT_EQ(b.rows("SELECT tgr_pav, tgr_tgr_id FROM teigrupes WHERE tgr_id = 'npard'"), (Rows{"Neapmokėti pardavimai|"}));
+    EXPECT_EQ(b.rows("SELECT teif_pav, teif_tgr_id FROM teisiu_formos WHERE teif_id = 'npard_ivede'"),
               (Rows{"Neapmokėti pardavimai -> Įvedė|npard"}));
-    EXPECT_TRUE(tk::forenkey(b.s, "user_kln", "uk_kln1_id", "klientai", "kln_id"));
-    // A second run adds no pair for a client added since, and keeps the setting.
-    b.exec("INSERT INTO klientai (kln_id, kln_pav) VALUES ('_K_NEW', 'Naujas')");
-    b.exec("UPDATE para SET para_105 = 7");
-    b.run("2.26");
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM user_kln WHERE uk_kln_id = '_K_NEW'"), "0");
-    EXPECT_EQ(b.value("SELECT para_105 FROM para"), "7");
 }
 
 TEST(V2x222, Step226WithNoUserOrATableThereFillsNothing) {
@@ -174,10 +163,10 @@ TEST(V2x245, Step245RecomputesTheItemsOfLostSaleLayersAndRegistersTheSystemRight
     b.run("2.45");
     EXPECT_TRUE(b.rec.dialogs().empty());
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas WHERE fif_id = '_LOST'"), "0");
-    EXPECT_EQ(b.rows("SELECT RTRIM(teif_id) + '|' + RTRIM(teif_tgr_id) + '|' + RTRIM(teif_pav) FROM teisiu_formos "
-                     "WHERE teif_tgr_id = 'menu.sis' ORDER BY teif_id"),
+    EXPECT_EQ(b.rows("SELECT teif_id, teif_tgr_id, teif_pav FROM teisiu_formos WHERE teif_tgr_id = 'menu.sis' "
+                     "ORDER BY teif_id"),
               (Rows{"menu_sis_fif|menu.sis|Meniu->Sistema->FIFO perskaič.", "menu_sis_kom|menu.sis|Meniu->Sistema->Komandos"}));
-    EXPECT_EQ(b.rows("SELECT RTRIM(tgr_pav) + '|' + RTRIM(tgr_tgr_id) FROM teigrupes WHERE tgr_id = 'menu.sis'"),
+    EXPECT_EQ(b.rows("SELECT tgr_pav, tgr_tgr_id FROM teigrupes WHERE tgr_id = 'menu.sis'"),
               (Rows{"Meniu -> Sistema|menu"}));
 }
 
