@@ -161,6 +161,14 @@ TEST_F(Standin, IndexNamesAreScopedToTheirTable) {
     ok("ALTER TABLE a2 ADD CONSTRAINT pk_a2 PRIMARY KEY (x)");
     e = fails("DROP INDEX a2.pk_a2");
     EXPECT_NE(e.find("It is being used for PRIMARY KEY constraint enforcement."), std::string::npos) << e;
+    // One clustered index a table: beside a clustered index or a clustered primary key none other.
+    e = fails("CREATE CLUSTERED INDEX cx ON a1 (x)");
+    EXPECT_NE(e.find("Cannot create more than one clustered index on table 'a1'"), std::string::npos) << e;
+    e = fails("CREATE CLUSTERED INDEX cx ON a2 (x)");
+    EXPECT_NE(e.find("Drop the existing clustered index 'pk_a2'"), std::string::npos) << e;
+    ok("ALTER TABLE a2 DROP CONSTRAINT pk_a2");
+    ok("CREATE CLUSTERED INDEX cx ON a2 (x)");
+    EXPECT_EQ(one("SELECT indid FROM sysindexes WHERE name = 'cx'"), "1");
 }
 
 // One session holds the application lock until it ends; another is told at once that it is taken.

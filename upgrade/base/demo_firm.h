@@ -28,6 +28,9 @@ std::vector<DemoStatement> demo_rows_169_199(int scale);
 // The rows that the steps of versions 2.50 to 2.59 convert, laid after those of 1.69 to 1.99.
 std::vector<DemoStatement> demo_rows_250_259(int scale);
 
+// The rows that the steps of versions 2.60 to 2.68 convert, laid after those of 2.50 to 2.59.
+std::vector<DemoStatement> demo_rows_260_268(int scale);
+
 // The rows that the steps of versions 2.69 to 2.79 convert, laid after those of 2.50 to 2.59.
 std::vector<DemoStatement> demo_rows_269_279(int scale);
 

@@ -3,6 +3,7 @@
 // cross-reference codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,137 @@ TEST(V2x258, Step262AddsTheContractDatesAndAnActThatPrintsTheContract) {
     EXPECT_TRUE(problems.empty()) << problems[0];
     const std::string lead = "Vadovaudamiesi KS-12 konsignacijos sutartimi, sudaryta 2012 m. kovo mėn.  5 d., ";
     EXPECT_EQ(opening.substr(0, lead.size()), lead);
+}
+
+// The indexes of a table that the key rebuild concerns: "name clustered|other" in name order, and
+// "key <name>" for a primary-key constraint.
+Lines keys_of(Bench& b, const std::string& table) {
+    Lines out;
+    for (const std::string& r :
+         b.rows("SELECT RTRIM(name) + CASE WHEN indid = 1 THEN ' clustered' ELSE '' END FROM sysindexes "
+                "WHERE id = OBJECT_ID('" + table + "') ORDER BY name"))
+        out.push_back(r);
+    for (const std::string& r : b.rows("SELECT 'key ' + CONSTRAINT_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS "
+                                       "WHERE CONSTRAINT_TYPE = 'PRIMARY KEY' AND TABLE_NAME = '" + table + "'"))
+        out.push_back(r);
+    return out;
+}
+
+// What must survive the rebuild: the rows of the three tables, the journal's links to the advances
+// and every foreign key from or to them.
+Lines kept_of(Bench& b) {
+    Lines out;
+    for (const char* t : {"fifas", "lik_panaudotas", "mok_avansas"})
+        out.push_back(t + std::string(" ") + b.value(std::string("SELECT COUNT(*) FROM ") + t));
+    for (const std::string& r : b.rows("SELECT bz_id + '>' + bz_mav_id FROM bzurnalas WHERE bz_mav_id IS NOT NULL ORDER BY bz_id"))
+        out.push_back(r);
+    for (const std::string& r : b.rows(
+             "SELECT DISTINCT LOWER(c.name) FROM sysobjects c JOIN sysforeignkeys f ON f.constid = c.id WHERE f.fkeyid IN "
+             "(SELECT id FROM sysobjects WHERE name IN ('fifas', 'lik_panaudotas', 'mok_avansas')) OR f.rkeyid IN "
+             "(SELECT id FROM sysobjects WHERE name IN ('fifas', 'lik_panaudotas', 'mok_avansas')) ORDER BY 1"))
+        out.push_back(r);
+    return out;
+}
+
+// The error a statement fails with; empty when it succeeds.
+std::string failure(Bench& b, const std::string& sql) {
+    try {
+        b.exec(sql);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(V2x258, Step265RebuildsTheThreeKeysOnEveryRunAndLosesNoRowNorReference) {
+    Bench b(Before{"2.65"});
+    Lines before = kept_of(b);
+    ASSERT_NE(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_mav_id IS NOT NULL"), "0");  // the demo firm's links
+    for (int run = 1; run <= 2; ++run) {
+        b.run("2.65");
+        EXPECT_TRUE(b.rec.dialogs().empty()) << run << ": " << b.rec.dialogs()[0].text;
+        EXPECT_EQ(keys_of(b, "fifas"), (Lines{"fif_id", "fif_kiekis5", "fif_poz", "fif_pre_id clustered"})) << run;
+        EXPECT_EQ(keys_of(b, "lik_panaudotas"),
+                  (Lines{"likp_data", "likp_id", "likp_ivesta", "likp_parh_id", "likp_perh_id", "likp_pirgh_id",
+                         "likp_pre_id clustered", "likp_san_id", "likp_serh_id"}))
+            << run;
+        EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_data clustered", "mav_id", "mav_serh_id"})) << run;
+        Lines after = kept_of(b);
+        after.erase(std::remove(after.begin(), after.end(), "fk_bzurnalas_mok_avansas_bz_mav_id"), after.end());
+        EXPECT_EQ(after, before) << run;
+        EXPECT_TRUE(tk::forenkey1(b.s, "FK_bzurnalas_mok_avansas_bz_mav_id")) << run;
+    }
+    // The ids stay unique, and a journal row keeps its advance.
+    for (const char* twice : {"INSERT INTO fifas (fif_id) SELECT MIN(fif_id) FROM fifas",
+                              "INSERT INTO mok_avansas (mav_id) SELECT MIN(mav_id) FROM mok_avansas",
+                              "SET IDENTITY_INSERT lik_panaudotas ON INSERT INTO lik_panaudotas (likp_id) "
+                              "SELECT MIN(likp_id) FROM lik_panaudotas"})
+        EXPECT_NE(failure(b, twice).find("duplicate"), std::string::npos) << twice << ": " << failure(b, twice);
+    EXPECT_ANY_THROW(b.exec("DELETE FROM mok_avansas WHERE mav_id IN (SELECT bz_mav_id FROM bzurnalas)"));
+    EXPECT_ANY_THROW(b.exec("UPDATE bzurnalas SET bz_mav_id = 'NERA' WHERE bz_mav_id IS NOT NULL"));
+}
+
+TEST(V2x258, Step265ShowsWhatBarsTheRebuildAndKeepsEveryRow) {
+    {
+        // Another table's reference to an advance keeps its key: the key and the clustered index of
+        // the date fail in sight, the rest is done.
+        Bench b(Before{"2.65"});
+        b.exec("CREATE TABLE t_avansai (t_id int NOT NULL, t_mav_id char(10) NULL, CONSTRAINT t_avansai_fk FOREIGN KEY "
+               "(t_mav_id) REFERENCES mok_avansas (mav_id))");
+        b.exec("INSERT INTO t_avansai (t_id, t_mav_id) SELECT 1, MIN(mav_id) FROM mok_avansas");
+        Lines before = kept_of(b);
+        b.run("2.65");
+        EXPECT_FALSE(b.rec.dialogs().empty());
+        EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_id", "mav_serh_id", "pk_mok_avansas clustered", "key pk_mok_avansas"}));
+        Lines after = kept_of(b);
+        after.erase(std::remove(after.begin(), after.end(), "fk_bzurnalas_mok_avansas_bz_mav_id"), after.end());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(keys_of(b, "fifas"), (Lines{"fif_id", "fif_kiekis5", "fif_poz", "fif_pre_id clustered"}));
+    }
+    {
+        // A duplicate id once the key is gone leaves the table without an index on it, the rows all
+        // there; a journal row pointing at no advance keeps the link from being made.
+        Bench b(Before{"2.65"});
+        b.run("2.65");
+        b.exec("ALTER TABLE bzurnalas DROP CONSTRAINT FK_bzurnalas_mok_avansas_bz_mav_id");
+        b.exec("DROP INDEX fifas.fif_id");
+        b.exec("INSERT INTO fifas (fif_id, fif_pre_id) SELECT fif_id, fif_pre_id FROM fifas "
+               "WHERE fif_id = (SELECT MIN(fif_id) FROM fifas)");
+        b.exec("INSERT INTO bzurnalas (bz_id, bz_mav_id) VALUES ('_T_BZ', 'NERA')");
+        std::string layers = b.value("SELECT COUNT(*) FROM fifas");
+        b.rec.reset();
+        b.run("2.65");
+        EXPECT_EQ(b.rec.dialogs().size(), 2u);
+        EXPECT_FALSE(tk::indeksas(b.s, "fifas", "fif_id"));
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas"), layers);
+        EXPECT_FALSE(tk::forenkey1(b.s, "FK_bzurnalas_mok_avansas_bz_mav_id"));
+        EXPECT_EQ(b.value("SELECT bz_mav_id FROM bzurnalas WHERE bz_id = '_T_BZ'"), "NERA");
+    }
+}
+
+TEST(V2x258, Steps265And266GiveTheCodesTheirSearchCopiesOnceAndAUniqueId) {
+    Bench b(Before{"2.65"});
+    b.exec("INSERT INTO krosai (kro_code1, kro_code2) VALUES ('AB-12/3.4 5', 'Ž*9_x'), ('. -/', NULL)");
+    b.run("2.65");
+    const std::string copies = "SELECT '[' + RTRIM(kro_code1_p) + ']', ISNULL('[' + RTRIM(kro_code2_p) + ']', 'null') "
+                               "FROM krosai ORDER BY kro_id";
+    EXPECT_EQ(b.rows(copies), (Lines{"[AB12345]|[Ž*9_x]", "[]|null"}));
+    // Again, with other separators: the copies stay as they were made.
+    b.exec("UPDATE para SET para_87 = '*Ž*'");
+    b.run("2.65");
+    EXPECT_EQ(b.rows(copies), (Lines{"[AB12345]|[Ž*9_x]", "[]|null"}));
+
+    b.run("2.66");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM krosai WHERE kro_pastaba = ''"), "2");
+    EXPECT_EQ(keys_of(b, "krosai"), (Lines{"kro_code1_p", "kro_code2_p", "kro_id"}));
+    const std::string twice = failure(b, "SET IDENTITY_INSERT krosai ON INSERT INTO krosai (kro_id) SELECT MIN(kro_id) FROM krosai");
+    EXPECT_NE(twice.find("duplicate"), std::string::npos) << twice;
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    // Again: a note that is there stays; the unique index is made again.
+    b.exec("UPDATE krosai SET kro_pastaba = 'pastaba'");
+    EXPECT_EQ(b.run("2.66"), (Lines{"Tikrinama versija v2.66  Versija ideta 2012.04.26"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM krosai WHERE kro_pastaba = 'pastaba'"), "2");
+    EXPECT_EQ(keys_of(b, "krosai"), (Lines{"kro_code1_p", "kro_code2_p", "kro_id"}));
 }
 
 }  // namespace

@@ -110,6 +110,17 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = '42P07', MESSAGE = format(
             'The operation failed because an index or statistics with name ''%s'' already exists on table ''%s''.', n, t);
     END IF;
+    -- A table has one clustered index at most (a clustered primary key is one).
+    IF clustered THEN
+        SELECT coalesce(m.name, ic.relname::text) INTO list FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+        LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+        WHERE i.indrelid = r AND coalesce(m.clustered, i.indisprimary) LIMIT 1;
+        IF list IS NOT NULL THEN
+            RAISE EXCEPTION USING ERRCODE = '42P16', MESSAGE = format(
+                'Cannot create more than one clustered index on table ''%s''. Drop the existing clustered index ''%s'' '
+                'before creating another.', t, list);
+        END IF;
+    END IF;
     internal := CASE WHEN octet_length(base) <= 63 THEN base ELSE left(base, 50) || '_' || left(md5(base), 8) END;
     WHILE to_regclass(format('%I', internal)) IS NOT NULL LOOP
         internal := left(internal, 54) || '_' || left(md5(internal || clock_timestamp()::text), 8);
