@@ -115,10 +115,11 @@ public:
     void set(size_t rec, std::string_view field, const db::Value&);
     void mark_deleted(size_t rec, bool deleted = true);
 
-    // Adds a field at the end; existing rows get its blank value. Needs the table open exclusively.
-    // The table is rewritten beside itself and renamed over the old file (memo file too), so an
-    // interruption leaves the old table or the new one, never a damaged one.
-    void add_field(const Field&);
+    // Adds a field at the end; existing rows get `initial` (null: the field's blank value; a memo
+    // field takes only null). Needs the table open exclusively. The table is rewritten beside itself
+    // and renamed over the old file (memo file too), so an interruption, or a value that the field
+    // cannot hold, leaves the old table or the new one with every row filled, never a damaged one.
+    void add_field(const Field&, const db::Value& initial = {});
 
     void close();  // also done by the destructor
     bool is_open() const;

@@ -342,6 +342,30 @@ TEST_F(Dbf, AddFieldKeepsEveryRowAndLeavesNoTemporaryFiles) {
     EXPECT_EQ(files(), (std::vector<std::string>{"user.dbf", "user.fpt"}));
 }
 
+// A field added with a value: every row has it in the same rewrite, deleted rows too; a value the
+// field cannot hold leaves the table as it was, without the field and without temporary files.
+TEST_F(Dbf, AddFieldWithAValueFillsEveryRowOrNothing) {
+    {
+        Table t = Table::create(file("user.dbf"), {{"serv", 'C', 10, 0, false}});
+        t.append({"a"});
+        t.append({"b"});
+        t.append({"c"});
+        t.mark_deleted(2);
+    }
+    Table t = Table::open(file("user.dbf"), Open::Exclusive);
+    t.add_field({"paral_1", 'N', 1, 0, false}, Value(7));
+    EXPECT_NE(error_of([&] { t.add_field({"paral_2", 'N', 1, 0, false}, Value(12)); }).find("does not fit"),
+              std::string::npos);
+    EXPECT_NE(error_of([&] { t.add_field({"pastaba", 'M', 0, 0, false}, Value("x")); }).find("memo"), std::string::npos);
+    t.add_field({"paral_3", 'N', 1, 0, false}, Value());
+    t.close();
+    Table back = Table::open(file("user.dbf"));
+    ASSERT_EQ(back.fields().size(), 3u);
+    for (size_t r : back.records(Deleted::Included)) EXPECT_EQ(back.row(r), (db::Row{back.get(r, 0), 7, 0}));
+    EXPECT_TRUE(back.deleted(2));
+    EXPECT_EQ(files(), (std::vector<std::string>{"user.dbf"}));
+}
+
 TEST_F(Dbf, AddingALaterFieldToADBase3TableMakesItTheLaterForm) {
     {
         Table t = Table::create(file("s.dbf"), {{"forma", 'C', 10, 0, false}, {"reiksme", 'N', 10, 0, false}}, Layout{Format::DBase3, 1257});

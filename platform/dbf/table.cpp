@@ -791,7 +791,7 @@ void Table::mark_deleted(size_t rec, bool del) {
     if (locked) t.unlock(Impl::Lock::Record, rec);
 }
 
-void Table::add_field(const Field& f) {
+void Table::add_field(const Field& f, const db::Value& initial) {
     Impl& t = *p_;
     t.require_writable("add a field");
     if (t.mode != Open::Exclusive) throw t.error("must be open for exclusive use to add field " + describe(f));
@@ -805,6 +805,7 @@ void Table::add_field(const Field& f) {
         format = Format::FoxPro;
     }
     Field nf = checked_field(f, format, t.path.string());
+    if (nf.type == 'M' && !initial.is_null()) throw t.error("cannot fill the new memo field " + describe(nf) + " as it is added");
     // The new shape keeps every existing field where it lies (system fields apart) and appends the new one.
     Shape s = t.shape;
     s.format = format;
@@ -841,6 +842,7 @@ void Table::add_field(const Field& f) {
                     if (is_null) rec[size_t(1 + new_nf->offset + ns.null_bit / 8)] |= char(1 << (ns.null_bit % 8));
                 }
             }
+            if (!initial.is_null()) n.encode(rec, n.shape.slots[size_t(n.field_slots.back())], initial, r);
             n.append_record(rec);
         }
     }, copy_memo);

@@ -972,6 +972,7 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_250_259(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_260_268(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_269_279(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_280_290(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_300_317(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_322(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_222_226(scale)) out.push_back(std::move(s));

@@ -34,6 +34,9 @@ std::vector<DemoStatement> demo_rows_260_268(int scale);
 // The rows that the steps of versions 2.69 to 2.79 convert, laid after those of 2.50 to 2.59.
 std::vector<DemoStatement> demo_rows_269_279(int scale);
 
+// The rows that the steps of versions 2.80 to 2.90 convert, laid after those of 2.69 to 2.79.
+std::vector<DemoStatement> demo_rows_280_290(int scale);
+
 // The rows that the steps of versions 3.00 to 3.17 convert, laid after those of 2.69 to 2.79.
 std::vector<DemoStatement> demo_rows_300_317(int scale);
 

@@ -47,6 +47,20 @@ void add_user_fields(Step& s, const std::vector<UserField>& fields) {
     ss.select(remembered);
 }
 
+void add_user_number_fields(Step& s, const std::vector<UserNumberField>& fields) {
+    tk::Session& ss = s.session();
+    ss.close(kTable);
+    tk::Cursor c;
+    c.data = dbf::Table::open(ss.local_table_path(kTable), dbf::Open::Exclusive,
+                              std::chrono::seconds(ss.env.lock_retry_seconds));
+    ss.put(std::string(kTable), std::move(c));
+    for (const UserNumberField& f : fields) {
+        if (tk::laukas_fox(ss, kTable, f.name)) continue;
+        s.say("Pridedamas laukas " + std::string(f.name) + " lenteleje USER");
+        ss.cursor(kTable)->table()->add_field(dbf::Field{.name = tk::lower(f.name), .type = 'N', .width = 1}, f.fill);
+    }
+}
+
 void add_user_folder_fields(Step& s) {
     add_user_fields(s, {{"FOTO_KEL", 254, "C:\\oxa\\foto\\"}, {"TMP_KEL", 254, ""}});
 }

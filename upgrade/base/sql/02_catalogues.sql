@@ -297,3 +297,15 @@ CREATE TABLE periodai (
     CONSTRAINT per_id PRIMARY KEY CLUSTERED (per_id) ON [PRIMARY]
 ) ON [PRIMARY]
 GO
+
+-- Content texts offered when a text is typed (tur_pav widened to 254 by a later step).
+CREATE TABLE turinys (
+    tur_id int IDENTITY (1, 1) NOT NULL,
+    tur_pav char(100) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    tur_idata datetime NULL,
+    tur_rdata datetime NULL,
+    tur_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    tur_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT tur_id PRIMARY KEY CLUSTERED (tur_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO

@@ -30,3 +30,9 @@ GO
 
 CREATE INDEX pard_id1 ON pardavimai_d (pard_id1) ON [PRIMARY]
 GO
+
+CREATE INDEX IX_turinys_1 ON turinys (tur_pav) ON [PRIMARY]
+GO
+
+CREATE INDEX Bzurnalas_IDX11 ON bzurnalas (bz_dok_nr) ON [PRIMARY]
+GO
