@@ -110,7 +110,8 @@ TEST(V2x280, Step282WidensTheContentTextAndKeepsItsIndexOnFailure) {
     EXPECT_EQ(tk::plotis_c(b.s, "turinys", "tur_pav"), db::Value(254));
     EXPECT_FALSE(tk::indeksas(b.s, "turinys", "IX_turinys_1"));
     EXPECT_TRUE(tk::indeksas(b.s, "turinys", "tur_pav"));
-    EXPECT_EQ(b.value("SELECT RTRIM(tur_pav) FROM turinys"), "Prekių pardavimas");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM turinys WHERE tur_pav = 'Prekių pardavimas'"), "1");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM kainynai_tiek_d WHERE kaitd_aprasymas IS NULL"), "0");
     EXPECT_FALSE(has_dialog(b));
 
     // Wider than 254: narrowed to it.
