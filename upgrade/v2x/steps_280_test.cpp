@@ -105,12 +105,13 @@ TEST(V2x280, HistoryTriggersRecordMassUpdatesOfGoodsAndPayments) {
 
 TEST(V2x280, Step282WidensTheContentTextAndKeepsItsIndexOnFailure) {
     Bench b(Before{"2.82"});
-    b.exec("INSERT INTO turinys (tur_pav) VALUES ('Prekių pardavimas')");
+    Lines texts = b.rows("SELECT tur_id, tur_pav FROM turinys ORDER BY tur_id");
+    ASSERT_FALSE(texts.empty());
     b.run("2.82");
     EXPECT_EQ(tk::plotis_c(b.s, "turinys", "tur_pav"), db::Value(254));
     EXPECT_FALSE(tk::indeksas(b.s, "turinys", "IX_turinys_1"));
     EXPECT_TRUE(tk::indeksas(b.s, "turinys", "tur_pav"));
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM turinys WHERE tur_pav = 'Prekių pardavimas'"), "1");
+    EXPECT_EQ(b.rows("SELECT tur_id, tur_pav FROM turinys ORDER BY tur_id"), texts);
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM kainynai_tiek_d WHERE kaitd_aprasymas IS NULL"), "0");
     EXPECT_FALSE(has_dialog(b));
 
