@@ -46,4 +46,7 @@ std::vector<DemoStatement> demo_rows_322(int scale);
 // The rows that the steps of versions 2.22 to 2.26 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_222_226(int scale);
 
+// The rows that the steps of versions 3.44 to 3.51 convert, laid after those of 3.22.
+std::vector<DemoStatement> demo_rows_344_351(int scale);
+
 }  // namespace base

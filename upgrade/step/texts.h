@@ -103,4 +103,8 @@ inline constexpr std::string_view kEuSupplyRemark =
     "of Directive 2006/112/EC.";
 inline constexpr std::string_view kInvoiceInEnglish = "PVM sąskaita faktūra anglų kalba";
 
+// The further purchase document layout (pirk_dok2), registered by two steps under one title so
+// that the second finds it.
+inline constexpr std::string_view kPurchaseDocument2 = "Pirkimo dokumentas (2)";
+
 }  // namespace upgrade::text
