@@ -49,4 +49,7 @@ std::vector<DemoStatement> demo_rows_222_226(int scale);
 // The rows that the steps of versions 3.44 to 3.51 convert, laid after those of 3.22.
 std::vector<DemoStatement> demo_rows_344_351(int scale);
 
+// The rows that the steps of versions 3.38 to 3.43 convert, laid after those of 3.22.
+std::vector<DemoStatement> demo_rows_338_343(int scale);
+
 }  // namespace base

@@ -1,17 +1,11 @@
 // Money receipts and cash income orders on the service, IT-service, sales and consignment-issue
 // screens, the goods turnover at cost price as a spreadsheet and the goods with their expiry dates.
-#include "toolkit/templates.h"
 #include "upgrade/v3x/steps.h"
+#include "upgrade/v3x/template_list.h"
 
 namespace upgrade {
 
 namespace {
-
-struct TemplateDef {
-    const char* form;
-    const char* report;
-    const char* title;
-};
 
 const TemplateDef kTemplates[] = {
     {"serv_dok", "pard_ppk1", "Pinigų priėmimo kvitas"},
@@ -29,7 +23,7 @@ const TemplateDef kTemplates[] = {
 
 void versija_310(Step& s) {
     s.begin("2013.02.03");
-    for (const TemplateDef& t : kTemplates) tk::prideti_sab(s, t.form, t.report, t.title);
+    register_templates(s, kTemplates);
 }
 
 }  // namespace upgrade
