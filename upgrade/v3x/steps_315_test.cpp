@@ -95,13 +95,14 @@ TEST(V3x315, Step316FillsTheReturnListPricesOnceFromTheLineReturned) {
     b.exec("UPDATE pardavimai_d SET pard_pard_k = 10.5, pard_pardp_k = 12.705 WHERE pard_id = '" + sale + "'");
     b.exec("UPDATE servisas_d SET serd_pard_k = 20, serd_pardp_k = 24.2 WHERE serd_id = '" + service + "'");
     const std::string head = b.value("SELECT MIN(pargh_id) FROM pardavimaig_h");
-    // id, sale line, service line
+    // id, sale line, service line (the service link has its foreign key since 2.80, so it is a
+    // line that exists or none)
     const std::vector<std::vector<std::string>> lines = {{"_R1", "'" + sale + "'", "NULL"},
                                                          {"_R2", "'" + sale + "'", "'" + service + "'"},
                                                          {"_R3", "''", "'" + service + "'"},
-                                                         {"_R4", "''", "' '"},
+                                                         {"_R4", "''", "NULL"},
                                                          {"_R5", "NULL", "NULL"},
-                                                         {"_R6", "'NERA'", "'NERA'"}};
+                                                         {"_R6", "'NERA'", "NULL"}};
     for (const auto& l : lines)
         b.exec("INSERT INTO pardavimaig_d (pargd_id, pargd_pargh_id, pargd_pard_id, pargd_serd_id) VALUES ('" + l[0] +
                "', '" + head + "', " + l[1] + ", " + l[2] + ")");
