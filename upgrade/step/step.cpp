@@ -130,8 +130,9 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v < 152) return no_date("Tikrinama versija v" + str(version));
     if (date.size() != 10 || date[4] != '.' || date[7] != '.')
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
-    // 2.45 shipped with the banner text of 2.44, which it prints as it stands.
-    std::string head = "Tikrinama versija v" + (v == 245 ? std::string("2.44") : str(version));
+    // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
+    std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
     if (v < 270) return head + "  Versija ideta " + str(date);
