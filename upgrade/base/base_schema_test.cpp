@@ -59,7 +59,7 @@ const std::vector<Keyed> kTables = {
     {"inventorizacija_h", "invh_id", "invh_id"}, {"inventorizacija_d", "invd_id", "invd_id"},
     {"uzsakymaip_h", "uzsph_id", "uzsph_id"}, {"uzsakymaip_d", "uzspd_id", "uzspd_id"},
     {"uzsakymait_h", "uzsth_id", "uzsth_id"}, {"uzsakymait_d", "uzstd_id", "uzstd_id"},
-    {"bzurnalas", "bz_id", "bz_id"}, {"pos_h", "posh_id", "posh_id"}, {"pos_d", "posd_id", "posd_id"},
+    {"bzurnalas", "bz_id", "bz_id"}, {"bz_nr", nullptr, nullptr}, {"pos_h", "posh_id", "posh_id"}, {"pos_d", "posd_id", "posd_id"},
     {"mokejimai_h", "mokh_id", "mokh_id"}, {"mokejimai_d", "mokd_id", "mokd_id"},
     {"mok_avansas", "mav_id", "Pk_mok_avansas"}, {"mok_operacijos", "moko_id", "moko_id"},
     {"autooperacijos_h", "aoph_id", "aoph_id"}, {"autooperacijos_d", "aopd_id", "aopd_id"},
@@ -92,7 +92,8 @@ TEST(BaseSchema, EveryTableWithItsPrimaryKey) {
                         {{"t", t.table}});
         if (!t.key) {
             EXPECT_TRUE(pk.empty());
-            EXPECT_NE(column_type(db.conn(), t.table, t.table == std::string("nraktai") ? "nr_lentele" : "repu_forma"), "");
+            EXPECT_NE(column_type(db.conn(), t.table, t.table == std::string("nraktai") ? "nr_lentele"
+                                                  : t.table == std::string("bz_nr") ? "bznr_nr" : "repu_forma"), "");
             continue;
         }
         ASSERT_EQ(pk.size(), 1u);
@@ -249,7 +250,10 @@ std::vector<db::ResultSet> every_table(db::Connection& c) {
     std::vector<db::ResultSet> out;
     for (const Keyed& t : kTables)
         out.push_back(query(c, "SELECT * FROM " + db::quote_ident(t.table) + " ORDER BY " +
-                                   (t.key ? db::quote_ident(t.key) : std::string(t.table) == "nraktai" ? "1, 2" : "1, 2, 3")));
+                                   (t.key                                 ? db::quote_ident(t.key)
+                                    : std::string(t.table) == "nraktai" ? "1, 2"
+                                    : std::string(t.table) == "bz_nr"   ? "1"
+                                                                        : "1, 2, 3")));
     return out;
 }
 

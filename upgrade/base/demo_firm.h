@@ -51,5 +51,7 @@ std::vector<DemoStatement> demo_rows_344_351(int scale);
 
 // The rows that the steps of versions 3.38 to 3.43 convert, laid after those of 3.22.
 std::vector<DemoStatement> demo_rows_338_343(int scale);
+// The rows that the journal-number conversion of versions 3.52 to 3.59 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_352(int scale);
 
 }  // namespace base

@@ -107,4 +107,11 @@ inline constexpr std::string_view kInvoiceInEnglish = "PVM sąskaita faktūra an
 // that the second finds it.
 inline constexpr std::string_view kPurchaseDocument2 = "Pirkimo dokumentas (2)";
 
+// Templates that steps 3.97 and 3.98 register and step 3.99 registers again under the same titles
+// (so that nothing is added the second time).
+inline constexpr std::string_view kPosOperations2 = "EKA operacijų ataskaita";
+inline constexpr std::string_view kGoodsSpreadsheet2 = "Prekių sąrašas (Excel)";
+inline constexpr std::string_view kCashJournalSpreadsheet = "Kasos žurnalas (Excel)";
+inline constexpr std::string_view kServiceInvoice27 = "Serviso sąskaita faktūra";
+
 }  // namespace upgrade::text

@@ -35,6 +35,13 @@ CREATE TABLE bzurnalas (
 ) ON [PRIMARY]
 GO
 
+-- The pool of journal numbers free to be given out again; the upgrade only removes from it the
+-- numbers that the old journal uses.
+CREATE TABLE bz_nr (
+    bznr_nr char(15) COLLATE Lithuanian_CI_AS NULL
+) ON [PRIMARY]
+GO
+
 -- Cash-register receipts with their payment split.
 CREATE TABLE pos_h (
     posh_id char(10) COLLATE Lithuanian_CI_AS NOT NULL,
