@@ -1,7 +1,7 @@
 // Rows of the demo firm that the journal-number conversion of version 3.53 and the receipt split
 // correction of 3.52 work on: journal rows posted from a sale return, a purchase and a purchase
-// return; one row linked both to a sale and to a payment; rows linked only through the second
-// payment link or an advance; a sale posted under two journal numbers; and sale and return
+// return; one row linked both to a sale and to a payment; a row linked only through the second
+// payment link; a sale posted under two journal numbers; and sale and return
 // receipts whose cash or card part disagrees with their amount.
 #include <string>
 
@@ -42,7 +42,6 @@ std::vector<DemoStatement> demo_rows_352(int) {
                       "'241', 10, 0, N'D352', 'D352', '20140320 09:00', 'jolanta', (SELECT MIN(parh_id) FROM "
                       "pardavimai_h WHERE parh_patvirtinta = 1), (" + payment + ")"},
         journal("9352005", "J352-5", "bz_mokh_mokh_id", payment),
-        journal("9352006", "J352-6", "bz_mav_id", "SELECT MIN(mav_id) FROM mok_avansas"),
         // A second entry of the firm's last confirmed sale, under another number. The numbers of these
         // entries are not numerals, as some of the firm's own, so the journal counter stays below them.
         journal("9352007", "J352-7", "bz_parh_id", sale),

@@ -76,6 +76,8 @@ TEST(V3x352, EveryDocumentKeepsItsJournalNumberAndEveryRowItsKind) {
     b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_serh_id) VALUES ('9353001', '9353001', 'S_353')");
     b.exec("INSERT INTO pos_h (posh_id, posh_tipas, posh_aoph_id) VALUES ('9353001', 1, 'nera')");
     b.exec("UPDATE bzurnalas SET bz_posh_id = '9353001' WHERE bz_id = '9352002'");
+    // A row whose only link is an advance (the chain's advance reset takes out the firm's own).
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_mav_id) SELECT '9353002', 'J353-2', MIN(mav_id) FROM mok_avansas");
     std::map<std::string, std::map<std::string, std::set<std::string>>> before;
     for (const Header& h : kHeaders) before[h.table] = numbers_by_link(b, h);
     ASSERT_GT(before["pardavimai_h"].size(), 10u);
@@ -102,8 +104,8 @@ TEST(V3x352, EveryDocumentKeepsItsJournalNumberAndEveryRowItsKind) {
     // Kinds: a row of each link, one linked to a sale and a payment, and rows whose only link
     // was the second payment link or an advance.
     EXPECT_EQ(b.rows("SELECT RTRIM(bz_id) + '|' + ISNULL(bz_tipas, '-') FROM bzurnalas WHERE bz_id LIKE '935%' ORDER BY bz_id"),
-              (Rows{"9352001|PAG", "9352002|POS", "9352003|PIG", "9352004|MOK", "9352005|-", "9352006|-", "9352007|PAR",
-                    "9353001|SER"}));
+              (Rows{"9352001|PAG", "9352002|POS", "9352003|PIG", "9352004|MOK", "9352005|-", "9352007|PAR", "9353001|SER",
+                    "9353002|-"}));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'bzurnalas' AND COLUMN_NAME IN "
                       "('bz_parh_id', 'bz_pargh_id', 'bz_pirh_id', 'bz_pirgh_id', 'bz_serh_id', 'bz_mokh_id', "
                       "'bz_mokh_mokh_id', 'bz_posh_id', 'bz_mav_id')"),
@@ -128,8 +130,10 @@ TEST(V3x352, EveryDocumentKeepsItsJournalNumberAndEveryRowItsKind) {
 TEST(V3x352, TemplateLinesTakeTheNumberRuleOfTheirTemplate) {
     Bench b(Before{"3.53"});
     // A template named in no list, and a transfer template with a line of each side and of neither.
-    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('kitas', 'kitas', 'Kitas'), "
-           "('kas_ban', 'kas_ban', 'Kasa -> bankas')");
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('kitas', 'kitas', 'Kitas')");
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) SELECT 'kas_ban', 'kas_ban', 'Kasa -> bankas' "
+           "WHERE NOT EXISTS (SELECT 1 FROM autooperacijos_h WHERE aoph_id = 'kas_ban')");
+    b.exec("DELETE FROM autooperacijos_d WHERE aopd_aoph_id = 'kas_ban'");
     b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet) VALUES ('kitas', 1), ('kas_ban', 1), "
            "('kas_ban', 2), ('kas_ban', 3)");
     b.run("3.53");
