@@ -113,5 +113,19 @@ inline constexpr std::string_view kPosOperations2 = "EKA operacijų ataskaita";
 inline constexpr std::string_view kGoodsSpreadsheet2 = "Prekių sąrašas (Excel)";
 inline constexpr std::string_view kCashJournalSpreadsheet = "Kasos žurnalas (Excel)";
 inline constexpr std::string_view kServiceInvoice27 = "Serviso sąskaita faktūra";
+// The completion certificate of service orders (serv_dok, serv_dok2): the customer took the car
+// back, has no complaint about the work and accepts the warranty terms.
+inline constexpr std::string_view kCompletionStatement =
+    "Automobilį atsiėmiau. Pretenzijų dėl atliktų darbų kokybės neturiu, su garantijos sąlygomis susipažinau "
+    "ir jas priimu.";
+
+// The imported-goods sales reports (at_pard13), the second registered once more a step later.
+inline constexpr std::string_view kImportedGoodsSales = "Importuotų prekių pardavimai";
+inline constexpr std::string_view kImportedGoodsSalesByPackaging = "Importuotų prekių pardavimai pagal pakuotės svorį";
+
+// The cash-register payments by day (op_pos2) and the item list with prices A, B, C and stock as a
+// spreadsheet (prekes, xls_pre2), each registered by two steps.
+inline constexpr std::string_view kCashRegisterPaymentsByDay = "Mokėjimai per EKA pagal dienas";
+inline constexpr std::string_view kItemsWithPricesAndStock = "Prekės su kainomis A, B, C ir likučiais (Excel)";
 
 }  // namespace upgrade::text

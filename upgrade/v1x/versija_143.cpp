@@ -175,9 +175,6 @@ constexpr std::string_view kIntakeConditions =
     "1. Klientui pačiam atvežtoms detalėms ir medžiagoms servisas garantijos nesuteikia.\n"
     "2. Klientas leidžia serviso darbuotojams vairuoti automobilį, kad būtų nustatyti jo gedimai.\n"
     "3. Klientas susipažino su serviso darbų įkainiais ir garantuoja, kad už atliktus darbus sumokės.";
-constexpr std::string_view kCompletionStatement =
-    "Automobilį atsiėmiau. Pretenzijų dėl atliktų darbų kokybės neturiu, su garantijos sąlygomis susipažinau "
-    "ir jas priimu.";
 
 const Shipped kSeedHeaders{"aop_h_1", {"aoph_id", "aoph_kas", "aoph_pav", "aoph_pagri", "aoph_aktyv"}};
 const Shipped kSeedLines{"aop_d_1",
@@ -324,7 +321,7 @@ void versija_143(Step& s) {
     tk::prideti_sab(s, "serv_dok", "serv_sf1", "Serviso PVM sąskaita faktūra");
 
     tk::prideti_sab(s, "serv_dok", "serv_dok2", "Atliktų darbų priėmimo aktas");
-    write_template_text(s, "sab_text1", "serv_dok", "serv_dok2", kCompletionStatement);
+    write_template_text(s, "sab_text1", "serv_dok", "serv_dok2", text::kCompletionStatement);
 
     register_invoice_with_terms(s);
 }
