@@ -15,6 +15,15 @@ inline std::vector<std::string> other_dialogs(const Bench& b) {
     return out;
 }
 
+// Those apart from the preamble's pruning of the journal-number pool as well, which the chain
+// before the steps of 3.52 on may not have made yet.
+inline std::vector<std::string> dialogs_past_the_pool(const Bench& b) {
+    std::vector<std::string> out;
+    for (const std::string& d : other_dialogs(b))
+        if (d.find("bz_nr") == std::string::npos) out.push_back(d);
+    return out;
+}
+
 // The first of them, for a failure message.
 inline std::string first_dialog(const Bench& b) {
     std::vector<std::string> all = other_dialogs(b);

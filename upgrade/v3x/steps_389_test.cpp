@@ -18,15 +18,7 @@ namespace {
 using upgrade::testing::Before;
 using upgrade::testing::Bench;
 using Rows = std::vector<std::string>;
-
-// The dialogs of the step apart from the template grants' and the preamble's pruning of the
-// journal-number pool, which the chain before these steps may not have made yet.
-Rows own_dialogs(const Bench& b) {
-    Rows out;
-    for (const std::string& d : upgrade::testing::other_dialogs(b))
-        if (d.find("bz_nr") == std::string::npos) out.push_back(d);
-    return out;
-}
+using upgrade::testing::dialogs_past_the_pool;
 
 // A sale, a service order and a sale return, each with one line priced 10 net and 12.1 gross, on
 // the last moment of 2014 (suffix A) and at the first of 2015 (suffix B).
@@ -89,7 +81,7 @@ TEST(V3x389, LitasPricesBefore2015BecomeEuroOnlyUnderAEuroBaseCurrency) {
                          "SELECT serh_pard FROM servisas_h WHERE serh_id LIKE 'E[_]%' UNION ALL "
                          "SELECT pargh_gra_pard FROM pardavimaig_h WHERE pargh_id LIKE 'E[_]%'"),
                   (Rows{"10.00", "10.00", "10.0000", "10.0000", "10.00", "10.00"}));
-        EXPECT_EQ(own_dialogs(b), Rows{});
+        EXPECT_EQ(dialogs_past_the_pool(b), Rows{});
     }
 }
 
@@ -168,7 +160,7 @@ TEST(V3x389, DocumentsOffTheirTotalByTheFactorAreRescaledOnce) {
     // Now each agrees with its total, and a second run leaves it.
     b.run("3.92");
     EXPECT_EQ(b.rows(lines), after);
-    EXPECT_EQ(own_dialogs(b), Rows{});
+    EXPECT_EQ(dialogs_past_the_pool(b), Rows{});
 }
 
 TEST(V3x389, OnlyThePosPostingDateRuleBecomesTheDocumentDate) {
@@ -192,7 +184,7 @@ TEST(V3x389, InvoiceFlagsFollowTheInvoiceNumberInTheRunThatAddsThem) {
               (Rows{"F_BLANK|0", "F_BLANK|0", "F_EMPTY|0", "F_NR|1", "F_NR|1", "F_NULL|-", "F_NULL|-"}));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pirkimai_h WHERE pirh_sf_poz IS NULL OR pirh_sf_poz <> 0"), "0");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_sf_poz IS NULL AND parh_sf_nr IS NOT NULL"), "0");
-    EXPECT_EQ(own_dialogs(b), Rows{});
+    EXPECT_EQ(dialogs_past_the_pool(b), Rows{});
 }
 
 TEST(V3x389, PurchaseTemplatesTakeReceivableVatFromTheHeaderAndTheCertificateTextIsWrittenAgain) {
