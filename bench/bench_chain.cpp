@@ -2,8 +2,9 @@
 // then db_upgrade over every step there is (first run: from the base schema, each step once, as a
 // firm is upgraded), then every step again (second run: from where the first run ended, where
 // guarded changes add nothing). Prints the time of each, per step, and the rows the firm holds,
-// counted exactly.
-//   bench_chain [--scale N] [DIR]
+// counted exactly, and the steps of each run that took a second or more (--slow S for another bound).
+//   bench_chain [--scale N] [--slow S] [DIR]
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
 
         std::vector<std::string> args = bench::host_args(dir, cs);
         double first_s = 0, second_s = 0;
+        const long long first_after = bench::last_run_id(*conn);
         int rc1 = bench::run_host(args, first_s);
         auto again = args;
         again.insert(again.end(), {"--from", std::string(upgrade::registry().front().version)});
+        const long long second_after = bench::last_run_id(*conn);
         int rc2 = bench::run_host(again, second_s);
         double steps = double(upgrade::registry().size());
 
@@ -46,6 +49,10 @@ int main(int argc, char** argv) {
         std::printf("second run of every step: %.2f s, %.1f ms per step (exit status %d)\n", second_s,
                     1000 * second_s / steps, rc2);
         std::printf("rows after both runs: %lld\n", bench::count_rows(*conn));
+        auto first = bench::step_times(*conn, first_after, first_s);
+        first.resize(std::min(first.size(), size_t(second_after - first_after)));
+        bench::print_slow_steps(first, cmd.slow, "first");
+        bench::print_slow_steps(bench::step_times(*conn, second_after, second_s), cmd.slow, "second");
         if (rc1 != 0 || rc2 != 0) status = 1;
     } catch (const std::exception& e) {
         std::cerr << "bench_chain: " << e.what() << "\n";

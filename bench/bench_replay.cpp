@@ -174,7 +174,9 @@ double replay(const std::string& dir, const std::string& db, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto [scale, dir, repeat] = bench::parse_args(argc, argv, "bench-replay");
+    const bench::Args cmd = bench::parse_args(argc, argv, "bench-replay");
+    const int scale = cmd.scale, repeat = cmd.repeat;
+    const std::string& dir = cmd.dir;
     int status = 0;
     cl::start(dir, true);
     try {

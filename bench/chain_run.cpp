@@ -42,11 +42,13 @@ std::string quoted(const std::string& schema, const std::string& table) {
 }  // namespace
 
 Args parse_args(int argc, char** argv, const std::string& default_dir) {
-    Args a{1, default_dir, 3};
+    Args a{1, default_dir, 3, 1.0};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--scale" && i + 1 < argc)
             a.scale = std::stoi(argv[++i]);
+        else if (arg == "--slow" && i + 1 < argc)
+            a.slow = std::stod(argv[++i]);
         else if (arg == "--repeat" && i + 1 < argc)
             a.repeat = std::max(1, std::stoi(argv[++i]));
         else
@@ -78,6 +80,41 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& co
     upgrade::testing::lay_shipped_tables(work);
     return {"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
             "--connect", connection_string, "--login", "bench", "--unattended"};
+}
+
+long long last_run_id(db::Connection& conn) {
+    if (native_rows(conn, "SELECT count(*) FROM pg_class WHERE relname = 'db_upgrade_runs'")[0][0].integer() == 0) return 0;
+    return native_rows(conn, "SELECT coalesce(max(run_id), 0) FROM db_upgrade_runs")[0][0].integer();
+}
+
+std::vector<StepTime> step_times(db::Connection& conn, long long after, double run_seconds) {
+    std::vector<StepTime> out;
+    std::vector<db::ResultSet> r;
+    if (conn.execute_native("SELECT version::text, coalesce((1000 * extract(epoch FROM finished_at - lag(finished_at) "
+                            "OVER (ORDER BY run_id)))::bigint, -1) FROM db_upgrade_runs WHERE run_id > ?after "
+                            "ORDER BY run_id",
+                            {{"after", after}}, &r) <= 0)
+        throw std::runtime_error(conn.last_error());
+    double span = 0;
+    for (const db::Row& row : r.at(0).rows) {
+        double s = double(row[1].integer()) / 1000;
+        out.push_back({std::string(row[0].text()), s});
+        if (s > 0) span += s;
+    }
+    // The first step's start is not recorded: it takes the rest of the run.
+    if (!out.empty()) out.front().seconds = std::max(0.0, run_seconds - span);
+    return out;
+}
+
+void print_slow_steps(const std::vector<StepTime>& times, double threshold, const char* run) {
+    std::vector<StepTime> slow;
+    for (const StepTime& t : times)
+        if (t.seconds >= threshold) slow.push_back(t);
+    std::stable_sort(slow.begin(), slow.end(), [](const StepTime& a, const StepTime& b) { return a.seconds > b.seconds; });
+    std::printf("%s run, steps of %.2f s or more:", run, threshold);
+    if (slow.empty()) std::printf(" none");
+    for (const StepTime& t : slow) std::printf(" %s %.2f s;", t.version.c_str(), t.seconds);
+    std::printf("\n");
 }
 
 long long count_rows(db::Connection& conn) {

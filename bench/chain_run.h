@@ -12,11 +12,12 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The command line of a chain benchmark: [--scale N] [--repeat N] [DIR].
+// The command line of a chain benchmark: [--scale N] [--repeat N] [--slow S] [DIR].
 struct Args {
     int scale = 1;
     std::string dir;
     int repeat = 3;  // timed runs of each kind, where the benchmark repeats them
+    double slow = 1.0;  // the seconds from which a step's time is printed, where the benchmark does
 };
 Args parse_args(int argc, char** argv, const std::string& default_dir);
 double seconds_since(Clock::time_point t0);
@@ -27,6 +28,18 @@ int run_host(const std::vector<std::string>& args, double& seconds);
 
 // The host's command line for every step on a database, with a working folder under `dir`.
 std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string);
+
+// The last run of a step the host has recorded (0 before its first run), and the time each step
+// took in the runs recorded after it: from the end of the step before, the first step the rest of
+// `run_seconds` (the host's whole run).
+long long last_run_id(db::Connection& conn);
+struct StepTime {
+    std::string version;
+    double seconds = 0;
+};
+std::vector<StepTime> step_times(db::Connection& conn, long long after, double run_seconds);
+// Prints the steps of `times` that took at least `threshold` seconds, slowest first.
+void print_slow_steps(const std::vector<StepTime>& times, double threshold, const char* run);
 
 // Rows of every table of the firm (not the stand-in's own schema), counted exactly.
 long long count_rows(db::Connection& conn);

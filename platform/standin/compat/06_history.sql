@@ -41,42 +41,55 @@ CREATE FUNCTION compat.history_text(form text, width integer, v text) RETURNS te
 $$;
 
 -- The trigger function; its argument is the table's column prefix (<prefix>_id the key,
--- <prefix>_koregavo who changed the row).
+-- <prefix>_koregavo who changed the row). Each changed row is turned into JSON once and the
+-- columns are read once per statement; a value whose text did not change is passed over before its
+-- history text is made (equal texts give equal history texts, so nothing it would record is lost).
 CREATE FUNCTION compat.history_rows() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     id_col text := lower(TG_ARGV[0]) || '_id';
     by_col text := lower(TG_ARGV[0]) || '_koregavo';
+    pairing text;
 BEGIN
+    -- A statement that changed no row records nothing: the server fires the trigger all the same,
+    -- and planning the recording statement costs some milliseconds each time (the steps' guarded
+    -- fixes update the catalogue's prices where they are null, a dozen times a step).
+    IF NOT EXISTS (SELECT 1 FROM deleted) THEN
+        RETURN NULL;
+    END IF;
     IF TG_OP = 'DELETE' THEN
         EXECUTE $q$
+            WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
+                 k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
+                 d AS MATERIALIZED (SELECT to_jsonb(x) AS r FROM deleted x)
             INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
             SELECT $1, left(compat.history_text(k.form, k.width, d.r ->> $2), 10), c.name,
                    left(compat.history_text(c.form, c.width, d.r ->> c.name), 150), NULL, compat.getdate(),
                    left(d.r ->> $3, 10)
-              FROM (SELECT to_jsonb(x) AS r FROM deleted x) d
-             CROSS JOIN compat.history_columns($4) c
-              LEFT JOIN compat.history_columns($4) k ON k.name = $2
+              FROM d CROSS JOIN c LEFT JOIN k ON true
              WHERE d.r ->> c.name IS NOT NULL
              ORDER BY d.r ->> $2, c.n
         $q$ USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
     ELSE
         -- Old and new rows pair by key; a statement of one row pairs them whatever its key became.
-        EXECUTE $q$
+        pairing := CASE WHEN (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1
+                        THEN 'true' ELSE 'o.r ->> $2 = n.r ->> $2' END;
+        EXECUTE format($q$
+            WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
+                 k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
+                 p AS MATERIALIZED (SELECT o.r AS old, n.r AS new
+                                      FROM (SELECT to_jsonb(x) AS r FROM deleted x) o
+                                      JOIN (SELECT to_jsonb(x) AS r FROM inserted x) n ON %s)
             INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
-            SELECT $1, left(compat.history_text(k.form, k.width, i.r ->> $2), 10), c.name,
-                   left(v.old, 150), left(v.new, 150), compat.getdate(), left(i.r ->> $3, 10)
-              FROM (SELECT to_jsonb(x) AS r FROM deleted x) d
-              JOIN (SELECT to_jsonb(x) AS r FROM inserted x) i
-                ON d.r ->> $2 = i.r ->> $2
-                OR ((SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1)
-             CROSS JOIN compat.history_columns($4) c
-              LEFT JOIN compat.history_columns($4) k ON k.name = $2
-             CROSS JOIN LATERAL (SELECT compat.history_text(c.form, c.width, d.r ->> c.name) AS old,
-                                        compat.history_text(c.form, c.width, i.r ->> c.name) AS new) v
-             WHERE (rtrim(v.old) COLLATE compat."Lithuanian_CI_AS" <> rtrim(v.new) AND i.r ->> $3 IS NOT NULL)
-                OR (v.new IS NULL AND v.old IS NOT NULL)
-             ORDER BY i.r ->> $2, c.n
-        $q$ USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
+            SELECT $1, left(compat.history_text(k.form, k.width, p.new ->> $2), 10), c.name,
+                   left(v.old, 150), left(v.new, 150), compat.getdate(), left(p.new ->> $3, 10)
+              FROM p CROSS JOIN c LEFT JOIN k ON true
+             CROSS JOIN LATERAL (SELECT compat.history_text(c.form, c.width, p.old ->> c.name) AS old,
+                                        compat.history_text(c.form, c.width, p.new ->> c.name) AS new) v
+             WHERE p.old ->> c.name IS DISTINCT FROM p.new ->> c.name
+               AND ((rtrim(v.old) COLLATE compat."Lithuanian_CI_AS" <> rtrim(v.new) AND p.new ->> $3 IS NOT NULL)
+                    OR (v.new IS NULL AND v.old IS NOT NULL))
+             ORDER BY p.new ->> $2, c.n
+        $q$, pairing) USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
     END IF;
     RETURN NULL;
 END
