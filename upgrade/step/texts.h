@@ -107,6 +107,10 @@ inline constexpr std::string_view kInvoiceInEnglish = "PVM sąskaita faktūra an
 // that the second finds it.
 inline constexpr std::string_view kPurchaseDocument2 = "Pirkimo dokumentas (2)";
 
+// The 30 x 62 price sticker (form at_pre1, report lipdukas_30x62), registered by two steps under
+// one title so that the second finds it.
+inline constexpr std::string_view kPriceSticker30x62 = "Prekių lipdukai 30x62";
+
 // Templates that steps 3.97 and 3.98 register and step 3.99 registers again under the same titles
 // (so that nothing is added the second time).
 inline constexpr std::string_view kPosOperations2 = "EKA operacijų ataskaita";
