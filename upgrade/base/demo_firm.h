@@ -53,5 +53,7 @@ std::vector<DemoStatement> demo_rows_344_351(int scale);
 std::vector<DemoStatement> demo_rows_338_343(int scale);
 // The rows that the journal-number conversion of versions 3.52 to 3.59 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_352(int scale);
+// The rows that the settlement re-posting and journal texts of version 3.51 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_351(int scale);
 
 }  // namespace base

@@ -32,10 +32,13 @@ TEST(BaseDemoFirm, SameRowsOnEveryCallAndScaleMultipliesThem) {
     auto a = base::demo_firm(1), b = base::demo_firm(1);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].sql, b[i].sql) << a[i].table;
-    size_t small = 0, big = 0;
+    // The rows the conversions work on are laid once whatever the scale; the firm's own grow with it.
+    size_t small = 0, two = 0, big = 0;
     for (const auto& s : a) small += s.sql.size();
+    for (const auto& s : base::demo_firm(2)) two += s.sql.size();
     for (const auto& s : base::demo_firm(4)) big += s.sql.size();
-    EXPECT_GT(big, 3 * small);
+    ASSERT_GT(two, small);
+    EXPECT_GT(big - small, 5 * (two - small) / 2);
     EXPECT_THROW(base::demo_firm(0), std::invalid_argument);
 }
 

@@ -23,7 +23,10 @@
 // the number will hold, before they write, so that a refusal leaves the journal as it was; the
 // document postings check after the posting, which then stays whole while false is given. Posting a
 // document that still has rows in the journal replaces them rather than adding a second set.
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/db/datetime.h"
 #include "platform/db/value.h"
@@ -39,6 +42,17 @@ bool pirkg_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& b
 bool mok_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr);    // payment
 bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr);    // advance application
 bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr);    // cash-register receipt
+// The payment posting on the single journal table `bzurnalas` of the versions before 5.35, where a
+// payment's rows carry `bz_mokh_id`, the entry number `bz_nr` and the settlement flag
+// `bz_sudengimas`. Removal (mode 0) deletes the payment's rows, whatever `bz_nr` holds, and leaves
+// `bz_nr` as it was given. Posting (mode 1) writes the rows of the payment's template under `bz_nr`
+// (refused without one) on the payment's date, keyed from the journal's counter, amounts 3 and 4 of
+// the line-level lines being the settled parts of its received and paid-out lines; under the goods
+// kinds the lines are grouped by account and client of the paid document, a line that pays no
+// document counting with the others of its account that pay none. It replaces any rows the payment
+// still has and refuses an unbalanced set. Every read and refusal comes before the writes, so false
+// leaves the journal as it was; no transaction is begun or ended.
+bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr);
 // The payment posting for the journal of version 5.35, when an entry had a client of its own. No
 // database version has both that column and the balance view it reads, so on every schema it
 // refuses before it writes anything.
@@ -59,6 +73,10 @@ std::string mokd_dok_nr(tk::Session& s, const db::Value& mokh_id, const db::Valu
 std::string doknr(tk::Session& s, const db::Value& mokh_id, int mode);
 // The number of the document a cash-register receipt pays.
 std::string eka_doknr(tk::Session& s, const db::Value& posh_id);
+// The same for the receipts that a query of the caller's own gives (its text, not outside input),
+// by receipt id trimmed, in one read; a receipt that does not exist is not in the map. nullopt when
+// the read failed.
+std::optional<std::map<std::string, std::string>> eka_doknr_of(tk::Session& s, std::string_view receipts);
 // Splits the payment's received and paid-out lines into settled parts (`mokd_sudengta`).
 void mok_sudengimai(tk::Session& s, const db::Value& mokh_id);
 

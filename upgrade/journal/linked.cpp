@@ -332,6 +332,18 @@ std::vector<PaymentGroup> payment_groups(const std::vector<PaymentLine>& lines, 
     return groups;
 }
 
+// A goods-document line's unsettled and settled parts, by its side, added to the four amounts.
+void add_goods_parts(const PaymentLine& l, Decimal (&a)[4]) {
+    if (l.income.sign() > 0) {
+        a[0] += l.income - l.settled;
+        a[2] += l.settled;
+    }
+    if (l.expense.sign() > 0) {
+        a[1] -= l.expense - l.settled;
+        a[3] -= l.settled;
+    }
+}
+
 // The four amounts of a group: under the goods-document kinds the unsettled and settled parts of
 // its operation-22 lines (of its client, when grouped by client), else what its account received
 // and paid out. Each in cents.
@@ -343,14 +355,7 @@ void group_amounts(const std::vector<PaymentLine>& lines, const PaymentGroup& g,
         if (goods) {
             if (g.operation != 22 || l.operation != 22) continue;
             if (by_client && (g.client.is_null() || !same_key(l.client, g.client))) continue;
-            if (l.income.sign() > 0) {
-                a[0] += l.income - l.settled;
-                a[2] += l.settled;
-            }
-            if (l.expense.sign() > 0) {
-                a[1] -= l.expense - l.settled;
-                a[3] -= l.settled;
-            }
+            add_goods_parts(l, a);
         } else {
             a[0] += l.income;
             a[1] -= l.expense;
@@ -851,6 +856,172 @@ bool mok_bzurnalas_new(tk::Session& s, const db::Value& id, int mode, db::Value&
     w.totals_login = false;
     w.pair = false;
     return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+}
+
+}  // namespace journal
+
+// --- Payments on the single-table journal ------------------------------------------------------------
+
+namespace journal {
+
+namespace {
+
+// The rows of one payment on the single-table journal, gathered before anything is written.
+struct OldRows {
+    std::string values;  // the VALUES list of the insert
+    db::Params params;
+    Decimal debit, credit;
+    size_t count = 0;
+};
+
+// The lines of a group: under the goods-document kinds those of its account, operation and client
+// of the paid document (a line that pays no document forming a group of its own), else those of
+// its account.
+bool in_group(const PaymentLine& l, const PaymentGroup& g, bool goods) {
+    if (!same_key(l.account, g.account)) return false;
+    return !goods || same_or_both_null(l.client, g.client);
+}
+
+void old_group_amounts(const std::vector<PaymentLine>& lines, const PaymentGroup& g, bool goods, Decimal (&a)[4]) {
+    for (const PaymentLine& l : lines) {
+        if (!in_group(l, g, goods)) continue;
+        if (!goods) {
+            a[0] += l.income;
+            a[1] -= l.expense;
+            continue;
+        }
+        if (g.operation != 22 || l.operation != 22) continue;
+        add_goods_parts(l, a);
+    }
+    for (Decimal& v : a) v = r2(v);
+}
+
+std::string old_group_numbers(const std::vector<PaymentLine>& lines, const PaymentGroup& g, bool goods) {
+    std::string out;
+    for (const PaymentLine& l : lines)
+        if (in_group(l, g, goods)) out += (out.empty() ? "" : ", ") + trimmed(l.number);
+    return std::string(tk::trim(out));
+}
+
+}  // namespace
+
+bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+    if (mode != 1) return run(s, "DELETE FROM bzurnalas WHERE bz_mokh_id = ?id", {{"id", id}});
+    if (!number_given(bz_nr)) return false;
+    // The settings, the payment, its template (in the order of its lines' keys) and its lines.
+    std::optional<std::vector<db::ResultSet>> read = query_all(
+        s,
+        "SELECT * FROM para\nSELECT h.* FROM mokejimai_h h WHERE h.mokh_id = ?id\n"
+        "SELECT d.*, h.aoph_kas FROM autooperacijos_d d JOIN autooperacijos_h h ON h.aoph_id = d.aopd_aoph_id "
+        "WHERE h.aoph_id = (SELECT mokh_aoph_id FROM mokejimai_h WHERE mokh_id = ?id) ORDER BY d.aopd_id\n" +
+            payment_lines_sql(),
+        {{"id", id}});
+    if (!read || read->size() != 4 || (*read)[1].empty()) return false;
+    const db::ResultSet& head = (*read)[1];
+    const Template tmpl = template_of((*read)[2]);
+    if (blank(col(head, "mokh_aoph_id")) || tmpl.lines.empty()) {
+        notice(s, "Nenurodyta mokėjimo autooperacija, perkelti negalima");
+        return false;
+    }
+    const std::vector<PaymentLine> lines = payment_lines_of((*read)[3]);
+    // The rows stay on the payment's date: this journal's entries are re-posted where they stood.
+    const db::Date date = date_of(col(head, "mokh_data")).value_or(s.clock().date);
+    const bool goods = goods_kind(tmpl.kas);
+    const db::Value employee = col(head, "mokh_dar_id"), bank = col(head, "mokh_rekb_id"), client = col(head, "mokh_kln_id");
+    const std::string own_text = rtrimmed(col(head, "mokh_turinys"));
+    const std::string payment_number = trimmed(col(head, "mokh_serija")) + trimmed(col(head, "mokh_nr"));
+
+    TextScope text(s, head);
+    text.functions.add("doknr", 2, 2, [&](const tk::Args& a, tk::Scope&) -> db::Value {
+        int m = int(a[1].integer());
+        if (same_key(a[0], id)) return side_numbers(lines, m);
+        return doknr(s, a[0], m);
+    });
+    AccountNames names(s);
+    OldRows rows;
+    rows.params = {{"id", id}, {"nr", trimmed(bz_nr)}, {"data", db::Value(date)}, {"user", s.system_user},
+                   {"dar", blank(employee) ? db::Value() : employee}, {"rekb", blank(bank) ? db::Value() : bank}};
+    bool removes = false;
+    db::Value account;
+    auto row = [&](const TemplateLine& t, const Decimal (&a)[4], const std::string& number,
+                   const db::Value& row_client) -> bool {
+        Decimal debit, credit;
+        RowStep step = payment_row(s, t, a, account, true, removes, debit, credit);
+        if (step != RowStep::Write) return step == RowStep::Skip;
+        db::Value who = blank(row_client) ? client : row_client;
+        std::string dok = tk::left_chars(number, 20);
+        text.vars.set("bz_dok_nr", dok);
+        text.vars.set("bz_spl_id", account);
+        text.vars.set("bz_debetas", debit);
+        text.vars.set("bz_kreditas", credit);
+        text.vars.set("bz_kln_id", who);
+        std::string body = tk::left_chars(text.expand(text_by_mode(t.turinys, own_text, names, account, t)), 100);
+        std::string k = std::to_string(rows.count++);
+        rows.values += std::string(rows.values.empty() ? "" : ", ") + "(?b" + k + ", ?nr, ?data, ?a" + k + ", ?d" + k +
+                       ", ?c" + k + ", ?t" + k + ", ?k" + k + ", ?dar, ?rekb, ?n" + k + ", ?id, ?s" + k +
+                       ", GETDATE(), ?user)";
+        rows.params.emplace_back("a" + k, account);
+        rows.params.emplace_back("d" + k, debit);
+        rows.params.emplace_back("c" + k, credit);
+        rows.params.emplace_back("t" + k, body);
+        rows.params.emplace_back("k" + k, blank(who) ? db::Value() : who);
+        rows.params.emplace_back("n" + k, dok);
+        // Flagged when it posts a settled part: the header line may select amounts 3 and 4, which
+        // are 0 on its row.
+        const bool settled = (t.suma[2] && !a[2].is_zero()) || (t.suma[3] && !a[3].is_zero());
+        rows.params.emplace_back("s" + k, int64_t(settled ? 1 : 0));
+        rows.debit += debit;
+        rows.credit += credit;
+        return true;
+    };
+    const std::vector<PaymentGroup> groups = payment_groups(lines, false, goods);
+    for (const TemplateLine& t : tmpl.lines) {
+        if (t.hiddet == 1) {
+            account = col(head, "mokh_spl_id");
+            Decimal a[4] = {r2(dec_of(col(head, "mokh_pajamos"))), -r2(dec_of(col(head, "mokh_islaidos"))), {}, {}};
+            if (!row(t, a, payment_number, db::Value())) return false;
+        } else if (t.hiddet == 2) {
+            for (const PaymentGroup& g : groups) {
+                account = g.account;
+                Decimal a[4];
+                old_group_amounts(lines, g, goods, a);
+                std::string number = t.suma[2]   ? side_numbers(lines, 1)
+                                     : t.suma[3] ? side_numbers(lines, 2)
+                                                 : old_group_numbers(lines, g, goods);
+                if (!row(t, a, number, g.client)) return false;
+            }
+        }
+    }
+    if (rows.count == 0) return true;
+    if (rows.debit != rows.credit) {
+        tk::taip(s, std::string(kBalance) + " (Mokėjimas)\nDebetas: " + rows.debit.str() +
+                        "\nKreditas: " + rows.credit.str());
+        return false;
+    }
+    // The row keys from the journal's counter, one call a row, in one request.
+    std::string calls;
+    for (size_t i = 0; i < rows.count; ++i) calls += "EXECUTE p_nraktai 'bzurnalas'\n";
+    std::optional<std::vector<db::ResultSet>> keys = query_all(s, calls);
+    if (!keys || keys->size() != rows.count) return false;
+    std::string ids;
+    for (size_t i = 0; i < rows.count; ++i) {
+        db::Value key = col((*keys)[i], "nr_reiksme");
+        if (key.is_null()) return false;
+        std::string k = std::to_string(i);
+        rows.params.emplace_back("b" + k, std::to_string(int_of(key)));
+        ids += std::string(ids.empty() ? "" : ", ") + "?b" + k;
+    }
+    // The new rows first, then those an earlier posting left: a payment keeps exactly one set. The
+    // insert is one statement, so when it fails nothing of it stays; when the removal of the earlier
+    // rows fails, the new ones go again.
+    if (!run(s,
+             "INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_turinys, bz_kln_id, "
+             "bz_dar_id, bz_rekb_id, bz_dok_nr, bz_mokh_id, bz_sudengimas, bz_idata, bz_ivede) VALUES " + rows.values,
+             rows.params))
+        return false;
+    if (run(s, "DELETE FROM bzurnalas WHERE bz_mokh_id = ?id AND bz_id NOT IN (" + ids + ")", rows.params)) return true;
+    run(s, "DELETE FROM bzurnalas WHERE bz_id IN (" + ids + ")", rows.params);
+    return false;
 }
 
 }  // namespace journal

@@ -97,26 +97,45 @@ std::string doknr(tk::Session& s, const db::Value& mokh_id, int mode) {
     return lines ? side_numbers(*lines, mode) : std::string();
 }
 
-std::string eka_doknr(tk::Session& s, const db::Value& posh_id) {
-    std::optional<db::ResultSet> r = query(
-        s,
-        "SELECT p.posh_parh_id, p.posh_pargh_id, p.posh_pirh_id, p.posh_serh_id, "
-        "a.parh_serija, a.parh_sf_nr, a.parh_nr, b.pargh_serija, b.pargh_sf_nr, b.pargh_nr, "
-        "c.pirh_serija, c.pirh_sf_nr, c.pirh_nr, e.serh_serija, e.serh_sf_nr, e.serh_nr FROM pos_h p "
-        "LEFT JOIN pardavimai_h a ON a.parh_id = p.posh_parh_id LEFT JOIN pardavimaig_h b ON b.pargh_id = p.posh_pargh_id "
-        "LEFT JOIN pirkimai_h c ON c.pirh_id = p.posh_pirh_id LEFT JOIN servisas_h e ON e.serh_id = p.posh_serh_id "
-        "WHERE p.posh_id = ?id",
-        {{"id", posh_id}});
-    if (!r || r->empty()) return "";
+namespace {
+
+// The receipts with the numbers of the documents they may pay.
+constexpr const char* kReceiptDocuments =
+    "SELECT p.posh_id, p.posh_parh_id, p.posh_pargh_id, p.posh_pirh_id, p.posh_serh_id, "
+    "a.parh_serija, a.parh_sf_nr, a.parh_nr, b.pargh_serija, b.pargh_sf_nr, b.pargh_nr, "
+    "c.pirh_serija, c.pirh_sf_nr, c.pirh_nr, e.serh_serija, e.serh_sf_nr, e.serh_nr FROM pos_h p "
+    "LEFT JOIN pardavimai_h a ON a.parh_id = p.posh_parh_id LEFT JOIN pardavimaig_h b ON b.pargh_id = p.posh_pargh_id "
+    "LEFT JOIN pirkimai_h c ON c.pirh_id = p.posh_pirh_id LEFT JOIN servisas_h e ON e.serh_id = p.posh_serh_id ";
+
+// The number text of the receipt in row `i`: its first link that is set, in the order sale, sale
+// return, purchase, service order.
+std::string receipt_document(const db::ResultSet& r, size_t i) {
     for (const char* p : {"parh", "pargh", "pirh", "serh"}) {
         std::string pre(p);
-        if (blank(col(*r, "posh_" + pre + "_id"))) continue;
-        db::Value sf = col(*r, pre + "_sf_nr");
-        std::string out = blank(sf) ? "Op.Nr. " + trimmed(col(*r, pre + "_nr"))
-                                    : trimmed(col(*r, pre + "_serija")) + " " + trimmed(sf);
+        if (blank(col(r, "posh_" + pre + "_id", i))) continue;
+        db::Value sf = col(r, pre + "_sf_nr", i);
+        std::string out = blank(sf) ? "Op.Nr. " + trimmed(col(r, pre + "_nr", i))
+                                    : trimmed(col(r, pre + "_serija", i)) + " " + trimmed(sf);
         return std::string(tk::trim(out));
     }
     return "";
+}
+
+}  // namespace
+
+std::string eka_doknr(tk::Session& s, const db::Value& posh_id) {
+    std::optional<db::ResultSet> r = query(s, std::string(kReceiptDocuments) + "WHERE p.posh_id = ?id", {{"id", posh_id}});
+    if (!r || r->empty()) return "";
+    return receipt_document(*r, 0);
+}
+
+std::optional<std::map<std::string, std::string>> eka_doknr_of(tk::Session& s, std::string_view receipts) {
+    std::optional<db::ResultSet> r =
+        query(s, std::string(kReceiptDocuments) + "WHERE p.posh_id IN (" + std::string(receipts) + ")");
+    if (!r) return std::nullopt;
+    std::map<std::string, std::string> out;
+    for (size_t i = 0; i < r->size(); ++i) out[trimmed(col(*r, "posh_id", i))] = receipt_document(*r, i);
+    return out;
 }
 
 void mok_sudengimai(tk::Session& s, const db::Value& mokh_id) {

@@ -103,7 +103,7 @@ TEST(V3x352, EveryDocumentKeepsItsJournalNumberAndEveryRowItsKind) {
     }
     // Kinds: a row of each link, one linked to a sale and a payment, and rows whose only link
     // was the second payment link or an advance.
-    EXPECT_EQ(b.rows("SELECT RTRIM(bz_id) + '|' + ISNULL(bz_tipas, '-') FROM bzurnalas WHERE bz_id LIKE '935%' ORDER BY bz_id"),
+    EXPECT_EQ(b.rows("SELECT RTRIM(bz_id) + '|' + ISNULL(bz_tipas, '-') FROM bzurnalas WHERE bz_id LIKE '935[23]0%' ORDER BY bz_id"),
               (Rows{"9352001|PAG", "9352002|POS", "9352003|PIG", "9352004|MOK", "9352005|-", "9352007|PAR", "9353001|SER",
                     "9353002|-"}));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'bzurnalas' AND COLUMN_NAME IN "
