@@ -50,7 +50,7 @@ bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
 // the line-level lines being the settled parts of its received and paid-out lines; under the goods
 // kinds the lines are grouped by account and client of the paid document, a line that pays no
 // document counting with the others of its account that pay none. It replaces any rows the payment
-// still has and refuses an unbalanced set. Every read and refusal comes before the writes, so false
+// still has and refuses an unbalanced set. The rows name the payment's linked payment, when it has one. Every read and refusal comes before the writes, so false
 // leaves the journal as it was; no transaction is begun or ended.
 bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr);
 // The payment posting for the journal of version 5.35, when an entry had a client of its own. No

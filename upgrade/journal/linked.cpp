@@ -940,7 +940,8 @@ bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value&
     AccountNames names(s);
     OldRows rows;
     rows.params = {{"id", id}, {"nr", trimmed(bz_nr)}, {"data", db::Value(date)}, {"user", s.system_user},
-                   {"dar", blank(employee) ? db::Value() : employee}, {"rekb", blank(bank) ? db::Value() : bank}};
+                   {"dar", blank(employee) ? db::Value() : employee}, {"rekb", blank(bank) ? db::Value() : bank},
+                   {"link", blank(col(head, "mokh_mokh_id")) ? db::Value() : col(head, "mokh_mokh_id")}};
     bool removes = false;
     db::Value account;
     auto row = [&](const TemplateLine& t, const Decimal (&a)[4], const std::string& number,
@@ -958,7 +959,7 @@ bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value&
         std::string body = tk::left_chars(text.expand(text_by_mode(t.turinys, own_text, names, account, t)), 100);
         std::string k = std::to_string(rows.count++);
         rows.values += std::string(rows.values.empty() ? "" : ", ") + "(?b" + k + ", ?nr, ?data, ?a" + k + ", ?d" + k +
-                       ", ?c" + k + ", ?t" + k + ", ?k" + k + ", ?dar, ?rekb, ?n" + k + ", ?id, ?s" + k +
+                       ", ?c" + k + ", ?t" + k + ", ?k" + k + ", ?dar, ?rekb, ?n" + k + ", ?id, ?link, ?s" + k +
                        ", GETDATE(), ?user)";
         rows.params.emplace_back("a" + k, account);
         rows.params.emplace_back("d" + k, debit);
@@ -1016,7 +1017,7 @@ bool mok_bzurnalas_old(tk::Session& s, const db::Value& id, int mode, db::Value&
     // rows fails, the new ones go again.
     if (!run(s,
              "INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_turinys, bz_kln_id, "
-             "bz_dar_id, bz_rekb_id, bz_dok_nr, bz_mokh_id, bz_sudengimas, bz_idata, bz_ivede) VALUES " + rows.values,
+             "bz_dar_id, bz_rekb_id, bz_dok_nr, bz_mokh_id, bz_mokh_mokh_id, bz_sudengimas, bz_idata, bz_ivede) VALUES " + rows.values,
              rows.params))
         return false;
     if (run(s, "DELETE FROM bzurnalas WHERE bz_mokh_id = ?id AND bz_id NOT IN (" + ids + ")", rows.params)) return true;

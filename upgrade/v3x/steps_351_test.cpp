@@ -118,6 +118,7 @@ TEST(V3x351, OnlyBalancedEntriesOffsettingBothDebtsAreRepostedAndABlankSettingMa
     // No advances account: an entry with rows on other accounts is not taken for one on advances.
     b.exec("UPDATE para SET para_avansasp = ''");
     settling_payment(b, "_UA", "_UA-1", {{"271", "40", "0"}, {"241", "0", "100"}, {"443", "60", "0"}});
+    b.exec("UPDATE mokejimai_h SET mokh_mokh_id = 'D351C' WHERE mokh_id = '_UA'");
     settling_payment(b, "_UC", "_UC-1", {{"271", "40", "0"}, {"241", "0", "100"}});               // no suppliers
     settling_payment(b, "_UD", "_UD-1", {{"271", "40", "0"}, {"241", "0", "100"}, {"443", "50", "0"}});  // 90 / 100
     const Rows left = whole_rows(b, "bz_mokh_id IN ('_UC', '_UD')");
@@ -128,6 +129,8 @@ TEST(V3x351, OnlyBalancedEntriesOffsettingBothDebtsAreRepostedAndABlankSettingMa
               1);
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_mokh_id = '_UA' AND bz_sudengimas = 1"), "2");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_mokh_id = '_UA' AND bz_id LIKE '[_]UA%'"), "0");
+    // The new rows keep naming the payment it is linked to.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_mokh_id = '_UA' AND bz_mokh_mokh_id = 'D351C'"), "4");
     EXPECT_EQ(whole_rows(b, "bz_mokh_id IN ('_UC', '_UD')"), left);
     // Their settled parts are computed all the same.
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM mokejimai_d WHERE mokd_mokh_id IN ('_UA', '_UC', '_UD') AND "
