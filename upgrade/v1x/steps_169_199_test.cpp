@@ -121,9 +121,14 @@ TEST(V1x, Step179CostsAreTheLastPurchasePricesOfTheDayOfTheRun) {
     const std::string line = "SELECT DISTINCT CONVERT(numeric(12,2), pard_savik), CONVERT(numeric(12,2), pard_pirk), "
                              "CONVERT(numeric(12,2), pard_savikp), CONVERT(numeric(12,2), pard_pirkp) FROM pardavimai_d "
                              "WHERE pard_pre_id = '";
+    // A line without a product gets what the functions give for none.
+    b.exec("INSERT INTO pardavimai_d (pard_id, pard_pre_id, pard_savik, pard_pirk, pard_savikp, pard_pirkp) "
+           "VALUES ('T179', NULL, 5, 5, 5, 5)");
     b.s.clock = [] { return db::DateTime{db::Date{2025, 9, 1}, 15, 0, 0, 0}; };
     b.run("1.79");
     EXPECT_EQ(b.rows(line + goods + "'"), Rows{"11.11|11.11|13.11|13.11"});
+    EXPECT_EQ(b.rows("SELECT pard_savik, pard_pirk, pard_savikp, pard_pirkp FROM pardavimai_d WHERE pard_id = 'T179'"),
+              Rows{"NULL|NULL|NULL|NULL"});
     EXPECT_EQ(b.rows(line + service + "'"), Rows{"NULL|NULL|NULL|NULL"});  // never purchased
     // Another day, another run: every line gets the prices of that day.
     b.s.clock = [] { return db::DateTime{db::Date{2026, 1, 15}, 9, 0, 0, 0}; };

@@ -1,6 +1,5 @@
 // The cost and payment functions, costs of every sales and service line from the last purchase
 // price of the day, correspondence and unloading flags of customer addresses, the envelope.
-#include "toolkit/fixers/fixers.h"
 #include "toolkit/templates.h"
 #include "upgrade/v1x/steps.h"
 #include "upgrade/v1x/texts_17x.h"
@@ -11,22 +10,29 @@ namespace {
 
 // Every line of a document table gets, as its cost and purchase price, the last purchase price of
 // its product as of the day of the run (over all warehouses), net and VAT-inclusive, whatever the
-// price functions give (null for a product never purchased). The prices are asked once per
-// product rather than twice per line: the answers are the same for every line of a product on
-// one day, and the lines are written one update per product.
-void recompute(Step& s, std::string_view table, std::string_view prefix, const db::Value& today) {
-    std::string t = db::quote_ident(table), pre = db::quote_ident(std::string(prefix) + "_pre_id");
-    db::ResultSet products = s.query("SELECT DISTINCT " + pre + " AS pre_id FROM " + t);
+// price functions give (null for a product never purchased). The answers are the same for every
+// line of a product on one day, so the server asks the functions once per product (the group of its lines) and writes
+// every line in one statement, instead of three round trips per product. Lines without a product
+// get what the functions give for none. A table that cannot be read shows one dialog, as the
+// reading of its products did.
+void recompute(Step& s, std::string_view table, std::string_view prefix) {
+    const std::string t = db::quote_ident(table), pre = db::quote_ident(std::string(prefix) + "_pre_id");
     auto col = [&](const char* name) { return db::quote_ident(std::string(prefix) + name); };
-    for (size_t i = 0; i < products.size(); ++i) {
-        const db::Value& product = products.at(i, "pre_id");
-        db::Value net = tk::f_pirk_pask(s, today, product);
-        db::Value gross = tk::f_pirkp_pask(s, today, product);
-        std::string where = product.is_null() ? pre + " IS NULL" : pre + " = ?pre";
-        s.exec("UPDATE " + t + " SET " + col("_savik") + " = ?net, " + col("_pirk") + " = ?net, " + col("_savikp") +
-                   " = ?gross, " + col("_pirkp") + " = ?gross WHERE " + where,
-               {{"net", net}, {"gross", gross}, {"pre", product}});
-    }
+    auto set = [&](const std::string& net, const std::string& gross) {
+        return " SET " + col("_savik") + " = " + net + ", " + col("_pirk") + " = " + net + ", " + col("_savikp") +
+               " = " + gross + ", " + col("_pirkp") + " = " + gross;
+    };
+    const db::Params params{{"data", db::DateTime{s.session().clock().date, 0, 0, 0, 0}}, {"san", std::string()}};
+    bool failed = s.exec("UPDATE " + t + set("p.net", "p.gross") + " FROM " + t +
+               " JOIN (SELECT " + pre + " AS pre_id, dbo.f_pirk_pask(?data, " + pre + ", ?san) AS net, dbo.f_pirkp_pask(?data, " +
+               pre + ", ?san) AS gross FROM " + t + " WHERE " + pre + " IS NOT NULL GROUP BY " + pre +
+               ") p ON p.pre_id = " + t + "." + pre,
+           params);
+    if (failed) return;
+    s.exec("UPDATE " + t +
+               set("dbo.f_pirk_pask(?data, " + pre + ", ?san)", "dbo.f_pirkp_pask(?data, " + pre + ", ?san)") +
+               " WHERE " + pre + " IS NULL",
+           params);
 }
 
 }  // namespace
@@ -42,9 +48,8 @@ void versija_179(Step& s) {
         s.run_script(script);
 
     // The day of the upgrade, not the date of the sale.
-    db::Value today = db::DateTime{s.session().clock().date, 0, 0, 0, 0};
-    recompute(s, "pardavimai_d", "pard", today);
-    recompute(s, "servisas_d", "serd", today);
+    recompute(s, "pardavimai_d", "pard");
+    recompute(s, "servisas_d", "serd");
 
     s.add_column("kln_adresai", "klna_koresp", "int", "0");
     // Every address there is now is an unloading address; one added later is not.

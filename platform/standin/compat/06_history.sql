@@ -41,10 +41,13 @@ CREATE FUNCTION compat.history_text(form text, width integer, v text) RETURNS te
 $$;
 
 -- The trigger function; its argument is the table's column prefix (<prefix>_id the key,
--- <prefix>_koregavo who changed the row). Each changed row is turned into JSON once and the
--- columns are read once per statement; a value whose text did not change is passed over before its
--- history text is made (equal texts give equal history texts, so nothing it would record is lost).
-CREATE FUNCTION compat.history_rows() RETURNS trigger LANGUAGE plpgsql AS $$
+-- <prefix>_koregavo who changed the row). The columns are read once per statement and each row
+-- is turned into JSON once. An updated row whose text is as it was, and a value whose text did not
+-- change, are passed over before any history text is made: equal texts give equal history texts,
+-- so nothing that would be recorded is lost (a price derived again in every row changes none).
+-- The recording statement is planned anew each time (the rows' columns are those of that moment),
+-- so it is not compiled to machine code, which costs more than the statement itself.
+CREATE FUNCTION compat.history_rows() RETURNS trigger LANGUAGE plpgsql SET jit = off AS $$
 DECLARE
     id_col text := lower(TG_ARGV[0]) || '_id';
     by_col text := lower(TG_ARGV[0]) || '_koregavo';
@@ -71,14 +74,19 @@ BEGIN
         $q$ USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
     ELSE
         -- Old and new rows pair by key; a statement of one row pairs them whatever its key became.
-        pairing := CASE WHEN (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1
-                        THEN 'true' ELSE 'o.r ->> $2 = n.r ->> $2' END;
+        -- The key's JSON text, as the pairing compares it, taken from the key column alone; a
+        -- table whose key column is gone pairs no rows of a larger statement.
+        pairing := CASE WHEN (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN 'true'
+                        WHEN EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = TG_RELID AND attname = id_col
+                                                                  AND NOT attisdropped)
+                        THEN format($f$to_jsonb(o.%1$I) #>> '{}' = to_jsonb(n.%1$I) #>> '{}'$f$, id_col)
+                        ELSE 'false' END;
         EXECUTE format($q$
             WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
                  k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
-                 p AS MATERIALIZED (SELECT o.r AS old, n.r AS new
-                                      FROM (SELECT to_jsonb(x) AS r FROM deleted x) o
-                                      JOIN (SELECT to_jsonb(x) AS r FROM inserted x) n ON %s)
+                 p AS MATERIALIZED (SELECT to_jsonb(o) AS old, to_jsonb(n) AS new
+                                      FROM deleted o JOIN inserted n ON %s
+                                     WHERE o::text IS DISTINCT FROM n::text)
             INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
             SELECT $1, left(compat.history_text(k.form, k.width, p.new ->> $2), 10), c.name,
                    left(v.old, 150), left(v.new, 150), compat.getdate(), left(p.new ->> $3, 10)
