@@ -99,6 +99,7 @@ public:
         s_.clock = o.clock ? o.clock : tk::workstation_now;
         s_.unique_id = tk::make_unique_id_source();
         dialogs.set_context("invoice_export");
+        render_cache_.defer_sync(true);
     }
 
     int run() {
@@ -211,15 +212,53 @@ private:
         stats_.selected = int(orders.size());
         for (size_t i = 0; i < orders.size(); ++i) {
             s_.say(two_decimals(orders.size()) + "/" + two_decimals(i + 1));
-            bool done = false;
+            bool ready = false;
             try {
-                done = export_order(orders, i);
+                ready = export_order(orders, i);
             } catch (const db::ConnectionLost&) {
                 throw;  // the run ends: no later order can be read or marked
             } catch (const std::exception& e) {
                 report(trimmed(orders.at(i, "serh_nr")), std::string(e.what()) + "; lieka neeksportuotas");
             }
-            ++(done ? stats_.exported : stats_.failed);
+            if (!ready) ++stats_.failed;
+            if (ready_.size() >= kMarkGroup || i + 1 == orders.size()) mark_ready();
+        }
+    }
+
+    // Marks the orders whose files are all written and uploaded, once those files are on the disk:
+    // the wait for the disk comes once for a group of orders instead of once a file, and an order
+    // is still marked only when its files would outlast a crash.
+    void mark_ready() {
+        std::map<fs::path, std::string> unsynced;
+        {
+            Timer t(stats_.render);
+            unsynced = render_cache_.sync_pending();
+        }
+        std::vector<Ready> ready = std::move(ready_);
+        ready_.clear();
+        for (const Ready& r : ready) {
+            bool ok = true;
+            for (const fs::path& f : r.files)
+                if (auto it = unsynced.find(f); it != unsynced.end()) {
+                    report(r.name, it->second);
+                    ok = false;
+                }
+            if (!ok) {
+                report(r.name, "lieka neeksportuotas (serh_poz1 = 0)");
+                ++stats_.failed;
+                continue;
+            }
+            bool marked = false;
+            try {
+                Timer t(stats_.db);
+                marked = !tk::exec(s_, "UPDATE servisas_h SET serh_poz1 = 1 WHERE serh_id = ?id", {{"id", r.id}});
+                if (!marked) report(r.name, "nepavyko pažymėti eksportuoto");
+            } catch (const db::ConnectionLost&) {
+                throw;
+            } catch (const std::exception& e) {
+                report(r.name, std::string(e.what()) + "; lieka neeksportuotas");
+            }
+            ++(marked ? stats_.exported : stats_.failed);
         }
     }
 
@@ -237,9 +276,10 @@ private:
             gather_order(s_, vars, fns_, cache_);
         }
         bool ok = true;
+        Ready r{var(vars, "serh_id"), order_name, {}};
         for (const std::string* id : {&cfg_.rep1, &cfg_.rep2}) {
             if (id->empty()) continue;
-            std::string problem = export_template(vars, *id);
+            std::string problem = export_template(vars, *id, r.files);
             if (!problem.empty()) {
                 report(order_name, problem);
                 ok = false;
@@ -249,16 +289,13 @@ private:
             report(order_name, "lieka neeksportuotas (serh_poz1 = 0)");
             return false;
         }
-        Timer t(stats_.db);
-        if (tk::exec(s_, "UPDATE servisas_h SET serh_poz1 = 1 WHERE serh_id = ?id", {{"id", var(vars, "serh_id")}})) {
-            report(order_name, "nepavyko pažymėti eksportuoto");
-            return false;
-        }
+        ready_.push_back(std::move(r));
         return true;
     }
 
     // Renders one template for the order and uploads it; gives what went wrong, or '' on success.
-    std::string export_template(tk::Variables& order_vars, const std::string& template_id) {
+    std::string export_template(tk::Variables& order_vars, const std::string& template_id,
+                                std::vector<fs::path>& written) {
         tk::Variables vars(&order_vars, &s_);
         std::string layout_id;
         bool found = false;
@@ -311,6 +348,7 @@ private:
             tk::ReportEvaluator ev(s_, vars, fns_);
             std::string err = report::render(layout, ev, out_dir_ / file, render_cache_);
             if (!err.empty()) return file + ": " + err;
+            written.push_back(out_dir_ / file);
         }
         if (!tk::trim(cfg_.ftp_host).empty()) {
             Timer t(stats_.upload);
@@ -320,39 +358,64 @@ private:
         return "";
     }
 
-    // Uploads one file, replacing a remote file of exactly that name.
+    // Uploads one file, replacing a remote file of exactly that name. One login serves the run's
+    // files: logging in again for each file took longer than sending it. (A login the server has
+    // ended meanwhile is made again by the client, in the same folder.) The window says so for each
+    // file all the same, and a host that could not be reached is tried again for the next file.
     net::Status ftp_ideti(const std::string& name, const fs::path& local) {
         if (net::Status ok = net::check_remote_name(name); !ok) return ok;
-        net::FtpSession ftp(o_.ftp_timeouts);
         std::string host(tk::trim(cfg_.ftp_host));
-        if (net::Status st = ftp.connect(cfg_.ftp_user, cfg_.ftp_password, host, o_.ftp_port); !st) {
-            s_.dialogs.notice(kNoFtp, kFtpNoticeTime);
-            return st;
-        }
+        bool kept = ftp_ && ftp_->connected();
+        if (!kept)
+            if (net::Status st = ftp_connect(host); !st) return st;
         s_.dialogs.message(std::string(kFtpConnected) + host, false);
-        net::Status st = put(ftp, name, local);
+        net::Status st = kept ? put(name, local) : enter_folder_and_put(name, local);
+        if (!st) ftp_.reset();  // the next file starts from a new login
         s_.dialogs.clear_message();
         return st;
     }
 
-    net::Status put(net::FtpSession& ftp, const std::string& name, const fs::path& local) {
+    net::Status ftp_connect(const std::string& host) {
+        ftp_ = std::make_unique<net::FtpSession>(o_.ftp_timeouts);
+        net::Status st = ftp_->connect(cfg_.ftp_user, cfg_.ftp_password, host, o_.ftp_port);
+        if (!st) {
+            ftp_.reset();
+            s_.dialogs.notice(kNoFtp, kFtpNoticeTime);
+        }
+        return st;
+    }
+
+    net::Status enter_folder_and_put(const std::string& name, const fs::path& local) {
         // A folder that cannot be entered must not send the file to the login folder instead.
         if (!cfg_.ftp_folder.empty())
-            if (net::Status st = ftp.change_folder(cfg_.ftp_folder); !st) return st;
+            if (net::Status st = ftp_->change_folder(cfg_.ftp_folder); !st) return st;
+        return put(name, local);
+    }
+
+    net::Status put(const std::string& name, const fs::path& local) {
         // The file of exactly that name is replaced without listing the folder (a transfer of every
         // name in a folder that only grows), and only once the new one is complete: an upload cut
         // midway never leaves a broken invoice under its real name.
-        return ftp.upload_whole(local, name);
+        return ftp_->upload_whole(local, name);
     }
 
     const RunOptions& o_;
     tk::Session s_;
     RunStats& stats_;
     std::unique_ptr<db::Connection> conn_;
+    std::unique_ptr<net::FtpSession> ftp_;  // the run's FTP login, once made
     tk::Variables run_vars_{nullptr, &s_};
     tk::Functions fns_;
     RunCache cache_;
     report::RenderCache render_cache_;  // the layouts, the logo and the measured texts of the run
+    // Orders whose files are written and uploaded, to be marked once the files are on the disk.
+    struct Ready {
+        db::Value id;
+        std::string name;
+        std::vector<fs::path> files;
+    };
+    static constexpr size_t kMarkGroup = 32;
+    std::vector<Ready> ready_;
     std::map<int64_t, db::ResultSet> templates_;
     // The PDF names written in this run, with the order (id, number) each belongs to.
     std::map<std::string, std::pair<std::string, std::string>> file_owners_;

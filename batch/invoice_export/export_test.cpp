@@ -344,6 +344,24 @@ TEST_F(InvoiceExport, AnUploadCutMidwayLeavesNoBrokenInvoice) {
     EXPECT_EQ(read_file(ftp_root.path() / "saskaitos" / file), read_file(wd.tmp() / file));
 }
 
+// One login serves the run's uploads; when the server has ended it between two files (an idle
+// limit), the next file goes up on a new login without a notice, and every order is exported.
+TEST_F(InvoiceExport, AnEndedLoginIsMadeAgainForTheNextFile) {
+    net::testing::FtpTestServer ending(ftp_root.path(), kFtpUser, kFtpPassword, {"--end-session-after-rename"});
+    std::vector<std::pair<long long, std::string>> orders;
+    for (const char* nr : {"SF-E1", "SF-E2", "SF-E3"})
+        orders.emplace_back(insert_order(db.conn(), {nr, "END 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()}),
+                            name(t_totals, "END 1", nr));
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    ASSERT_EQ(run(ending.port()), invoice::kExitOk) << host_lines();
+    for (const auto& [id, file] : orders) {
+        EXPECT_EQ(poz1(id), 1) << file;
+        EXPECT_EQ(read_file(ftp_root.path() / "saskaitos" / file), read_file(wd.tmp() / file)) << file;
+    }
+    for (const auto& e : rec.events())
+        EXPECT_FALSE(e.kind == ui::Recording::Kind::Message && e.message && e.message->text == "Nėra ryšio su FTP serveriu ");
+}
+
 TEST_F(InvoiceExport, WithoutHostOrTemplates) {
     long long id = insert_order(db.conn(), {"SF/2011/3", "C\\D 9", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
     // No FTP host: the files stay in tmp and the order is marked. Names cannot leave the folder.

@@ -3,6 +3,7 @@
 #include "platform/net/encoding.h"
 
 #include <array>
+#include <cstdio>
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
@@ -33,10 +34,19 @@ CurlHandle::CurlHandle() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     h_ = curl_easy_init();
-    if (!h_) throw std::runtime_error("libcurl could not create a transfer handle");
+    multi_ = curl_multi_init();
+    if (!h_ || !multi_) {
+        if (multi_) curl_multi_cleanup(multi_);
+        if (h_) curl_easy_cleanup(h_);
+        throw std::runtime_error("libcurl could not create a transfer handle");
+    }
 }
 
-CurlHandle::~CurlHandle() { curl_easy_cleanup(h_); }
+// The open connection lives in the multi handle's cache; its cleanup logs out (QUIT).
+CurlHandle::~CurlHandle() {
+    curl_multi_cleanup(multi_);
+    curl_easy_cleanup(h_);
+}
 
 void CurlHandle::prepare(const std::string& url, const Timeouts& timeouts, std::string_view user,
                          std::string_view password, bool with_login) {
@@ -64,7 +74,31 @@ void CurlHandle::prepare(const std::string& url, const Timeouts& timeouts, std::
     }
 }
 
-CURLcode CurlHandle::perform() { return curl_easy_perform(h_); }
+// The library's own loop sleeps up to a second whenever it has lost track of what it waits for.
+// It does so on a kept FTP login, after the reply to EPSV has come in at once and before it opens
+// the data connection: one upload in thirty waited a whole second. This loop wakes it at least
+// every few milliseconds, which costs nothing while a transfer runs and ends such a wait early.
+// The connection stays in the multi handle for the next transfer.
+CURLcode CurlHandle::perform() {
+    constexpr int kMaxWaitMs = 2;
+    if (curl_multi_add_handle(multi_, h_) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    for (int running = 1;;) {
+        CURLMcode mc = curl_multi_perform(multi_, &running);
+        if (mc == CURLM_OK && running) mc = curl_multi_poll(multi_, nullptr, 0, kMaxWaitMs, nullptr);
+        if (mc != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            std::snprintf(errbuf_, sizeof errbuf_, "%s", curl_multi_strerror(mc));
+            break;
+        }
+        if (!running) break;
+    }
+    int queued = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi_, &queued))
+        if (m->msg == CURLMSG_DONE && m->easy_handle == h_) result = m->data.result;
+    curl_multi_remove_handle(multi_, h_);
+    return result;
+}
 
 int CurlHandle::on_trace(CURL*, curl_infotype type, char* data, size_t size, void* self) {
     auto* me = static_cast<CurlHandle*>(self);

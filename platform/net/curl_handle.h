@@ -33,6 +33,7 @@ private:
     static int on_trace(CURL*, curl_infotype type, char* data, size_t size, void* self);
 
     CURL* h_ = nullptr;
+    CURLM* multi_ = nullptr;
     char errbuf_[CURL_ERROR_SIZE] = {};
     std::string password_;
     std::string last_command_;

@@ -184,9 +184,13 @@ Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::st
         remove(partial);
         return st;
     }
-    // Servers differ on renaming onto an existing file; the old file goes first, only now.
-    remove(remote_name);
+    // Most names are new, and many servers rename onto an existing file; one that refuses gets
+    // the old file removed first, only now that the new one is complete.
     st = rename(partial, remote_name);
+    if (!st) {
+        remove(remote_name);
+        st = rename(partial, remote_name);
+    }
     if (!st) remove(partial);
     return st;
 }

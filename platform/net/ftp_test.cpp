@@ -158,6 +158,27 @@ TEST_F(NetFtp, AWholeUploadReplacesTheFileOnlyWhenComplete) {
     EXPECT_FALSE(s.upload_whole(local("a.pdf"), "../a.pdf"));
 }
 
+// A server that refuses to rename onto an existing file: the old file goes once the new one is
+// complete, and a new name is taken at once.
+TEST(NetFtpFaults, AWholeUploadReplacesTheFileWhereRenamingOntoItIsRefused) {
+    TempDir dir;
+    fs::path root = made(dir.path() / "root");
+    FtpTestServer refusing(root, kUser, kPassword, {"--no-rename-onto-existing"});
+    write(dir.path() / "a.pdf", "first");
+    write(root / "a.pdf", "old");
+    FtpSession s;
+    ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", refusing.port()));
+    for (const char* name : {"a.pdf", "new.pdf"}) {
+        auto st = s.upload_whole(dir.path() / "a.pdf", name);
+        ASSERT_TRUE(st) << name << ": " << st.error;
+        EXPECT_EQ(read(root / name), "first") << name;
+    }
+    std::vector<std::string> names;
+    ASSERT_TRUE(s.list(names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.pdf", "new.pdf"}));
+}
+
 // The line drops in the middle of an upload: the server keeps what came, but never under the
 // file's own name, and the earlier file of that name stays whole.
 TEST(NetFtpFaults, AnUploadCutMidwayLeavesNoPartOfItUnderItsName) {

@@ -106,14 +106,29 @@ public:
         return self->write_error_ ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
     }
 
-    void commit() {
+    // Puts the complete file in place. Synced now unless `unsynced` is given: then its writing to
+    // the disk is only started, and it gets a descriptor of the file to wait on later.
+    void commit(int* unsynced = nullptr) {
         if (write_error_) fail(write_error_);
-        if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) fail(errno);
+        if (std::fflush(file_) != 0) fail(errno);
+        int keep = -1;
+        if (unsynced) {
+            ::sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+            keep = ::fcntl(fileno(file_), F_DUPFD_CLOEXEC, 0);
+            if (keep < 0) fail(errno);
+        } else if (::fsync(fileno(file_)) != 0) {
+            fail(errno);
+        }
         FILE* f = file_;
         file_ = nullptr;
-        if (std::fclose(f) != 0) fail(errno);
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+        int err = std::fclose(f) != 0 ? errno : 0;
+        if (!err && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
+        if (err) {
+            if (keep >= 0) ::close(keep);
+            fail(err);
+        }
         committed_ = true;
+        if (unsynced) *unsynced = keep;
     }
 
     int write_error() const { return write_error_; }
@@ -162,10 +177,46 @@ struct RenderCache::Impl {
     // Measured texts by item and text; dropped whole when full, which a run of invoices never reaches.
     static constexpr size_t kTextsCap = 20000;
     std::map<std::pair<const Item*, std::string>, LayoutPtr> texts;
+    // Files in place whose reaching the disk is still to be waited for, with a descriptor of each.
+    bool defer_sync = false;
+    std::map<fs::path, int> unsynced;
+    ~Impl() {
+        for (auto& [path, fd] : unsynced) ::close(fd);
+    }
+    void keep_unsynced(const fs::path& pdf, int fd) {
+        auto [it, fresh] = unsynced.emplace(pdf, fd);
+        if (!fresh) {
+            ::close(it->second);  // the file it stood for has just been replaced
+            it->second = fd;
+        }
+    }
 };
 
 RenderCache::RenderCache() : impl_(std::make_unique<Impl>()) {}
 RenderCache::~RenderCache() = default;
+
+void RenderCache::defer_sync(bool on) { impl_->defer_sync = on; }
+
+std::map<fs::path, std::string> RenderCache::sync_pending() {
+    std::map<fs::path, std::string> failed;
+    std::map<fs::path, std::vector<fs::path>> by_folder;
+    for (auto& [path, fd] : impl_->unsynced) {
+        if (::fsync(fd) != 0) failed[path] = path.string() + ": cannot write the PDF file: " + std::strerror(errno);
+        ::close(fd);
+        by_folder[path.parent_path()].push_back(path);
+    }
+    impl_->unsynced.clear();
+    // The new names are on the disk only once their folder is.
+    for (const auto& [folder, paths] : by_folder) {
+        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int err = fd < 0 ? errno : (::fsync(fd) != 0 ? errno : 0);
+        if (fd >= 0) ::close(fd);
+        if (err)
+            for (const fs::path& p : paths)
+                failed.emplace(p, p.string() + ": cannot write the PDF file: " + std::strerror(err));
+    }
+    return failed;
+}
 
 namespace {
 
@@ -506,7 +557,14 @@ RenderStats render_with(const Layout& layout, Evaluator& ev, const fs::path& pdf
     if (st != CAIRO_STATUS_SUCCESS)
         throw Error(pdf.string() + ": the PDF could not be made: " + cairo_status_to_string(st));
     surface.reset();
-    out.commit();
+    RenderCache::Impl& c = cache.impl();
+    if (c.defer_sync) {
+        int fd = -1;
+        out.commit(&fd);
+        c.keep_unsynced(pdf, fd);
+    } else {
+        out.commit();
+    }
     return stats;
 }
 }  // namespace

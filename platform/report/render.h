@@ -4,6 +4,7 @@
 // expression and drives the detail band over its cursor.
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,12 +41,20 @@ RenderStats render_pdf(const Layout& layout, Evaluator& ev, const std::filesyste
 // the images decoded, and every text set in its box measured (a text that comes again in the same
 // item, a label or the firm's name, is measured once). A layout file is read once for the cache's
 // life. One cache serves one thread.
+//
+// A file is complete and in place when render returns. By default it is also on the disk then;
+// with defer_sync(true) that wait is left to sync_pending(), which a run of many documents calls
+// once for a group of files instead of waiting on the disk for each.
 class RenderCache {
 public:
     RenderCache();
     ~RenderCache();
     RenderCache(const RenderCache&) = delete;
     RenderCache& operator=(const RenderCache&) = delete;
+    void defer_sync(bool on);
+    // Waits until every file rendered with deferred syncing since the last call is on the disk under
+    // its name; gives the files for which that failed, each with a clear message.
+    std::map<std::filesystem::path, std::string> sync_pending();
     struct Impl;
     Impl& impl() { return *impl_; }
 

@@ -9,6 +9,7 @@
 
 namespace report {
 namespace {
+namespace fs = std::filesystem;
 using testing::MapEvaluator;
 using testing::pdf_pages;
 using testing::ScratchDir;
@@ -319,6 +320,34 @@ TEST(ReportRender, ACacheOverManyDocumentsPrintsEachItsOwnValues) {
         EXPECT_EQ(pdf_pages(cached), pdf_pages(plain)) << x;
         EXPECT_EQ(testing::word_box(cached, "GALAS"), testing::word_box(plain, "GALAS")) << x;
     }
+}
+
+// With the wait for the disk deferred, each file is whole and in place under its name as soon as
+// it is rendered, one rendered twice is waited for once, and a file whose folder is gone is named
+// as not on the disk.
+TEST(ReportRender, DeferredSyncingLeavesWholeFilesAndNamesThoseNotOnTheDisk) {
+    ScratchDir dir;
+    auto layout = dir.write("l", "[summary]\nheight = 10\nfield 0 0 80 5 = m.x\n");
+    fs::create_directories(dir.path() / "out");
+    fs::create_directories(dir.path() / "gone");
+    report::RenderCache cache;
+    cache.defer_sync(true);
+    for (const char* x : {"PIRMAS", "ANTRAS"}) {
+        MapEvaluator ev;
+        ev.vars["x"] = std::string(x);
+        ASSERT_EQ(render(layout, ev, dir.path() / "out" / "a.pdf", cache), "");
+        EXPECT_THAT(pdf_pages(dir.path() / "out" / "a.pdf").at(0), HasSubstr(x));
+        ASSERT_EQ(render(layout, ev, dir.path() / "gone" / "b.pdf", cache), "");
+    }
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir.path() / "out")) out.push_back(e.path().filename().string());
+    EXPECT_EQ(out, std::vector<std::string>{"a.pdf"});
+    fs::remove_all(dir.path() / "gone");
+    auto failed = cache.sync_pending();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.begin()->first, dir.path() / "gone" / "b.pdf");
+    EXPECT_THAT(failed.begin()->second, HasSubstr("b.pdf: cannot write the PDF file"));
+    EXPECT_TRUE(cache.sync_pending().empty());
 }
 
 // The PDF library's streams go through the program's compressor at the fastest level: a link

@@ -5,6 +5,7 @@ Prints "READY <port>" on stdout once it listens, then serves until it is termina
 """
 import argparse
 import logging
+import os
 import signal
 import sys
 
@@ -24,6 +25,10 @@ def main():
                     help="close the data connection of every upload after this many bytes")
     ap.add_argument("--mute", action="append", default=[],
                     help="never answer this command (may be given more than once)")
+    ap.add_argument("--end-session-after-rename", action="store_true",
+                    help="close the control connection after every rename, as a server's idle limit would")
+    ap.add_argument("--no-rename-onto-existing", action="store_true",
+                    help="refuse to rename onto a file that exists, as some servers do")
     args = ap.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -57,6 +62,20 @@ def main():
         Handler.dtp_handler = CutDTP
     for command in args.mute:
         setattr(Handler, "ftp_" + command.upper(), lambda self, *a: None)
+
+    if args.no_rename_onto_existing:
+        def refusing_rnto(self, path, _base=Handler.ftp_RNTO):
+            if self._rnfr and os.path.exists(path):
+                self._rnfr = None
+                self.respond("550 Destination file exists.")
+                return
+            _base(self, path)
+        Handler.ftp_RNTO = refusing_rnto
+    if args.end_session_after_rename:
+        def rnto(self, path, _base=Handler.ftp_RNTO):
+            _base(self, path)
+            self.close_when_done()
+        Handler.ftp_RNTO = rnto
 
     Handler.authorizer = authorizer
     Handler.banner = "test ftp ready"

@@ -40,7 +40,8 @@ private:
 
 // FTP server with one user whose home folder is `root`. `faults` are options of the server script:
 // "--cut-uploads-after" N (an upload is dropped after N bytes, which stay in the file) and
-// "--mute" COMMAND (that command is never answered).
+// "--mute" COMMAND (that command is never answered), "--end-session-after-rename" (the login ends
+// after every rename), "--no-rename-onto-existing" (a rename onto an existing file is refused).
 class FtpTestServer {
 public:
     FtpTestServer(std::filesystem::path root, std::string user, std::string password,
