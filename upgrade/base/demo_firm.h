@@ -56,4 +56,7 @@ std::vector<DemoStatement> demo_rows_352(int scale);
 // The rows that the settlement re-posting and journal texts of version 3.51 work on, laid after those above.
 std::vector<DemoStatement> demo_rows_351(int scale);
 
+// The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
+std::vector<DemoStatement> demo_rows_385_388(int scale);
+
 }  // namespace base

@@ -19,12 +19,17 @@ fs::path update_folder() { return fs::path(OXA_UPDATE_FOLDER); }
 
 void lay_shipped_tables(const fs::path& folder) {
     const std::string suffix = ".dbf.txt";
-    for (const auto& e : fs::directory_iterator(update_folder())) {
-        std::string name = e.path().filename().string();
-        if (!e.is_regular_file() || name.size() <= suffix.size() ||
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        dbf::write_text_file(e.path(), folder / (name.substr(0, name.size() - suffix.size()) + ".dbf"));
+    // The tables of the update itself, and those it ships for its `tmp\` folder.
+    for (const fs::path& sub : {fs::path(), fs::path("tmp")}) {
+        if (!fs::is_directory(update_folder() / sub)) continue;
+        for (const auto& e : fs::directory_iterator(update_folder() / sub)) {
+            std::string name = e.path().filename().string();
+            if (!e.is_regular_file() || name.size() <= suffix.size() ||
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            fs::create_directories(folder / sub);
+            dbf::write_text_file(e.path(), folder / sub / (name.substr(0, name.size() - suffix.size()) + ".dbf"));
+        }
     }
 }
 

@@ -32,7 +32,8 @@ namespace upgrade::testing {
 
 // The update folder of the repository (update/).
 std::filesystem::path update_folder();
-// Lays every shipped local table of the update (update/<name>.dbf.txt) into `folder` as <name>.dbf.
+// Lays every shipped local table of the update (update/<name>.dbf.txt) into `folder` as <name>.dbf,
+// and those of its tmp\ folder (update/tmp/<name>.dbf.txt) as tmp/<name>.dbf.
 void lay_shipped_tables(const std::filesystem::path& folder);
 
 // The database before step `version` (see above).

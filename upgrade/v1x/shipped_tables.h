@@ -13,7 +13,7 @@
 namespace upgrade {
 
 struct Shipped {
-    const char* table;
+    const char* table;  // its path under the working folder, as the step writes it
     std::vector<const char*> fields;  // the fields the step reads
 };
 
@@ -28,7 +28,10 @@ inline dbf::Table& open_shipped(Step& s, const Shipped& t, std::string_view purp
     } catch (const dbf::Error& e) {
         throw ui::Stop(cannot + " without its local table " + std::string(t.table) + ": " + e.what());
     }
-    dbf::Table& table = *s.session().cursor(t.table)->table();
+    // A table in a subfolder (tmp\sandor) is open under its file name.
+    std::string_view alias(t.table);
+    if (size_t slash = alias.find_last_of("\\/"); slash != std::string_view::npos) alias.remove_prefix(slash + 1);
+    dbf::Table& table = *s.session().cursor(alias)->table();
     for (const char* f : t.fields)
         if (!table.has_field(f))
             throw ui::Stop(cannot + ": the local table " + table.path().string() + " has no field " + f);
