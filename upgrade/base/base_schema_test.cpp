@@ -44,7 +44,7 @@ const std::vector<Keyed> kTables = {
     {"pareigos", "par_id", "par_id"},
     {"sertifikatai", "ser_id", "ser_id"}, {"vadybininkai", "vad_id", "vad_id"}, {"asmenys", "asm_id", "asm_id"},
     {"dvietos", "dv_id", "dv_id"}, {"itipai", "itip_id", "itip_id"}, {"rusys", "rus_id", "rus_id"},
-    {"priezastys", "priez_id", "priez_id"}, {"periodai", "per_id", "per_id"}, {"turinys", "tur_id", "tur_id"}, {"sablonai", "sab_id", "sab_id"},
+    {"priezastys", "priez_id", "priez_id"}, {"periodai", "per_id", "per_id"}, {"turinys", "tur_id", "tur_id"}, {"muitines", "muit_id", "muit_id"}, {"sablonai", "sab_id", "sab_id"},
     {"teigrupes", "tgr_id", "PK_teigrupes"}, {"teisiu_formos", "teif_id", "teif_id"}, {"teises", "tei_id", "tei_id"},
     {"grupe", "grup_id", "grup_id"}, {"useriai", "user_id", "user_id"}, {"pgrupes", "pgr_id", "pgr_id"},
     {"prekes", "pre_id", "pre_id"}, {"klientai", "kln_id", "kln_id"}, {"kln_kontaktai", "klnk_id", "klnk_id"},

@@ -309,3 +309,16 @@ CREATE TABLE turinys (
     CONSTRAINT tur_id PRIMARY KEY CLUSTERED (tur_id) ON [PRIMARY]
 ) ON [PRIMARY]
 GO
+
+-- Customs tariff codes that items are classified under (pre_muit_id of prekes); the code is stored
+-- trimmed, as wide as the items' column.
+CREATE TABLE muitines (
+    muit_id char(12) COLLATE Lithuanian_CI_AS NOT NULL,
+    muit_pav char(254) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    muit_idata datetime NULL,
+    muit_rdata datetime NULL,
+    muit_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    muit_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT muit_id PRIMARY KEY CLUSTERED (muit_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO
