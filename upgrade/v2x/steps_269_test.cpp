@@ -171,9 +171,9 @@ TEST(V2x269, Step274MergesKinds15And16IntoTheAdvanceKindsAnd275FindsNothingLeft)
     b.run("2.74");
     // The demo firm's templates: kas_avp and ban_avp stop being main, kas_avp2 stays main; 15
     // joins 14 with its flag, 16 joins 13 as not main; the customers' advance templates of kind 13
-    // that are not main stay as they are.
-    const Rows merged{"avp_ban|mok2_13|0", "avp_darb|mok3_13|0", "avp_kasa|mok1_13|0", "ban_av16|mok2_13|0",
-                      "ban_avp|mok2_14|0", "dar_av16|mok3_13|0", "kas_av15|mok1_14|1",
+    // that are not main and the cash register's supplier template stay as they are.
+    const Rows merged{"avp_ban|mok2_13|0", "avp_darb|mok3_13|0", "avp_kasa|mok1_13|0", "avt_eka|mok4_14|0",
+                      "ban_av16|mok2_13|0", "ban_avp|mok2_14|0", "dar_av16|mok3_13|0", "kas_av15|mok1_14|1",
                       "kas_avg|mok1_13|1", "kas_avp|mok1_14|0", "kas_avp2|mok1_14|1"};
     EXPECT_EQ(b.rows(kAdvanceTemplates), merged);
     EXPECT_EQ(b.run("2.75"), (Rows{"Tikrinama versija v2.75 Versija ideta 2012.07.04"}));

@@ -136,8 +136,10 @@ TEST(V3x371, TenAdvanceTemplatesKindsAccountsAndOrderLinks) {
     b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet) VALUES ('avp_kasa', 2)");
     b.exec("UPDATE mok_avansas SET mav_tipas = 'AVT' WHERE mav_id = 'D371V2'");
     b.exec("INSERT INTO uzsakymaig_h (uzsgh_id, uzsgh_data) VALUES ('G371C', '20141001')");
+    // The advances' index is looked for on every run.
+    b.exec("DROP INDEX mok_avansas.mav_bz_nr");
     const std::vector<std::string> second = b.run("3.71");
-    EXPECT_EQ(changes(second), Rows{});
+    EXPECT_EQ(changes(second), Rows{"Pridedamas indeksas mav_bz_nr , lentelei:mok_avansas"});
     EXPECT_EQ(headers(b), kTenHeaders);
     EXPECT_EQ(line_counts(b), kTwoLinesEach);
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id = 'op_avp' AND aopd_spl_id = '444'"), "1");
