@@ -69,17 +69,19 @@ const Rows kTenHeaders = {
     "op_avp|mok13_22|Operacijų apmokėjimas iš pirkėjų avanso|1|1",
     "op_avt|mok14_22|Operacijų apmokėjimas iš tiekėjų avanso|1|1",
 };
-// The chain leaves two cash-desk supplier advance headers (2.69 merges one into that kind); the
-// step gives every header of a kind the template's id, which two cannot share. The tests that do not
-// look at that leave one.
-void one_cash_desk_supplier_header(Bench& b) { b.exec("DELETE FROM autooperacijos_h WHERE aoph_id = 'kas_avp2'"); }
+// The demo firm holds two headers of four of the channel kinds (2.69 merges kinds 15 and 16 into
+// 14 and 13); the step gives every header of a kind the template's id, which two cannot share. The
+// tests that do not look at that leave one header of each kind.
+void one_header_of_each_kind(Bench& b) {
+    b.exec("DELETE FROM autooperacijos_h WHERE aoph_id IN ('kas_avp2', 'kas_avg', 'ban_av16', 'dar_av16')");
+}
 
 const Rows kTwoLinesEach = {"avp_ban|2", "avp_darb|2", "avp_eka|2", "avp_kasa|2", "avt_ban|2",
                             "avt_darb|2", "avt_eka|2", "avt_kasa|2", "op_avp|2",  "op_avt|2"};
 
 TEST(V3x371, TenAdvanceTemplatesKindsAccountsAndOrderLinks) {
     Bench b(Before{"3.71"});
-    one_cash_desk_supplier_header(b);
+    one_header_of_each_kind(b);
     // Production orders of the time: one dated, one without a date.
     b.exec("INSERT INTO uzsakymaig_h (uzsgh_id, uzsgh_data) VALUES ('G371A', '20140901'), ('G371B', NULL)");
     b.exec("INSERT INTO uzsakymaig_d (uzsgd_id, uzsgd_uzsgh_id) VALUES ('G371A1', 'G371A')");
@@ -101,11 +103,9 @@ TEST(V3x371, TenAdvanceTemplatesKindsAccountsAndOrderLinks) {
                     "avp_eka|Iš pirkėjo gautas avansas į EKA(POS)", "avp_kasa|Iš pirkėjo gautas avansas į kasą",
                     "avt_ban|Tiekėjui išmokėtas avansas iš banko", "avt_darb|Tiekėjui išmokėtas avansas iš darb.skolos",
                     "avt_kasa|Tiekėjui išmokėtas avansas iš kasos"}));
-    // The firm's own headers of these kinds under other ids: the channel ones took the templates' ids,
-    // the advance-use one without lines was replaced; none of their ids is left.
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_id IN ('kas_av15', 'kas_avg', 'ban_av16', "
-                      "'dar_av16', 'avp_sen')"),
-              "0");
+    // The firm's own headers of these kinds under other ids: the channel one took the template's id,
+    // the advance-use one without lines was replaced; neither id is left.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_id IN ('kas_av15', 'avp_sen')"), "0");
 
     // Kinds: a purchase advance, one linked to a sale and a purchase, one with its kind, one unlinked.
     EXPECT_EQ(b.rows("SELECT mav_id, ISNULL(mav_tipas, 'NULL'), '[' + mav_bz_nr + ']' FROM mok_avansas "
@@ -153,7 +153,7 @@ TEST(V3x371, TenAdvanceTemplatesKindsAccountsAndOrderLinks) {
 
 TEST(V3x371, HeadersOfTheKindsUnderOtherIdsInUseAreKept) {
     Bench b(Before{"3.71"});
-    one_cash_desk_supplier_header(b);
+    one_header_of_each_kind(b);
     // A bank supplier-advance header under another id with a line, and a supplier advance-use header
     // with a line.
     b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('tiek_ban', 'mok2_14', 'Sena'), "
@@ -176,16 +176,19 @@ TEST(V3x371, HeadersOfTheKindsUnderOtherIdsInUseAreKept) {
 TEST(V3x371, TwoHeadersOfAChannelKindCannotBothTakeItsId) {
     Bench b(Before{"3.71"});
     b.run("3.71");
-    // The change of the ids fails, and so do the two lines of the template.
-    EXPECT_EQ(sql_errors(b), 3u);
-    EXPECT_EQ(b.rows("SELECT aoph_id FROM autooperacijos_h WHERE aoph_kas = 'mok1_14' ORDER BY 1"),
-              (Rows{"kas_av15", "kas_avp2"}));
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id = 'avt_kasa'"), "0");
+    // For each of the four kinds the change of the ids fails; the cash-desk supplier template, which
+    // no header of the kind carries the id of, cannot take its two lines either.
+    EXPECT_EQ(sql_errors(b), 6u);
+    EXPECT_EQ(b.rows("SELECT aoph_kas, aoph_id FROM autooperacijos_h WHERE aoph_kas IN ('mok1_13', 'mok1_14') ORDER BY 1, 2"),
+              (Rows{"mok1_13|avp_kasa", "mok1_13|kas_avg", "mok1_14|kas_av15", "mok1_14|kas_avp2"}));
+    EXPECT_EQ(b.rows("SELECT aopd_aoph_id, COUNT(*) FROM autooperacijos_d WHERE aopd_aoph_id IN ('avp_kasa', 'avt_kasa') "
+                     "GROUP BY aopd_aoph_id"),
+              Rows{"avp_kasa|2"});
 }
 
 TEST(V3x371, WithoutTheAdvanceTableAndWithTheSaleLineLinkAlready) {
     Bench b(Before{"3.71"});
-    one_cash_desk_supplier_header(b);
+    one_header_of_each_kind(b);
     for (const std::string& fk : b.rows("SELECT CONSTRAINT_NAME FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS "
                                         "WHERE UNIQUE_CONSTRAINT_NAME IN (SELECT CONSTRAINT_NAME FROM "
                                         "INFORMATION_SCHEMA.TABLE_CONSTRAINTS WHERE TABLE_NAME = 'mok_avansas')"))
