@@ -226,8 +226,8 @@ private:
     }
 
     // Marks the orders whose files are all written and uploaded, once those files are on the disk:
-    // the wait for the disk comes once for a group of orders instead of once a file, and an order
-    // is still marked only when its files would outlast a crash.
+    // the disk is waited on while the next orders are made, not once a file, and an order is still
+    // marked only when its files would outlast a crash.
     void mark_ready() {
         std::map<fs::path, std::string> unsynced;
         {

@@ -9,14 +9,21 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace report {
 namespace fs = std::filesystem;
@@ -106,14 +113,13 @@ public:
         return self->write_error_ ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
     }
 
-    // Puts the complete file in place. Synced now unless `unsynced` is given: then its writing to
-    // the disk is only started, and it gets a descriptor of the file to wait on later.
+    // Puts the complete file in place. Synced now unless `unsynced` is given: then it gets a
+    // descriptor of the file to wait on later.
     void commit(int* unsynced = nullptr) {
         if (write_error_) fail(write_error_);
         if (std::fflush(file_) != 0) fail(errno);
         int keep = -1;
         if (unsynced) {
-            ::sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
             keep = ::fcntl(fileno(file_), F_DUPFD_CLOEXEC, 0);
             if (keep < 0) fail(errno);
         } else if (::fsync(fileno(file_)) != 0) {
@@ -177,19 +183,61 @@ struct RenderCache::Impl {
     // Measured texts by item and text; dropped whole when full, which a run of invoices never reaches.
     static constexpr size_t kTextsCap = 20000;
     std::map<std::pair<const Item*, std::string>, LayoutPtr> texts;
-    // Files in place whose reaching the disk is still to be waited for, with a descriptor of each.
+    // Files in place whose reaching the disk is still to be waited for: a thread of the cache waits
+    // on the disk for each while the run goes on with the next documents.
     bool defer_sync = false;
-    std::map<fs::path, int> unsynced;
-    ~Impl() {
-        for (auto& [path, fd] : unsynced) ::close(fd);
-    }
-    void keep_unsynced(const fs::path& pdf, int fd) {
-        auto [it, fresh] = unsynced.emplace(pdf, fd);
-        if (!fresh) {
-            ::close(it->second);  // the file it stood for has just been replaced
-            it->second = fd;
+    struct Syncer {
+        std::mutex m;
+        std::condition_variable work, idle;
+        std::deque<std::pair<fs::path, int>> queue;  // files with a descriptor of each
+        bool busy = false, stop = false;
+        std::vector<fs::path> synced;
+        std::map<fs::path, std::string> failed;
+        std::thread worker;
+
+        void push(const fs::path& pdf, int fd) {
+            std::lock_guard<std::mutex> l(m);
+            queue.emplace_back(pdf, fd);
+            if (!worker.joinable()) worker = std::thread([this] { loop(); });
+            work.notify_one();
         }
-    }
+        void loop() {
+            std::unique_lock<std::mutex> l(m);
+            for (;;) {
+                work.wait(l, [&] { return stop || !queue.empty(); });
+                if (stop) return;
+                auto [path, fd] = std::move(queue.front());
+                queue.pop_front();
+                busy = true;
+                l.unlock();
+                int err = ::fsync(fd) != 0 ? errno : 0;
+                ::close(fd);
+                l.lock();
+                busy = false;
+                if (err)  // the text of strerror, which is not for threads
+                    failed[path] = path.string() + ": cannot write the PDF file: " +
+                                   std::error_code(err, std::generic_category()).message();
+                synced.push_back(path);
+                if (queue.empty()) idle.notify_all();
+            }
+        }
+        // Waits until every file pushed so far is synced; gives them and the failures.
+        std::pair<std::vector<fs::path>, std::map<fs::path, std::string>> drain() {
+            std::unique_lock<std::mutex> l(m);
+            idle.wait(l, [&] { return queue.empty() && !busy; });
+            return {std::exchange(synced, {}), std::exchange(failed, {})};
+        }
+        ~Syncer() {
+            {
+                std::lock_guard<std::mutex> l(m);
+                stop = true;
+            }
+            work.notify_all();
+            if (worker.joinable()) worker.join();
+            for (auto& [path, fd] : queue) ::close(fd);
+        }
+    };
+    Syncer syncer;
 };
 
 RenderCache::RenderCache() : impl_(std::make_unique<Impl>()) {}
@@ -198,14 +246,9 @@ RenderCache::~RenderCache() = default;
 void RenderCache::defer_sync(bool on) { impl_->defer_sync = on; }
 
 std::map<fs::path, std::string> RenderCache::sync_pending() {
-    std::map<fs::path, std::string> failed;
+    auto [synced, failed] = impl_->syncer.drain();
     std::map<fs::path, std::vector<fs::path>> by_folder;
-    for (auto& [path, fd] : impl_->unsynced) {
-        if (::fsync(fd) != 0) failed[path] = path.string() + ": cannot write the PDF file: " + std::strerror(errno);
-        ::close(fd);
-        by_folder[path.parent_path()].push_back(path);
-    }
-    impl_->unsynced.clear();
+    for (const fs::path& p : synced) by_folder[p.parent_path()].push_back(p);
     // The new names are on the disk only once their folder is.
     for (const auto& [folder, paths] : by_folder) {
         int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -561,7 +604,7 @@ RenderStats render_with(const Layout& layout, Evaluator& ev, const fs::path& pdf
     if (c.defer_sync) {
         int fd = -1;
         out.commit(&fd);
-        c.keep_unsynced(pdf, fd);
+        c.syncer.push(pdf, fd);
     } else {
         out.commit();
     }

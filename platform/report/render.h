@@ -43,8 +43,8 @@ RenderStats render_pdf(const Layout& layout, Evaluator& ev, const std::filesyste
 // life. One cache serves one thread.
 //
 // A file is complete and in place when render returns. By default it is also on the disk then;
-// with defer_sync(true) that wait is left to sync_pending(), which a run of many documents calls
-// once for a group of files instead of waiting on the disk for each.
+// with defer_sync(true) a thread of the cache waits on the disk for it while the caller goes on,
+// and sync_pending() tells when the files so far are there.
 class RenderCache {
 public:
     RenderCache();
