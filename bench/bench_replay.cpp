@@ -5,7 +5,7 @@
 // default made one statement (the floor of the fills); the best of three (--repeat) of each is
 // taken. The copies are checked to end alike (rows without their date-time columns, column
 // definitions), and the ratios are printed.
-//   bench_replay [--scale N] [--repeat N] [DIR]
+//   bench_replay [--scale N] [--repeat N] [--to V] [DIR]   (--to: the steps up to V only)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
         std::string log = cl::socket_dir(dir) + "/server.log";
         std::streamoff offset = std::filesystem::file_size(log);
         double capture_s = 0;
-        int rc = bench::run_host(bench::host_args(dir, cl::connstr(dir, "capture")), capture_s);
+        int rc = bench::run_host(bench::host_args(dir, cl::connstr(dir, "capture"), cmd.to), capture_s);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::vector<std::string> sql = statements(log_entries(log, offset, prefix));
         {
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
             std::string n = std::to_string(k);
             for (const char* db : {"run", "replay", "floor"}) cl::createdb(dir, db + n, "seed");
             double t = 0;
-            rc = std::max(rc, bench::run_host(bench::host_args(dir, cl::connstr(dir, "run" + n)), t));
+            rc = std::max(rc, bench::run_host(bench::host_args(dir, cl::connstr(dir, "run" + n), cmd.to), t));
             chain_s = std::min(chain_s, t);
             replay_s = std::min(replay_s, replay(dir, "replay" + n, base_dir + "/replay.sql", replay_errors));
             floor_s = std::min(floor_s, replay(dir, "floor" + n, base_dir + "/floor.sql", floor_errors));
@@ -239,8 +239,11 @@ int main(int argc, char** argv) {
         };
         size_t diff_replay = differ(d_run, d_replay), diff_floor = differ(d_run, d_floor);
 
-        std::printf("chain (db_upgrade, %zu steps): %.3f s, exit status %d, %zu statements\n",
-                    upgrade::registry().size(), chain_s, rc, sql.size());
+        size_t steps = 0;
+        for (const auto& step : upgrade::registry())
+            if (cmd.to.empty() || upgrade::version_number(step.version).value_or(0) <= upgrade::version_number(cmd.to).value_or(1000)) ++steps;
+        std::printf("chain (db_upgrade, %zu steps): %.3f s, exit status %d, %zu statements\n", steps, chain_s, rc,
+                    sql.size());
         std::printf("psql replay of its statements: %.3f s, %d errors; tables that end otherwise: %zu\n", replay_s,
                     replay_errors, diff_replay);
         std::printf("floor replay (%d fills made one statement): %.3f s, %d errors; tables that end otherwise: %zu\n",
@@ -256,6 +259,6 @@ int main(int argc, char** argv) {
         std::cerr << "bench_replay: " << e.what() << "\n";
         status = 1;
     }
-    cl::stop(dir);
+    cl::remove(dir);
     return status;
 }

@@ -42,11 +42,13 @@ std::string quoted(const std::string& schema, const std::string& table) {
 }  // namespace
 
 Args parse_args(int argc, char** argv, const std::string& default_dir) {
-    Args a{1, default_dir, 3, 1.0};
+    Args a{1, default_dir, 3, 1.0, {}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--scale" && i + 1 < argc)
             a.scale = std::stoi(argv[++i]);
+        else if (arg == "--to" && i + 1 < argc)
+            a.to = argv[++i];
         else if (arg == "--slow" && i + 1 < argc)
             a.slow = std::stod(argv[++i]);
         else if (arg == "--repeat" && i + 1 < argc)
@@ -74,12 +76,15 @@ int run_host(const std::vector<std::string>& args, double& seconds) {
     return rc;
 }
 
-std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string) {
+std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string,
+                                   const std::string& to) {
     std::filesystem::path work = std::filesystem::absolute(dir) / "work";
     std::filesystem::create_directories(work);
     upgrade::testing::lay_shipped_tables(work);
-    return {"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
-            "--connect", connection_string, "--login", "bench", "--unattended"};
+    std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
+                                  "--connect", connection_string, "--login", "bench", "--unattended"};
+    if (!to.empty()) args.insert(args.end(), {"--to", to});
+    return args;
 }
 
 long long last_run_id(db::Connection& conn) {

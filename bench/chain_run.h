@@ -12,12 +12,13 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The command line of a chain benchmark: [--scale N] [--repeat N] [--slow S] [DIR].
+// The command line of a chain benchmark: [--scale N] [--repeat N] [--slow S] [--to V] [DIR].
 struct Args {
     int scale = 1;
     std::string dir;
     int repeat = 3;  // timed runs of each kind, where the benchmark repeats them
     double slow = 1.0;  // the seconds from which a step's time is printed, where the benchmark does
+    std::string to;     // the last step to run (empty: every step), where the benchmark takes it
 };
 Args parse_args(int argc, char** argv, const std::string& default_dir);
 double seconds_since(Clock::time_point t0);
@@ -26,8 +27,10 @@ double seconds_since(Clock::time_point t0);
 // terminal; gives its exit status and the time it took.
 int run_host(const std::vector<std::string>& args, double& seconds);
 
-// The host's command line for every step on a database, with a working folder under `dir`.
-std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string);
+// The host's command line for every step (or every step up to `to`) on a database, with a working
+// folder under `dir`.
+std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string,
+                                   const std::string& to = {});
 
 // The last run of a step the host has recorded (0 before its first run), and the time each step
 // took in the runs recorded after it: from the end of the step before, the first step the rest of
