@@ -123,7 +123,8 @@ std::vector<std::string> statements(const std::vector<std::string>& entries) {
 
 // The floor of the fills: a column addition with a default for the existing rows in one statement
 // where the log holds "ADD COLUMN c ...", "ALTER COLUMN c SET DEFAULT d" and the update that sets c
-// to d where it is null.
+// to d where it is null. A fill with another value (every existing row 1, new ones 0) stays as it
+// is: one statement would give the existing rows the default.
 std::vector<std::string> fills_as_one(const std::vector<std::string>& in, int& merged) {
     static const std::regex add(R"(^ALTER TABLE (\S+) ADD COLUMN (\S+) ([\s\S]*)$)", std::regex::icase);
     static const std::regex def(R"(^ALTER TABLE (\S+) ALTER COLUMN (\S+) SET DEFAULT ([\s\S]*)$)", std::regex::icase);
@@ -133,7 +134,8 @@ std::vector<std::string> fills_as_one(const std::vector<std::string>& in, int& m
     for (size_t i = 0; i < in.size(); ++i) {
         std::smatch a, d, u;
         if (i + 2 < in.size() && std::regex_match(in[i], a, add) && std::regex_match(in[i + 1], d, def) &&
-            std::regex_match(in[i + 2], u, upd) && a[1] == d[1] && a[2] == d[2] && u[2] == a[2] && u[4] == a[2]) {
+            std::regex_match(in[i + 2], u, upd) && a[1] == d[1] && a[2] == d[2] && u[2] == a[2] && u[4] == a[2] &&
+            u[3] == d[3]) {
             out.push_back("ALTER TABLE " + a[1].str() + " ADD COLUMN " + a[2].str() + " " + a[3].str() + " DEFAULT " +
                           d[3].str());
             merged++;
@@ -250,9 +252,12 @@ int main(int argc, char** argv) {
                     merged, floor_s, floor_errors, diff_floor);
         std::printf("chain / replay: %.2f\nchain / floor:  %.2f\n", chain_s / replay_s, chain_s / floor_s);
         if (diff_replay || diff_floor) {
-            for (size_t i = 0; i < d_run.size() && i < d_floor.size(); ++i)
-                if (d_run[i] != d_floor[i] || (i < d_replay.size() && d_run[i] != d_replay[i]))
-                    std::printf("  differs: %s\n", d_run[i].substr(0, d_run[i].find(' ')).c_str());
+            for (size_t i = 0; i < d_run.size() && i < d_floor.size(); ++i) {
+                bool in_replay = i >= d_replay.size() || d_run[i] != d_replay[i], in_floor = d_run[i] != d_floor[i];
+                if (in_replay || in_floor)
+                    std::printf("  differs: %s (%s)\n", d_run[i].substr(0, d_run[i].find(' ')).c_str(),
+                                in_replay && in_floor ? "replay and floor" : in_replay ? "replay" : "floor");
+            }
             status = 1;
         }
     } catch (const std::exception& e) {
