@@ -132,20 +132,15 @@ GO
 -- Step 2.94: accounts shown on invoices beside the order's own.
 ALTER TABLE rek_bankai ADD rekb_rodyti_sf int NULL DEFAULT (1)
 GO
--- Steps of versions 3 (the banks' SWIFT codes, the branches' address and city, the rates table).
+-- Steps of versions 3 (the banks' SWIFT codes, the branches' address and city, rates of six decimals).
 ALTER TABLE bankai ADD ban_swift char(20) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')
 GO
 ALTER TABLE filialai ADD fil_adresas char(60) COLLATE Lithuanian_CI_AS NULL DEFAULT ('')
 GO
 ALTER TABLE filialai ADD fil_mie_id int NULL
 GO
-CREATE TABLE kursas (
-    kur_id int IDENTITY (1, 1) NOT NULL,
-    kur_val_id char(10) COLLATE Lithuanian_CI_AS NULL,
-    kur_galioja datetime NULL,
-    kur_kursas numeric(12,6) NULL DEFAULT (0),
-    CONSTRAINT kur_id PRIMARY KEY CLUSTERED (kur_id) ON [PRIMARY]
-) ON [PRIMARY]
+-- Step 3.84: exchange rates with six decimals.
+ALTER TABLE kursas ALTER COLUMN kur_kursas numeric(12,6)
 GO
 
 -- Step 1.67 (script f_pre_vnt_167.sql, replaced by later versions): the unit text of a line, the

@@ -57,6 +57,8 @@ std::vector<DemoStatement> demo_rows_352(int scale);
 std::vector<DemoStatement> demo_rows_351(int scale);
 // The rows that the advance postings of 3.71 and the customs codes of 3.73 work on, laid after those above.
 std::vector<DemoStatement> demo_rows_371_376(int scale);
+// The rows that the client-position flag of 3.77 and the rates of 3.84 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_377(int scale);
 
 // The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_385_388(int scale);

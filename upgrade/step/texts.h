@@ -110,6 +110,13 @@ inline constexpr std::string_view kPurchaseDocument2 = "Pirkimo dokumentas (2)";
 // The 30 x 62 price sticker (form at_pre1, report lipdukas_30x62), registered by two steps under
 // one title so that the second finds it.
 inline constexpr std::string_view kPriceSticker30x62 = "Prekių lipdukai 30x62";
+// The service employee's works of a service order (serv_dok7), registered by 3.76 and again by 3.77.
+inline constexpr std::string_view kServiceWorksForEmployee = "Serviso užsakymo darbai serviso darbuotojui";
+// The items of a storage place (vie_pre1), registered by 3.78 and again by 3.79.
+inline constexpr std::string_view kStoragePlaceItems = "Prekės saugojimo vietoje";
+// The invoice and goods-issue layouts that 3.82 registers and 3.83 registers again.
+inline constexpr std::string_view kInvoiceNonVatPayer = "Sąskaita faktūra (ne PVM mokėtojo)";
+inline constexpr std::string_view kGoodsIssueNote2 = "Prekių išdavimo važtaraštis (2)";
 
 // Templates that steps 3.97 and 3.98 register and step 3.99 registers again under the same titles
 // (so that nothing is added the second time).

@@ -47,6 +47,20 @@ CREATE TABLE valiuta (
 ) ON [PRIMARY]
 GO
 
+-- Exchange rates: the value of one unit of a currency in the home currency from a date on.
+CREATE TABLE kursas (
+    kur_id int IDENTITY (1, 1) NOT NULL,
+    kur_val_id char(10) COLLATE Lithuanian_CI_AS NULL,
+    kur_galioja datetime NULL,
+    kur_kursas numeric(10,4) NULL DEFAULT (0),
+    kur_idata datetime NULL,
+    kur_rdata datetime NULL,
+    kur_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    kur_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT kur_id PRIMARY KEY CLUSTERED (kur_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO
+
 CREATE TABLE salys (
     sal_id int IDENTITY (1, 1) NOT NULL,
     sal_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
