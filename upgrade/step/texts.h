@@ -138,5 +138,9 @@ inline constexpr std::string_view kImportedGoodsSalesByPackaging = "Importuotų 
 // spreadsheet (prekes, xls_pre2), each registered by two steps.
 inline constexpr std::string_view kCashRegisterPaymentsByDay = "Mokėjimai per EKA pagal dienas";
 inline constexpr std::string_view kItemsWithPricesAndStock = "Prekės su kainomis A, B, C ir likučiais (Excel)";
+// The cash book as a spreadsheet (kasa, xls_kasa_zurnalas) and the second English service invoice
+// (serv_dok, serv_sf27), each registered by two steps.
+inline constexpr std::string_view kCashBookSpreadsheet = "Kasos knyga (Excel)";
+inline constexpr std::string_view kEnglishServiceInvoice2 = "Serviso PVM sąskaita faktūra anglų kalba (2)";
 
 }  // namespace upgrade::text

@@ -11,8 +11,8 @@ void versija_398(Step& s) {
     tk::prideti_sab(s, "op_pos2", "op_pos2", text::kCashRegisterPaymentsByDay);
     tk::prideti_sab(s, "prekes", "xls_pre2", text::kItemsWithPricesAndStock);
     s.run_script("sql\\f_invent_out_savik_396.sql");
-    tk::prideti_sab(s, "kasa", "xls_kasa_zurnalas", "Kasos knyga (Excel)");
-    tk::prideti_sab(s, "serv_dok", "serv_sf27", "Serviso PVM sąskaita faktūra anglų kalba (2)");
+    tk::prideti_sab(s, "kasa", "xls_kasa_zurnalas", text::kCashBookSpreadsheet);
+    tk::prideti_sab(s, "serv_dok", "serv_sf27", text::kEnglishServiceInvoice2);
 }
 
 }  // namespace upgrade
