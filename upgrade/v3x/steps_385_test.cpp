@@ -132,10 +132,6 @@ TEST(V3x385, Step385StopsBeforeAnyChangeWithoutALocalTable) {
 
 TEST(V3x385, Steps386And387SeedTheSupplementaryUnitsAndLinkTheCustomsCodes) {
     Bench b(Before{"3.86"});
-    // The customs codes, where the firm has not got them yet, as the catalogue they are.
-    if (!tk::lentele(b.s, "muitines"))
-        b.exec("CREATE TABLE muitines (muit_id char(10) COLLATE Lithuanian_CI_AS NOT NULL PRIMARY KEY, "
-               "muit_pav char(250) COLLATE Lithuanian_CI_AS NULL)");
     b.exec("INSERT INTO muitines (muit_id, muit_pav) VALUES ('U386', N'Kodas')");
     const Rows lines = b.run("3.86");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
