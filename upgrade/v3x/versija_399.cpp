@@ -2,11 +2,12 @@
 // their counters, posting template and rights, write-offs of assets with their template and journal
 // number, the asset, depreciation and cash accounts of the settings row, and the asset reports.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/connection.h"
 #include "toolkit/templates.h"
-#include "upgrade/step/texts.h"
+#include "upgrade/v3x/cash_reports.h"
 #include "upgrade/v3x/steps.h"
 
 namespace upgrade {
@@ -100,11 +101,7 @@ void seed_template(Step& s, const AssetTemplate& t) {
 void versija_399(Step& s) {
     s.begin("2015.06.12");
     // The registrations and the script of steps 3.97 and 3.98 once more.
-    tk::prideti_sab(s, "op_pos2", "op_pos2", text::kCashRegisterPaymentsByDay);
-    tk::prideti_sab(s, "prekes", "xls_pre2", text::kItemsWithPricesAndStock);
-    s.run_script("sql\\f_invent_out_savik_396.sql");
-    tk::prideti_sab(s, "kasa", "xls_kasa_zurnalas", text::kCashBookSpreadsheet);
-    tk::prideti_sab(s, "serv_dok", "serv_sf27", text::kEnglishServiceInvoice2);
+    cash_reports(s);
 
     // The index of the asset flag only in the run that adds it.
     if (s.add_column("prekes", "pre_ilgalaikis", "int", "(0)")) s.add_index("prekes", "pre_ilgalaikis");
