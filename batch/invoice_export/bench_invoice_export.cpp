@@ -15,6 +15,8 @@
 #include "platform/ui/ui.h"
 #include "toolkit/session.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int kOrders = 1000;
@@ -64,7 +66,11 @@ int main(int argc, char** argv) {
             long long t = invoice::testing::insert_template(*conn, "serv_sf1", "Užsakymas <*alltrim(m.serh_nr)*>",
                                                             "Ačiū, kad naudojatės paslaugomis");
             invoice::testing::Workdir wd(cs);
-            net::testing::TempDir ftp_root;
+            // The FTP server stands for another machine: its disk is not the one the invoices are
+            // written to, so its files go to a memory file system where there is one.
+            std::error_code ec;
+            net::testing::TempDir ftp_root(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                                                            : fs::temp_directory_path());
             net::testing::FtpTestServer ftp(ftp_root.path(), "vorp", "bench-ftp");
             wd.write_ini("serija=VORP\r\npdf_rep_nr1=" + std::to_string(t) +
                          "\r\nloginas=vorp\r\nftp_adresas=127.0.0.1\r\nftp_vartotojas=vorp\r\nftp_slaptazodis=bench-ftp\r\n");

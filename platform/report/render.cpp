@@ -206,18 +206,27 @@ struct RenderCache::Impl {
             for (;;) {
                 work.wait(l, [&] { return stop || !queue.empty(); });
                 if (stop) return;
-                auto [path, fd] = std::move(queue.front());
-                queue.pop_front();
+                // All files that came meanwhile at once: their writing is started together, so that
+                // the disk commits them together rather than one commit a file.
+                std::deque<std::pair<fs::path, int>> batch;
+                batch.swap(queue);
                 busy = true;
                 l.unlock();
-                int err = ::fsync(fd) != 0 ? errno : 0;
-                ::close(fd);
+                for (auto& [path, fd] : batch) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                std::vector<int> errors;
+                for (auto& [path, fd] : batch) {
+                    errors.push_back(::fsync(fd) != 0 ? errno : 0);
+                    ::close(fd);
+                }
                 l.lock();
                 busy = false;
-                if (err)  // the text of strerror, which is not for threads
-                    failed[path] = path.string() + ": cannot write the PDF file: " +
-                                   std::error_code(err, std::generic_category()).message();
-                synced.push_back(path);
+                for (size_t i = 0; i < batch.size(); ++i) {
+                    const fs::path& path = batch[i].first;
+                    if (errors[i])  // the text of strerror, which is not for threads
+                        failed[path] = path.string() + ": cannot write the PDF file: " +
+                                       std::error_code(errors[i], std::generic_category()).message();
+                    synced.push_back(path);
+                }
                 if (queue.empty()) idle.notify_all();
             }
         }

@@ -62,10 +62,12 @@ int loopback_socket(int& port) {
 
 }  // namespace
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(fs::temp_directory_path()) {}
+
+TempDir::TempDir(const fs::path& parent) {
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path p = fs::temp_directory_path() / ("net-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        fs::path p = parent / ("net-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
         if (fs::create_directory(p)) {
             path_ = p;
             return;
