@@ -42,7 +42,7 @@ const char* const kExtra[] = {
     "INSERT INTO kln_bankai (klnb_kln_id, klnb_saskaita, klnb_pagrindinis) VALUES ('T1', 'LT01', 0)",
     "INSERT INTO kln_bankai (klnb_kln_id, klnb_saskaita, klnb_pagrindinis) VALUES ('T1', 'LT02', 1)",
     "INSERT INTO prekes (pre_id, pre_code, pre_gamkodas, pre_pav) VALUES ('TP1', 'C-1', 'G-9', 'Sviestas')",
-    "INSERT INTO eka (eka_pav, eka_san_id) VALUES ('Bendra kasa', NULL)",
+    "INSERT INTO eka (eka_id, eka_pav, eka_san_id) VALUES ('EKA1', 'Bendra kasa', NULL)",
     "INSERT INTO pardavimai_h (parh_id, parh_nr) VALUES ('TS1', '1')",
     "INSERT INTO pardavimai_h (parh_id, parh_nr) VALUES ('TS2', '2')",
     "INSERT INTO uzsakymaip_h (uzsph_id, uzsph_web_nr) VALUES ('TU1', 'W-1')",
@@ -129,9 +129,9 @@ TEST_F(Pav, RepresentativeKinds) {
     EXPECT_EQ(rt(pav("rek_bankas", 2)), "AB SEB bankas");
     EXPECT_EQ(rt(pav("kln_saskaita", id_of("SELECT klnb_id FROM kln_bankai WHERE klnb_saskaita = 'LT01'"))), "LT01");
     EXPECT_EQ(rt(pav("kln_saskaita", "T1", "1")), "LT02");  // the given customer's main account, not another's
-    EXPECT_EQ(rt(pav("eka", 1)), "Kasos aparatas Nr. 1");
-    EXPECT_EQ(rt(pav("eka", 1, "C")), "Kasos aparatas Nr. 1");
-    EXPECT_EQ(rt(pav("eka", 1, "B")), "");  // a register of another warehouse
+    EXPECT_EQ(rt(pav("eka", "1")), "Kasos aparatas Nr. 1");
+    EXPECT_EQ(rt(pav("eka", "1", "C")), "Kasos aparatas Nr. 1");
+    EXPECT_EQ(rt(pav("eka", "1", "B")), "");  // a register of another warehouse
     EXPECT_EQ(rt(pav("eka", id_of("SELECT eka_id FROM eka WHERE eka_pav = 'Bendra kasa'"), "B")), "Bendra kasa");  // one of no warehouse serves any
 
     EXPECT_EQ(pav("rek_auto", 1), db::Value("Volvo V70"));

@@ -252,8 +252,8 @@ private:
         ban.row({lit("Swedbank, AB"), lit("73000")});
         named("filialai", "fil_pav", {"Vilniaus filialas", "Kauno filialas"});
         named("sgrupes", "sgr_pav", {"Didmeniniai sandėliai", "Parduotuvės"});
-        auto& eka = table("eka", {"eka_pav", "eka_san_id", "eka_spl_id"});
-        eka.row({lit("Kasos aparatas Nr. 1"), lit("C"), lit("271")});
+        auto& eka = table("eka", {"eka_id", "eka_pav", "eka_san_id", "eka_spl_id"});
+        eka.row({lit("1"), lit("Kasos aparatas Nr. 1"), lit("C"), lit("271")});
         auto& rekb = table("rek_bankai", {"rekb_ban_id", "rekb_saskaita", "rekb_spl_id", "rekb_pagrindinis"});
         rekb.row({lit(1), lit("LT717180000012345678"), lit("272"), lit(1)});
         rekb.row({lit(2), lit("LT127044000087654321"), lit("272"), lit(0)});
@@ -827,7 +827,7 @@ private:
                 posh.row({lit(id), lit(1), lit(counters_.next("pos_nr")), lit(s.id), lit(s.moketi), lit(given), lit(card),
                           lit(given.is_zero() ? Decimal() : given - cash), lit(Decimal()), lit(Decimal()), lit(1),
                           lit(started), lit(DateTime{s.date, started.hour, std::min(59, started.minute + 2), 0, 0}),
-                          lit(1), lit("271"), lit("Pard.POS"), lit(started), lit("ona")});
+                          lit("1"), lit("271"), lit("Pard.POS"), lit(started), lit("ona")});
                 for (const SaleLine& l : s.lines)
                     posd.row({lit(counters_.next("pos_d")), lit(id), lit(l.pre), lit(l.qty.round(2)), lit(l.gross),
                               lit(l.id), lit(started), lit("ona")});
@@ -856,7 +856,7 @@ private:
                 Decimal amount = s.moketi + Decimal::from_units(real ? 100 : 250, 2);
                 DateTime started = stamp(s.date);
                 posh.row({lit(id), lit(1), lit(counters_.next("pos_nr")), lit(s.id), lit(amount), lit(amount), lit(Decimal()),
-                          lit(Decimal()), lit(Decimal()), lit(Decimal()), lit(real), lit(started), lit(started), lit(1),
+                          lit(Decimal()), lit(Decimal()), lit(Decimal()), lit(real), lit(started), lit(started), lit("1"),
                           lit("271"), lit("Pard.POS"), lit(started), lit("ona")});
                 const SaleLine& l = s.lines.front();
                 posd.row({lit(counters_.next("pos_d")), lit(id), lit(l.pre), lit(l.qty.round(2)), lit(l.gross), lit(l.id),

@@ -42,7 +42,7 @@ INSERT INTO klientai (kln_id, kln_pav, kln_kln_id) VALUES ('K1', 'UAB Pirkėjas'
 GO
 INSERT INTO darbuotojai (dar_id, dar_pav, dar_spl_id) VALUES ('D1', 'Jonas', '276')
 GO
-INSERT INTO eka (eka_pav, eka_spl_id, eka_spl_id_kortele) VALUES ('Kasa 1', '272', '2721')
+INSERT INTO eka (eka_id, eka_pav, eka_spl_id, eka_spl_id_kortele) VALUES ('1', 'Kasa 1', '272', '2721')
 GO
 INSERT INTO objektai (obj_id, obj_pav) VALUES ('O1', 'Parduotuvė'), ('O2', 'Sandėlis')
 GO

@@ -91,7 +91,7 @@ TEST(V3x377, SettingsAreTakenAsOnePrefixEach) {
         journal(b, "T377202", "MOK", "272");
         journal(b, "T377203", "MOK", "611");
         // Registers without an account match no receipt row without one.
-        b.exec("INSERT INTO eka (eka_pav, eka_spl_id) VALUES ('Be sąskaitos', NULL), ('Tuščia', '')");
+        b.exec("INSERT INTO eka (eka_id, eka_pav, eka_spl_id) VALUES ('E1', 'Be sąskaitos', NULL), ('E2', 'Tuščia', '')");
         journal(b, "T377204", "POS", "");
         b.run("3.77");
         EXPECT_EQ(b.rows("SELECT STR(bz_kln_poz, 1) FROM bzurnalas WHERE bz_id LIKE 'T37720[123]' ORDER BY bz_id"), c.flags);

@@ -22,7 +22,7 @@ using upgrade::testing::dialogs_past_the_pool;
 TEST(V3x395, EveryRegisterStartsWithItsCashAccountForCardsAndTheKeyWaitsForAKnownAccount) {
     Bench b(Before{"3.96"});
     b.exec("INSERT INTO splanas (spl_id, spl_pav) VALUES ('2713', 'Kortelės')");
-    b.exec("INSERT INTO eka (eka_pav, eka_spl_id) VALUES ('K_KNOWN', '2713'), ('K_NONE', NULL), ('K_LOST', '9999')");
+    b.exec("INSERT INTO eka (eka_id, eka_pav, eka_spl_id) VALUES ('K1', 'K_KNOWN', '2713'), ('K2', 'K_NONE', NULL), ('K3', 'K_LOST', '9999')");
     b.run("3.96");
     EXPECT_EQ(b.rows("SELECT RTRIM(eka_pav), ISNULL(eka_spl_id_kortele, '-') FROM eka WHERE eka_pav LIKE 'K[_]%' "
                      "ORDER BY eka_pav"),
@@ -37,7 +37,7 @@ TEST(V3x395, EveryRegisterStartsWithItsCashAccountForCardsAndTheKeyWaitsForAKnow
     // Once the account is put right, the next run adds the key; a register made since keeps the
     // card account it was given.
     b.exec("UPDATE eka SET eka_spl_id_kortele = '2713' WHERE eka_pav = 'K_LOST'");
-    b.exec("INSERT INTO eka (eka_pav, eka_spl_id) VALUES ('K_LATER', '2713')");
+    b.exec("INSERT INTO eka (eka_id, eka_pav, eka_spl_id) VALUES ('K4', 'K_LATER', '2713')");
     std::vector<std::string> out = b.run("3.96");
     EXPECT_NE(std::find(out.begin(), out.end(), "Pridedamas FK_key FK_eka_splanas_eka_spl_id_kortele , lentelei:eka"),
               out.end());

@@ -146,7 +146,7 @@ CREATE TABLE sgrupes (
 GO
 
 CREATE TABLE eka (
-    eka_id int IDENTITY (1, 1) NOT NULL,
+    eka_id char(20) COLLATE Lithuanian_CI_AS NOT NULL,  -- the register's code, as the journal names it
     eka_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     eka_san_id char(10) COLLATE Lithuanian_CI_AS NULL,
     eka_spl_id char(15) COLLATE Lithuanian_CI_AS NULL,
