@@ -36,3 +36,12 @@ GO
 
 CREATE INDEX Bzurnalas_IDX11 ON bzurnalas (bz_dok_nr) ON [PRIMARY]
 GO
+
+-- The product columns of the FIFO layers and the purchase lines, under names of the older rule
+-- (the chain replaces the first by the clustered fif_pre_id): the FIFO recompute and the last
+-- purchase price look a product's rows up once per product of the firm.
+CREATE INDEX fifas_idx7 ON fifas (fif_pre_id) ON [PRIMARY]
+GO
+
+CREATE INDEX pirkimai_d_idx ON pirkimai_d (pird_pre_id) ON [PRIMARY]
+GO
