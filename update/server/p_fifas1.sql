@@ -9,28 +9,25 @@
 -- runs once for every product of a firm.
 -- A layer names the purchase line it came from in fif_pird_id until the origin columns take its
 -- place: then in fif_gime_iskur_id, where its kind fif_gime_iskur is 'TS' (received from a
--- supplier). The statement is made for the columns the table has when it runs.
+-- supplier). Each layout has its own statement, written out rather than built per call, so that
+-- a connection plans it once for all its calls; the one for the columns the table has runs.
 
 CREATE OR REPLACE PROCEDURE p_fifas1(p_pre_id text, p_nuo timestamp, p_iki timestamp DEFAULT NULL,
     p_mode integer DEFAULT 1)
 LANGUAGE plpgsql AS $body$
 DECLARE
     since timestamp := coalesce(p_nuo, timestamp '1900-01-01');
-    purchase_line text := 'f.fif_pird_id';
 BEGIN
     IF p_pre_id IS NULL THEN
         RETURN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_attribute
-                    WHERE attrelid = 'fifas'::regclass AND attname = 'fif_pird_id' AND NOT attisdropped) THEN
-        purchase_line := $$CASE WHEN f.fif_gime_iskur = 'TS' THEN f.fif_gime_iskur_id END$$;
-    END IF;
-    EXECUTE format($sql$
+    IF EXISTS (SELECT 1 FROM pg_attribute
+                WHERE attrelid = 'fifas'::regclass AND attname = 'fif_pird_id' AND NOT attisdropped) THEN
     WITH layers AS MATERIALIZED (
-        SELECT f.fif_id, f.fif_kur, f.fif_kur_id, %s AS pird_id, f.fif_pirk, f.fif_pirkp, f.fif_savik, f.fif_savikp
+        SELECT f.fif_id, f.fif_kur, f.fif_kur_id, f.fif_pird_id AS pird_id, f.fif_pirk, f.fif_pirkp, f.fif_savik, f.fif_savikp
           FROM fifas f
-         WHERE f.fif_pre_id = rtrim($1)::bpchar
-           AND (f.fif_data IS NULL OR f.fif_data >= $2)),
+         WHERE f.fif_pre_id = rtrim(p_pre_id)::bpchar
+           AND (f.fif_data IS NULL OR f.fif_data >= since)),
     gone AS (
         DELETE FROM fifas f USING layers l
          WHERE f.fif_id = l.fif_id
@@ -43,8 +40,27 @@ BEGIN
      WHERE f.fif_id = l.fif_id
        AND l.fif_id NOT IN (SELECT g.fif_id FROM gone g)
        AND (l.fif_pirk IS DISTINCT FROM d.pird_pirk OR l.fif_pirkp IS DISTINCT FROM d.pird_pirkp
-            OR l.fif_savik IS DISTINCT FROM d.pird_savik OR l.fif_savikp IS DISTINCT FROM d.pird_savikp)
-    $sql$, purchase_line) USING p_pre_id, since;
+            OR l.fif_savik IS DISTINCT FROM d.pird_savik OR l.fif_savikp IS DISTINCT FROM d.pird_savikp);
+    ELSE
+    WITH layers AS MATERIALIZED (
+        SELECT f.fif_id, f.fif_kur, f.fif_kur_id, CASE WHEN f.fif_gime_iskur = 'TS' THEN f.fif_gime_iskur_id END AS pird_id, f.fif_pirk, f.fif_pirkp, f.fif_savik, f.fif_savikp
+          FROM fifas f
+         WHERE f.fif_pre_id = rtrim(p_pre_id)::bpchar
+           AND (f.fif_data IS NULL OR f.fif_data >= since)),
+    gone AS (
+        DELETE FROM fifas f USING layers l
+         WHERE f.fif_id = l.fif_id
+           AND l.fif_kur = 'SP'
+           AND NOT EXISTS (SELECT 1 FROM pardavimai_d d WHERE d.pard_id = l.fif_kur_id)
+        RETURNING f.fif_id)
+    UPDATE fifas f
+       SET fif_pirk = d.pird_pirk, fif_pirkp = d.pird_pirkp, fif_savik = d.pird_savik, fif_savikp = d.pird_savikp
+      FROM layers l JOIN pirkimai_d d ON d.pird_id = l.pird_id
+     WHERE f.fif_id = l.fif_id
+       AND l.fif_id NOT IN (SELECT g.fif_id FROM gone g)
+       AND (l.fif_pirk IS DISTINCT FROM d.pird_pirk OR l.fif_pirkp IS DISTINCT FROM d.pird_pirkp
+            OR l.fif_savik IS DISTINCT FROM d.pird_savik OR l.fif_savikp IS DISTINCT FROM d.pird_savikp);
+    END IF;
 END
 $body$;
 GO

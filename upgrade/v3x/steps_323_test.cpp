@@ -191,6 +191,9 @@ Rows layer_origins(Bench& b) {
 
 TEST(V3x335, EveryLayerKeepsItsPurchaseLineAsItsOriginAndTheOldColumnGoes) {
     Bench b(Before{"3.35"});
+    // The connection recomputes once with the old column, so the recompute below runs where a
+    // statement for that column has been planned before it went.
+    b.exec("EXEC p_fifas1 '" + b.value("SELECT MIN(fif_pre_id) FROM fifas WHERE fif_pird_id IS NOT NULL") + "', '1900.01.01'");
     const Rows expected = b.rows("SELECT RTRIM(fif_id), ISNULL(RTRIM(fif_pird_id), '-'), "
                                  "CASE WHEN fif_pird_id IS NULL THEN '-' ELSE 'TS' END FROM fifas ORDER BY fif_id");
     ASSERT_GT(std::stoi(b.value("SELECT COUNT(*) FROM fifas WHERE fif_pird_id IS NULL")), 0);  // both kinds are seeded
