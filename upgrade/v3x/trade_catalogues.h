@@ -1,7 +1,7 @@
 #pragma once
-// The catalogues of the declaration of goods moved within the EU that steps 3.85 and 3.86 bring:
-// each a natural code with a name, linked from the five document headers and seeded from a local
-// table the update ships.
+// The catalogues of the declaration of goods moved within the EU that steps 3.81, 3.85 and 3.86
+// bring: each a natural code with a name, linked from the five document headers and seeded from a
+// local table the update ships.
 #include <string>
 #include <utility>
 

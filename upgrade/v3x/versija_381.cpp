@@ -5,32 +5,17 @@
 
 #include "toolkit/templates.h"
 #include "toolkit/text.h"
-#include "upgrade/v1x/shipped_tables.h"
 #include "upgrade/v3x/steps.h"
+#include "upgrade/v3x/trade_catalogues.h"
 
 namespace upgrade {
 
 namespace {
 
-constexpr const char* kCreateTerms =
-    "CREATE TABLE pristatymo ("
-    "prist_id char(10) COLLATE Lithuanian_CI_AS NOT NULL, "
-    "prist_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (''), "
-    "prist_idata datetime NULL, "
-    "prist_rdata datetime NULL, "
-    "prist_ivede char(10) NULL, "
-    "prist_koregavo char(10) NULL) ON [PRIMARY]";
-
-// The headers that name their delivery terms, in the order they get the link.
-struct Header {
-    const char *table, *column;
-};
-constexpr Header kHeaders[] = {
-    {"pirkimai_h", "pirh_prist_id"},   {"pirkimaig_h", "pirgh_prist_id"},   {"pardavimai_h", "parh_prist_id"},
-    {"servisas_h", "serh_prist_id"},   {"pardavimaig_h", "pargh_prist_id"},
-};
-
-const Shipped kTerms{"tmp\\prist", {"prist_id", "prist_pav"}};
+// The same shape as the trade catalogues of 3.85 and 3.86: a code of 10, a name of 50, linked from
+// the five document headers.
+const trade::Catalogue kTerms{"pristatymo", "prist", 50, {"tmp\\prist", {"prist_id", "prist_pav"}},
+                              "Ideda pristatymo tipus"};
 
 // (form id, report id, title) in the order they are registered.
 struct Template {
@@ -52,18 +37,14 @@ constexpr Template kTemplates[] = {
 void versija_381(Step& s) {
     s.begin("2014.12.30");
     // Opened before anything changes: without its codes the step is not begun.
-    dbf::Table& terms = open_shipped(s, kTerms, "fill the delivery terms");
+    dbf::Table& terms = trade::open_local(s, kTerms);
 
-    s.create_table("pristatymo", kCreateTerms);
-    s.add_primary_key("pristatymo", "prist_id");
-    for (const Header& h : kHeaders) {
-        s.add_column(h.table, h.column, "char(10)", "", {.fill_nulls = false});
-        s.add_index(h.table, h.column);
-        s.add_foreign_key(h.table, h.column, "pristatymo", "prist_id");
-    }
+    trade::create(s, kTerms);
+    trade::attach_to_headers(s, kTerms);
 
-    // Only missing codes are added: a stored code keeps its name.
-    s.say("Ideda pristatymo tipus");
+    // Only missing codes are added: a stored code keeps its name, and a name too long for the
+    // column fails on its own row.
+    s.say(kTerms.seeding_line);
     for (size_t r : terms.records()) {
         std::string code(tk::trim(terms.get(r, "prist_id").text()));
         if (s.count("SELECT COUNT(*) FROM pristatymo WHERE prist_id = ?id", {{"id", code}}) > 0) continue;
