@@ -2,10 +2,15 @@
 // demo invoice layout and uploaded to an FTP server on loopback), against the time the program
 // spends on its own database reads, with the round trips per invoice.
 //
-//   bench_invoice_export [CLUSTER_DIR]      (default: bench-invoice under the current folder)
+//   bench_invoice_export [--script-ftp] [CLUSTER_DIR]   (default: bench-invoice under the current folder)
+//
+// The FTP server is by default a small one of our own on threads of this process; --script-ftp
+// takes the tests' script server instead, whose interpreter answers each command several times
+// slower than a server on another machine would, and so adds its own time to the upload figure.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "batch/invoice_export/export.h"
@@ -51,7 +56,8 @@ void fill(db::Connection& c, const db::DateTime& day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : "bench-invoice";
+    bool script_ftp = argc > 1 && std::string(argv[1]) == "--script-ftp";
+    std::string dir = argc > 1 + script_ftp ? argv[1 + script_ftp] : "bench-invoice";
     const std::string dbname = "bench_invoice";
     int status = 0;
     standin::cluster::start(dir, true);
@@ -71,7 +77,12 @@ int main(int argc, char** argv) {
             std::error_code ec;
             net::testing::TempDir ftp_root(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
                                                                             : fs::temp_directory_path());
-            net::testing::FtpTestServer ftp(ftp_root.path(), "vorp", "bench-ftp");
+            std::unique_ptr<net::testing::FtpTestServer> script;
+            std::unique_ptr<net::testing::NativeFtpServer> native;
+            if (script_ftp)
+                script = std::make_unique<net::testing::FtpTestServer>(ftp_root.path(), "vorp", "bench-ftp");
+            else
+                native = std::make_unique<net::testing::NativeFtpServer>(ftp_root.path(), "vorp", "bench-ftp");
             wd.write_ini("serija=VORP\r\npdf_rep_nr1=" + std::to_string(t) +
                          "\r\nloginas=vorp\r\nftp_adresas=127.0.0.1\r\nftp_vartotojas=vorp\r\nftp_slaptazodis=bench-ftp\r\n");
 
@@ -79,7 +90,7 @@ int main(int argc, char** argv) {
             invoice::RunOptions o;
             o.workdir = wd.path();
             o.clock = [now] { return now; };
-            o.ftp_port = ftp.port();
+            o.ftp_port = script ? script->port() : native->port();
             invoice::RunStats st;
             int code = invoice::run(o, rec, rec, &st);
             if (code != invoice::kExitOk) {
@@ -87,8 +98,9 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("invoice_export ended with status " + std::to_string(code));
             }
             double total = secs(st.total), dbs = secs(st.db), render = secs(st.render), upload = secs(st.upload);
-            std::printf("invoice_export on %d finished orders of %d lines (render with serv_sf1, FTP upload on loopback)\n",
-                        st.selected, kLinesPerOrder);
+            std::printf("invoice_export on %d finished orders of %d lines (render with serv_sf1, FTP upload on loopback "
+                        "to the %s server)\n",
+                        st.selected, kLinesPerOrder, script ? "script" : "native");
             std::printf("  exported           %d\n", st.exported);
             std::printf("  total              %8.3f s   %8.1f invoices/s\n", total, st.exported / total);
             std::printf("  database reads     %8.3f s   %8.3f ms/invoice   %.1f round trips/invoice\n", dbs,

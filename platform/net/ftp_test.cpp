@@ -216,6 +216,33 @@ TEST(NetFtpFaults, ATimeOutCarriesNoEarlierReply) {
     EXPECT_EQ(st.error.find("server replied"), std::string::npos) << st.error;
 }
 
+// The benchmark's own server takes what the client sends for an invoice as the script's server
+// does: a wrong password is refused, a file goes up whole into the folder entered, replacing one of
+// that name.
+TEST(NetFtpNative, TheBenchmarkServerStoresRenamesAndDeletesInTheFolderEntered) {
+    TempDir dir;
+    fs::path root = made(dir.path() / "root");
+    made(root / "saskaitos");
+    net::testing::NativeFtpServer server(root, kUser, kPassword);
+    write(dir.path() / "a.pdf", "first");
+    write(root / "saskaitos" / "a.pdf", "old");
+    FtpSession s;
+    EXPECT_FALSE(s.connect(kUser, "neteisingas", "127.0.0.1", server.port()));
+    ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+    ASSERT_TRUE(s.change_folder("saskaitos"));
+    for (const char* name : {"a.pdf", "Sąskaita Nr 7.pdf"}) {
+        auto st = s.upload_whole(dir.path() / "a.pdf", name);
+        ASSERT_TRUE(st) << name << ": " << st.error;
+        EXPECT_EQ(read(root / "saskaitos" / name), "first") << name;
+    }
+    ASSERT_TRUE(s.remove("a.pdf"));
+    EXPECT_FALSE(s.remove("a.pdf"));
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) left.push_back(e.path().lexically_relative(dir.path()));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.pdf", "root", "root/saskaitos", "root/saskaitos/Sąskaita Nr 7.pdf"}));
+}
+
 TEST(NetFtpDead, ADeadOrSilentServerFailsInSeconds) {
     net::Timeouts quick;
     quick.response = std::chrono::seconds(1);

@@ -3,8 +3,11 @@
 // when its object goes. Also the failures a client must survive: a port nobody listens on and a
 // server that accepts connections but never answers.
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,6 +58,31 @@ public:
 private:
     std::filesystem::path root_;
     ServerProcess process_;
+};
+
+// A small FTP server of our own on threads of the calling process, for the benchmarks: what the
+// script's server costs is its interpreter's time, which a server on another machine does not add to
+// the client's. It knows the commands the client sends (USER PASS PWD CWD MKD TYPE EPSV PASV STOR
+// RNFR RNTO DELE NOOP QUIT) and no faults; tests of failures use FtpTestServer.
+class NativeFtpServer {
+public:
+    NativeFtpServer(std::filesystem::path root, std::string user, std::string password);
+    ~NativeFtpServer();
+    NativeFtpServer(const NativeFtpServer&) = delete;
+    NativeFtpServer& operator=(const NativeFtpServer&) = delete;
+    int port() const { return port_; }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    void accept_loop();
+    std::filesystem::path root_;
+    std::string user_, password_;
+    int listener_ = -1, port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::mutex m_;
+    std::set<int> open_;  // control connections being served
+    std::vector<std::thread> sessions_;
+    std::thread acceptor_;
 };
 
 struct SmtpSinkOptions {
