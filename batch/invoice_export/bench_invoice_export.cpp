@@ -16,6 +16,7 @@
 #include "batch/invoice_export/export.h"
 #include "batch/invoice_export/test_support.h"
 #include "platform/net/testing/test_servers.h"
+#include "platform/report/render.h"
 #include "platform/standin/tool/cluster.h"
 #include "platform/ui/ui.h"
 #include "toolkit/session.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
                         1000 * dbs / st.exported, double(st.round_trips) / st.exported);
             std::printf("  texts and PDF      %8.3f s   %8.3f ms/invoice\n", render, 1000 * render / st.exported);
             std::printf("  FTP upload         %8.3f s   %8.3f ms/invoice\n", upload, 1000 * upload / st.exported);
+            std::printf("  PDF streams that took an earlier stream's compressed bytes: %zu\n", report::reused_pdf_streams());
             std::printf("  ratio: render and upload take %.1f times the database reads (reads are %.0f%% of the run)\n",
                         (render + upload) / dbs, 100 * dbs / total);
         }

@@ -2,11 +2,13 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pango/pangocairo.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -21,7 +23,10 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -652,7 +657,219 @@ std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& p
 // larger in a fraction of the time. The library opens its compressor through deflateInit_, and the
 // dynamic linker binds it to this definition in the program before zlib's own. A caller that asks for
 // a level of its own keeps it; image decoding and the transfers use other entry points.
+//
+// Most of what remains is the same bytes compressed again for every document: the logo's pixels and
+// the font subsets of invoices that print the same letters. A stream opened here is gathered until
+// it is finished and then compressed at once; a stream whose bytes have been compressed before takes
+// the output kept from then, which is exactly what zlib gave for those bytes (its output does not
+// depend on how the input was cut into calls). Streams of the PDF library and of compress() use only
+// deflate, deflateReset and deflateEnd, which are taken over here as well; a flush other than at the
+// end makes the stream zlib's own again from there on.
+namespace {
+
+using DeflateFn = int (*)(z_streamp, int);
+using StreamFn = int (*)(z_streamp);
+
+template <typename Fn>
+Fn zlib_own(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+int zlib_deflate(z_streamp s, int flush) {
+    static const DeflateFn f = zlib_own<DeflateFn>("deflate");
+    return f(s, flush);
+}
+int zlib_deflate_end(z_streamp s) {
+    static const StreamFn f = zlib_own<StreamFn>("deflateEnd");
+    return f(s);
+}
+int zlib_deflate_reset(z_streamp s) {
+    static const StreamFn f = zlib_own<StreamFn>("deflateReset");
+    return f(s);
+}
+
+struct Output {
+    std::string bytes;
+    uLong adler = 0;
+};
+
+// A stream of ours: its input so far, then its output being handed out.
+struct Gathered {
+    void* state = nullptr;  // zlib's state when it began: another stream at that address is not this one
+    std::string in;
+    std::shared_ptr<const Output> out;
+    size_t sent = 0;
+    bool passthrough = false;  // zlib's own from here on, once `out` is handed out
+};
+
+class StreamCache {
+public:
+    static StreamCache& get() {
+        static StreamCache* c = new StreamCache;  // never destroyed: streams may end during exit
+        return *c;
+    }
+
+    void begin(z_streamp s) {
+        std::lock_guard<std::mutex> l(m_);
+        streams_[s] = Gathered{s->state, {}, nullptr, 0, false};
+    }
+
+    // The stream's record, or null when it is not one of ours.
+    Gathered* find(z_streamp s) {
+        auto it = streams_.find(s);
+        if (it == streams_.end()) return nullptr;
+        if (it->second.state != s->state) {
+            streams_.erase(it);
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+    int deflate(z_streamp s, int flush) {
+        std::unique_lock<std::mutex> l(m_);
+        Gathered* g = find(s);
+        if (!g) {
+            l.unlock();
+            return zlib_deflate(s, flush);
+        }
+        if (!g->out) {
+            if (s->avail_in == 0 && flush == Z_NO_FLUSH) return Z_BUF_ERROR;
+            take_input(s, *g);
+            if (flush == Z_NO_FLUSH) return Z_OK;
+            if (flush == Z_FINISH) {
+                g->out = finished(s, g->in);
+            } else {
+                // A flush midway asks for the output so far: zlib takes the stream over from here.
+                g->out = compressed(s, g->in, flush);
+                g->passthrough = true;
+            }
+            g->in = std::string();
+        }
+        size_t n = std::min<size_t>(s->avail_out, g->out->bytes.size() - g->sent);
+        std::memcpy(s->next_out, g->out->bytes.data() + g->sent, n);
+        g->sent += n;
+        s->next_out += n;
+        s->avail_out -= uInt(n);
+        s->total_out += n;
+        bool all_out = g->sent == g->out->bytes.size();
+        if (!g->passthrough) {
+            s->adler = g->out->adler;
+            return all_out ? Z_STREAM_END : Z_OK;
+        }
+        if (all_out) streams_.erase(s);
+        return Z_OK;
+    }
+
+    void forget(z_streamp s) {
+        std::lock_guard<std::mutex> l(m_);
+        streams_.erase(s);
+    }
+
+    void reset(z_streamp s) {
+        std::lock_guard<std::mutex> l(m_);
+        if (Gathered* g = find(s)) *g = Gathered{s->state, {}, nullptr, 0, false};
+    }
+
+    size_t reused() {
+        std::lock_guard<std::mutex> l(m_);
+        return reused_;
+    }
+
+private:
+    static void take_input(z_streamp s, Gathered& g) {
+        g.in.append(reinterpret_cast<const char*>(s->next_in), s->avail_in);
+        s->next_in += s->avail_in;
+        s->total_in += s->avail_in;
+        s->avail_in = 0;
+    }
+
+    // zlib's output for all of `in` with the flush given, from the stream's own state.
+    static std::shared_ptr<Output> compressed(z_streamp s, const std::string& in, int flush) {
+        auto out = std::make_shared<Output>();
+        Bytef* next_in = s->next_in;
+        Bytef* next_out = s->next_out;
+        uInt avail_out = s->avail_out;
+        uLong total_in = s->total_in, total_out = s->total_out;
+        s->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        s->avail_in = uInt(in.size());
+        unsigned char buf[16384];
+        for (int rc = Z_OK;;) {
+            s->next_out = buf;
+            s->avail_out = sizeof buf;
+            rc = zlib_deflate(s, flush);
+            out->bytes.append(reinterpret_cast<char*>(buf), sizeof buf - s->avail_out);
+            if (rc == Z_STREAM_END || (flush != Z_FINISH && s->avail_in == 0 && s->avail_out != 0)) break;
+            if (rc != Z_OK && rc != Z_BUF_ERROR) break;
+        }
+        out->adler = s->adler;
+        s->next_in = next_in;
+        s->avail_in = 0;
+        s->next_out = next_out;
+        s->avail_out = avail_out;
+        s->total_in = total_in;
+        s->total_out = total_out;
+        return out;
+    }
+
+    // The output of a whole stream: kept from an earlier stream of the same bytes, or made now and
+    // kept when these bytes have come before.
+    std::shared_ptr<const Output> finished(z_streamp s, const std::string& in) {
+        size_t h = std::hash<std::string_view>{}(in);
+        if (in.size() >= kMinKept) {
+            auto range = kept_.equal_range(h);
+            for (auto it = range.first; it != range.second; ++it)
+                if (it->second.first == in) {
+                    ++reused_;
+                    return it->second.second;
+                }
+        }
+        std::shared_ptr<const Output> out = compressed(s, in, Z_FINISH);
+        if (in.size() >= kMinKept && !seen_.insert(h).second) {
+            if (kept_bytes_ + in.size() + out->bytes.size() > kKeptBudget) {
+                kept_.clear();
+                kept_bytes_ = 0;
+            }
+            kept_.emplace(h, std::make_pair(in, out));
+            kept_bytes_ += in.size() + out->bytes.size();
+        }
+        if (seen_.size() > kSeenCap) seen_.clear();
+        return out;
+    }
+
+    // Only streams worth the look-up are kept, and only those seen twice: the page contents differ
+    // for every document.
+    static constexpr size_t kMinKept = 1024;
+    static constexpr size_t kKeptBudget = size_t(64) << 20;
+    static constexpr size_t kSeenCap = 100000;
+
+    std::mutex m_;
+    std::unordered_map<z_streamp, Gathered> streams_;
+    std::unordered_set<size_t> seen_;
+    std::unordered_multimap<size_t, std::pair<std::string, std::shared_ptr<const Output>>> kept_;
+    size_t kept_bytes_ = 0;
+    size_t reused_ = 0;
+};
+
+}  // namespace
+
+size_t report::reused_pdf_streams() { return StreamCache::get().reused(); }
+
 extern "C" int deflateInit_(z_streamp strm, int level, const char* version, int stream_size) {
-    if (level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
-    return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+    bool ours = level == Z_DEFAULT_COMPRESSION;
+    if (ours) level = Z_BEST_SPEED;
+    int rc = deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+    if (rc == Z_OK && ours) StreamCache::get().begin(strm);
+    return rc;
+}
+
+extern "C" int deflate(z_streamp strm, int flush) { return StreamCache::get().deflate(strm, flush); }
+
+extern "C" int deflateReset(z_streamp strm) {
+    int rc = zlib_deflate_reset(strm);
+    StreamCache::get().reset(strm);
+    return rc;
+}
+
+extern "C" int deflateEnd(z_streamp strm) {
+    StreamCache::get().forget(strm);
+    return zlib_deflate_end(strm);
 }

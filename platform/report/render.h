@@ -68,4 +68,8 @@ std::string render(const std::filesystem::path& layout_file, Evaluator& ev, cons
 std::string render(const std::filesystem::path& layout_file, Evaluator& ev, const std::filesystem::path& pdf,
                    RenderCache& cache);
 
+// How many compressed streams of PDFs so far were the bytes of an earlier stream, whose compressed
+// output they took instead of compressing them again.
+size_t reused_pdf_streams();
+
 }  // namespace report

@@ -377,6 +377,110 @@ TEST(ReportRender, PdfStreamsAreCompressedAtTheFastestLevel) {
     EXPECT_THAT(pdf_pages(dir.path() / "a.pdf").at(0), HasSubstr("Ačiū už užsakymą"));
 }
 
+// Streams of the PDF library's kind (opened at the default level) whose bytes came before take the
+// output kept from then. Whatever the caller's cutting of input and output, every stream gives
+// exactly zlib's own output at the fastest level, the first time, the second and from the cache.
+TEST(ReportRender, ARepeatedStreamGivesExactlyZlibsOutput) {
+    // Bytes no other test (or earlier repeat) compressed: the counts below are of this test's streams.
+    static int repeat = 0;
+    std::string numbers = std::to_string(++repeat) + ":", pixels(70000, char(repeat));
+    for (int i = 0; i < 6000; ++i) numbers += std::to_string(i * i % 983) + ";";
+    for (size_t i = 1; i < pixels.size(); ++i) pixels[i] = char((i * 7) % 251 < 40 ? i % 13 : 200);
+    // Compresses `in` given `chunk` bytes a call, taking `room` bytes of output a call; a flush
+    // other than the end is made after the first chunk.
+    auto deflated = [](bool ours, const std::string& in, size_t chunk, size_t room, int midway) {
+        z_stream z{};
+        EXPECT_EQ(ours ? deflateInit(&z, Z_DEFAULT_COMPRESSION)
+                       : deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
+                  Z_OK);
+        std::string out;
+        std::vector<Bytef> buf(room);
+        size_t at = 0;
+        for (int rc = Z_OK, calls = 0; rc != Z_STREAM_END && calls < 1000000; ++calls) {
+            size_t n = std::min(chunk, in.size() - at);
+            bool last = at + n == in.size();
+            int flush = last ? Z_FINISH : at == 0 && midway != Z_NO_FLUSH ? midway : Z_NO_FLUSH;
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data() + at));
+            z.avail_in = uInt(n);
+            do {
+                z.next_out = buf.data();
+                z.avail_out = uInt(room);
+                rc = deflate(&z, flush);
+                EXPECT_TRUE(rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR) << rc;
+                out.append(reinterpret_cast<char*>(buf.data()), room - z.avail_out);
+            } while (z.avail_out == 0 || (last && rc != Z_STREAM_END) || (flush != Z_NO_FLUSH && z.avail_in != 0));
+            at += n - z.avail_in;
+        }
+        EXPECT_EQ(z.total_in, in.size());
+        EXPECT_EQ(z.total_out, out.size());
+        EXPECT_EQ(deflateEnd(&z), Z_OK);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        const std::string& in;
+        size_t chunk, room;
+        int midway;
+        size_t reused;  // of the three times, those that take the kept output
+    } cases[] = {
+        {"pixels as the PDF library sends them", pixels, 16384, 16384, Z_NO_FLUSH, 1},
+        {"one byte in, seven out a call", numbers, 1, 7, Z_NO_FLUSH, 1},
+        {"the same bytes all at once", numbers, 1 << 20, 1 << 20, Z_NO_FLUSH, 3},
+        {"a stream too short to keep", numbers.substr(0, 300), 64, 64, Z_NO_FLUSH, 0},
+        {"a flush midway", pixels, 16384, 1000, Z_SYNC_FLUSH, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string zlib = deflated(false, c.in, c.chunk, c.room, c.midway);
+        size_t before = reused_pdf_streams();
+        for (int time = 1; time <= 3; ++time) EXPECT_EQ(deflated(true, c.in, c.chunk, c.room, c.midway), zlib) << time;
+        EXPECT_EQ(reused_pdf_streams() - before, c.reused);
+        std::string back(c.in.size(), '\0');
+        uLongf size = uLongf(back.size());
+        EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(back.data()), &size,
+                             reinterpret_cast<const Bytef*>(zlib.data()), uLong(zlib.size())),
+                  Z_OK);
+        EXPECT_TRUE(back == c.in);
+    }
+}
+
+// A document made again, its logo and font subsets now from the kept streams, is the same file
+// apart from the time it was made.
+TEST(ReportRender, ADocumentMadeFromKeptStreamsIsTheSameFile) {
+    ScratchDir dir;
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 60);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgba(cr, 0, 0.2, 0.5, 0.8);
+    cairo_arc(cr, 60, 30, 25, 0, 6.3);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(png, (dir.path() / "logo.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(png);
+    auto layout = dir.write("sf", "[page_header]\nheight = 30\nimage 0 0 60 30 \"logo.png\"\n"
+                                  "text 70 0 100 8 bold size=14 \"PVM SĄSKAITA FAKTŪRA\"\n"
+                                  "[summary]\nheight = 10\nfield 0 0 100 5 = m.kln_pav\n");
+    MapEvaluator ev;
+    ev.vars["kln_pav"] = db::Value("UAB „Ąžuolynė“");
+    RenderCache cache;
+    size_t before = reused_pdf_streams();
+    auto undated = [](std::string pdf) {
+        size_t at = pdf.find("/CreationDate");
+        EXPECT_NE(at, std::string::npos);
+        return pdf.erase(at, pdf.find(')', at) - at);
+    };
+    std::string first;
+    for (int time = 1; time <= 3; ++time) {
+        auto pdf = dir.path() / ("sf" + std::to_string(time) + ".pdf");
+        ASSERT_EQ(render(layout, ev, pdf, cache), "");
+        std::ifstream in(pdf, std::ios::binary);
+        std::string bytes = undated(std::string((std::istreambuf_iterator<char>(in)), {}));
+        if (time == 1) first = bytes;
+        EXPECT_TRUE(bytes == first) << time;
+    }
+    EXPECT_GE(reused_pdf_streams() - before, 2u);  // at least the image and its transparency
+    EXPECT_THAT(pdf_pages(dir.path() / "sf3.pdf").at(0), HasSubstr("UAB „Ąžuolynė“"));
+}
+
 TEST(ReportFormat, ValuesPrintAsTheyAre) {
     Picture none, cents{Picture::Kind::decimals, 2}, whole{Picture::Kind::decimals, 0}, date{Picture::Kind::date, 0};
     db::DateTime dt{{2011, 9, 5}, 14, 3, 7, 0};
