@@ -2,7 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <system_error>
+#include <tuple>
 
 #include "platform/dbf/dbf.h"
 #include "toolkit/check.h"
@@ -12,6 +15,9 @@
 namespace invoice {
 
 namespace {
+
+// Lookups a run keeps; a run over more different customers than this starts keeping anew.
+constexpr size_t kLookupsKept = 10000;
 
 using tk::Args;
 using tk::EvalError;
@@ -295,7 +301,25 @@ void add_template_functions(tk::Functions& table, tk::Session& s, const Template
     table.add("l_tek", 1, 1, [sp, options](const Args& a, Scope& scope) -> db::Value {
         return kita_kl(*sp, options, scope, a[0]);
     });
-    tk::add_pav(table, s, tk::PavVariant::invoice_export);
+    // The invoices of a run name the same issuer and mostly the same customers and cars, so each
+    // lookup is read once a run, as the firm and the issuer are. A lookup whose read failed is not
+    // kept: it is read again, with its dialog, the next time.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    auto looked_up = std::make_shared<std::map<Key, db::Value>>();
+    table.add("pav", 2, 3, [sp, looked_up](const Args& a, Scope&) -> db::Value {
+        if (!a[0].is<std::string>()) return std::string(tk::kPavUnknown);
+        db::Value extra = a.size() > 2 ? a[2] : db::Value();
+        auto key_of = [](const db::Value& v) { return std::to_string(v.storage().index()) + ":" + v.text(); };
+        Key key{a[0].as<std::string>(), key_of(a[1]), key_of(extra)};
+        if (auto it = looked_up->find(key); it != looked_up->end()) return it->second;
+        int errors = sp->dialogs.sql_errors();
+        db::Value v = tk::pav(*sp, a[0].as<std::string>(), a[1], extra, tk::PavVariant::invoice_export);
+        if (sp->dialogs.sql_errors() == errors) {
+            if (looked_up->size() >= kLookupsKept) looked_up->clear();
+            looked_up->emplace(std::move(key), v);
+        }
+        return v;
+    });
 }
 
 }  // namespace invoice

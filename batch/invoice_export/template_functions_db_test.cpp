@@ -4,6 +4,7 @@
 #include "batch/invoice_export/template_functions.h"
 #include "batch/invoice_export/test_support.h"
 #include "platform/ui/ui.h"
+#include "toolkit/expr/pav.h"
 #include "testing/standin_fixture.h"
 #include "toolkit/text.h"
 
@@ -72,6 +73,27 @@ TEST_F(InvoiceTemplateDb, RepKlnKodaiLoadsTheCustomer) {
     EXPECT_EQ(eval("rep_kln_kodai([NERA], [H])"), "");
     EXPECT_EQ(tk::trim(v.variable("kln_pav")->text()), "");
     EXPECT_TRUE(rec.dialogs().empty());
+}
+
+// A run reads each lookup once: the issuer's and a customer's address come again on every invoice.
+// A failed read is not kept, so it is tried (and its dialog shown) again.
+TEST_F(InvoiceTemplateDb, PavReadsEachLookupOnceARunButNotAFailedOne) {
+    const std::string address = "pav([klientai_adresas], [K-INV1])";
+    std::string first = eval(address);
+    EXPECT_NE(first.find("Laisvės al. 1"), std::string::npos) << first;
+    must(db.conn(), "UPDATE klientai SET kln_adresas = N'Kita g. 2' WHERE kln_id = 'K-INV1'");
+    long long trips = db.conn().round_trips();
+    EXPECT_EQ(eval(address), first);
+    EXPECT_EQ(eval("pav([klientai_adresas], [K-INV1] + [])"), first);
+    EXPECT_EQ(db.conn().round_trips(), trips);
+    EXPECT_NE(eval("pav([klientai_adresas], [K-INV2])"), first);  // another customer is read
+
+    must(db.conn(), "EXEC sp_rename 'rekvizitai', 'rekvizitai_x'");
+    for (int time = 1; time <= 2; ++time) {
+        EXPECT_EQ(eval("pav([rekvizitai_adresas], 1)"), std::string(tk::kPavUnknown)) << time;
+        EXPECT_EQ(rec.sql_errors(), time);
+    }
+    must(db.conn(), "EXEC sp_rename 'rekvizitai_x', 'rekvizitai'");
 }
 
 TEST_F(InvoiceTemplateDb, GatherVariablesAndCursors) {
