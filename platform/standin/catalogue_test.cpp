@@ -37,6 +37,12 @@ std::string rows_text(const std::vector<db::ResultSet>& results) {
 }
 
 const char* const kError = "error: ";
+// The table and column that a table's column refers to, as the toolkit asks it.
+const char* const kReferredColumn =
+    "SELECT r.TABLE_NAME, r.COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
+    "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
+    "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
+    "WHERE u.TABLE_NAME = ?t AND u.COLUMN_NAME = ?c";
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> list = {
@@ -90,12 +96,35 @@ const std::vector<Row>& rows() {
            {{"t", "prekes  "}, {"c", "pre_id "}}},
           {"SELECT name FROM sysobjects WHERE xtype = 'PK' AND name = ?k", "pre_id", {{"k", "pre_id "}}},
           {"SELECT name FROM sysobjects WHERE name = ?n", "fk_prekes_pgrupes", {{"n", "FK_prekes_pgrupes "}}},
-          {"SELECT r.TABLE_NAME, r.COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
-           "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
-           "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
-           "WHERE u.TABLE_NAME = ?t AND u.COLUMN_NAME = ?c",
-           "pgrupes|pgr_id", {{"t", "prekes "}, {"c", "pre_pgr_id "}}},
+          {kReferredColumn, "pgrupes|pgr_id", {{"t", "prekes "}, {"c", "pre_pgr_id "}}},
           {"SELECT name FROM sysobjects WHERE name = ?n", "", {{"n", " prekes"}}}}},  // leading blanks count
+
+        // Probes by name find objects by an index of the names kept at the end of each statement:
+        // what a statement renames, makes anew or drops answers under its new name only.
+        {"NamesFollowRenamesRebuildsAndDrops",
+         {"CREATE TABLE pgrupes (pgr_id char(15) NOT NULL, CONSTRAINT pgr_id PRIMARY KEY (pgr_id))",
+          "CREATE TABLE prekes (pre_id char(10) NOT NULL, pre_pgr_id char(15) NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))",
+          "ALTER TABLE prekes ADD CONSTRAINT FK_prekes_pgrupes FOREIGN KEY (pre_pgr_id) REFERENCES pgrupes (pgr_id)",
+          "CREATE PROCEDURE p_x() LANGUAGE sql AS $$ SELECT 1 $$"},
+         {// Altering the referred key's column makes the key and the foreign key anew.
+          {"ALTER TABLE pgrupes ALTER COLUMN pgr_id char(15) NOT NULL", ""},
+          {"SELECT name, xtype FROM sysobjects WHERE name = ?n", "fk_prekes_pgrupes|F ", {{"n", "FK_PREKES_PGRUPES"}}},
+          {kReferredColumn, "pgrupes|pgr_id", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
+          {"EXEC sp_rename 'pgrupes', 'grupes'", ""},
+          {"EXEC sp_rename 'FK_prekes_pgrupes', 'FK_prekes_grupes'", ""},
+          {"EXEC sp_rename 'p_x', 'p_y'", ""},
+          {"SELECT name FROM sysobjects WHERE name IN ('pgrupes', 'fk_prekes_pgrupes', 'p_x') OR name = ?n "
+           "OR name = ?k OR name = ?p ORDER BY name",
+           "fk_prekes_grupes; grupes; p_y", {{"n", "GRUPES"}, {"k", "fk_prekes_grupes"}, {"p", "P_Y"}}},
+          {"SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?t", "", {{"t", "pgrupes"}}},
+          {"SELECT TABLE_NAME, CONSTRAINT_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS WHERE TABLE_NAME = ?t",
+           "grupes|pgr_id", {{"t", "Grupes"}}},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c", "pgr_id",
+           {{"t", "grupes"}, {"c", "PGR_ID"}}},
+          {"DROP TABLE prekes", ""},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('prekes', 'pre_id', 'fk_prekes_grupes')", "0"},
+          {"CREATE TABLE prekes (pre_id char(10) NOT NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))", ""},
+          {"SELECT name, xtype FROM sysobjects WHERE name = ?n AND xtype = 'PK'", "pre_id|PK", {{"n", "PRE_ID"}}}}},
 
         {"SystemMadeDefaultNamesTakeSqlServersCuts",
          {"CREATE TABLE darbuotojai (dar_id char(10) NOT NULL, dar_kln_id_serv char(10) NULL DEFAULT (''))",

@@ -147,6 +147,26 @@ CREATE TABLE compat.long_names (
     full_name text NOT NULL
 );
 
+-- The names of the objects that sysobjects and INFORMATION_SCHEMA show, as they show them, so that a
+-- probe by name finds its object by an index instead of comparing the name of every object of the
+-- database (the catalogue's own indexes know only PostgreSQL's names). Kept by the end of each DDL
+-- statement (compat.on_ddl) for the objects it touched. The views take a row only while the
+-- catalogue row of its id still has the name the row was made from, so a row that outlived a
+-- rename or a drop answers nothing.
+CREATE TABLE compat.names (
+    cls "char" NOT NULL,     -- r relation, k constraint, p routine, t trigger
+    oid oid NOT NULL,
+    raw name NOT NULL,       -- the catalogue's name of the object
+    name bpchar COLLATE compat."Lithuanian_CI_AS" NOT NULL,
+    parent oid NOT NULL,     -- the table of a constraint or trigger, and its two names
+    parent_raw name,
+    parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
+    PRIMARY KEY (cls, oid)
+) WITH (fillfactor = 10);  -- spread over enough pages that the planner reads it by its indexes
+CREATE INDEX names_name ON compat.names (cls, name);
+CREATE INDEX names_parent_name ON compat.names (cls, parent_name);
+CREATE INDEX names_parent ON compat.names (parent);
+
 -- PL/pgSQL: the planner never tries to inline it, which would cost a parse of its body in every
 -- catalogue query that names it.
 CREATE FUNCTION compat.long_name(n name) RETURNS text LANGUAGE plpgsql STABLE AS $$
@@ -159,12 +179,69 @@ CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE AS 
     SELECT CASE WHEN octet_length(n) < 55 THEN n::text ELSE compat.long_name(n) END
 $$;
 
+-- The class of compat.names of a catalogue; null for the others.
+CREATE FUNCTION compat.name_class(classid oid) RETURNS "char" LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE classid WHEN 'pg_class'::regclass THEN 'r' WHEN 'pg_constraint'::regclass THEN 'k'
+                        WHEN 'pg_proc'::regclass THEN 'p' WHEN 'pg_trigger'::regclass THEN 't' END::"char"
+$$;
+-- Brings the rows of compat.names of the tables `tabs` (with their constraints and triggers, and the
+-- foreign keys of other tables that refer to them, which PostgreSQL makes anew when it rebuilds a
+-- key they refer to) and of the routines `procs` to what the catalogue holds now. It runs at the
+-- end of every DDL statement, most of which change no name (a column added): the catalogue rows
+-- are found by their keys and only rows that differ are written.
+CREATE FUNCTION compat.refresh_names(tabs oid[], procs oid[]) RETURNS void LANGUAGE plpgsql
+SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+BEGIN
+    IF cardinality(tabs) > 0 THEN
+        DELETE FROM compat.names m
+        WHERE m.parent = ANY (tabs) AND m.cls IN ('k', 't')
+          AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND m.cls = 'k')
+          AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid AND m.cls = 't');
+        INSERT INTO compat.names AS m
+        SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.parent, w.parent_raw,
+               compat.display_name(w.parent_raw)::bpchar
+        FROM (
+            SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw, 0::oid AS parent, NULL::name AS parent_raw
+            FROM pg_class c
+            WHERE c.oid = ANY (tabs) AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
+            UNION ALL
+            SELECT 'k', k.oid, k.conname, k.conrelid, (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+            FROM pg_constraint k
+            WHERE k.conrelid = ANY (tabs) AND k.connamespace = 'public'::regnamespace
+            UNION ALL
+            SELECT 'k', k.oid, k.conname, k.conrelid, (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+            FROM pg_constraint k
+            WHERE k.confrelid = ANY (tabs) AND k.contype = 'f' AND k.conrelid <> ALL (tabs)
+              AND k.connamespace = 'public'::regnamespace
+            UNION ALL
+            SELECT 't', t.oid, t.tgname, t.tgrelid, c.relname
+            FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+            WHERE t.tgrelid = ANY (tabs) AND NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace) w
+        WHERE NOT EXISTS (SELECT 1 FROM compat.names o
+                          WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
+                            AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw)
+        ON CONFLICT (cls, oid) DO UPDATE
+            SET raw = excluded.raw, name = excluded.name, parent = excluded.parent,
+                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name;
+    END IF;
+    IF cardinality(procs) > 0 THEN
+        INSERT INTO compat.names AS m
+        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, 0 FROM pg_proc p
+        WHERE p.oid = ANY (procs) AND p.pronamespace = 'public'::regnamespace
+          AND NOT EXISTS (SELECT 1 FROM compat.names o WHERE o.cls = 'p' AND o.oid = p.oid AND o.raw = p.proname)
+        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name;
+    END IF;
+END
+$$;
+
 -- Metadata follows the objects it describes when they are dropped.
 CREATE FUNCTION compat.on_drop() RETURNS event_trigger LANGUAGE plpgsql AS $$
 DECLARE
     r record;
 BEGIN
     DELETE FROM compat.created WHERE id IN (SELECT d.objid FROM pg_event_trigger_dropped_objects() d);
+    DELETE FROM compat.names m USING pg_event_trigger_dropped_objects() d
+    WHERE m.oid = d.objid AND m.cls = compat.name_class(d.classid) AND d.objsubid = 0;
     FOR r IN SELECT * FROM pg_event_trigger_dropped_objects() WHERE classid = 'pg_class'::regclass LOOP
         DELETE FROM compat.index_meta WHERE (relid = r.objid AND r.objsubid = 0)
                                          OR (r.object_type = 'index' AND internal = r.object_name);
@@ -178,4 +255,6 @@ CREATE EVENT TRIGGER compat_on_drop ON sql_drop EXECUTE FUNCTION compat.on_drop(
 CREATE PROCEDURE compat.note_long_name(internal text, full_name text) LANGUAGE sql AS $$
     INSERT INTO compat.long_names VALUES (internal, full_name)
         ON CONFLICT (internal) DO UPDATE SET full_name = excluded.full_name;
+    UPDATE compat.names SET name = full_name WHERE raw = internal::name AND cls IN ('r', 'k');
+    UPDATE compat.names SET parent_name = full_name WHERE parent_raw = internal::name;
 $$;

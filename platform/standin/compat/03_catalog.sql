@@ -12,9 +12,10 @@ SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum, n.name
 FROM compat.default_names n
 JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 
+-- Names come from compat.names: a probe by name reaches its index, one by id its key, and each
+-- row is checked against the catalogue row of its id.
 CREATE VIEW compat.sysobjects AS
-SELECT o.id,
-       CAST(o.name AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
+SELECT o.id, o.name,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS xtype,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS type,
        o.parent AS parent_obj,
@@ -22,27 +23,31 @@ SELECT o.id,
        CAST(coalesce((SELECT m.crdate FROM compat.created m WHERE m.id = o.id), timestamp '2000-01-01') AS compat.datetime)
            AS crdate
 FROM (
-    SELECT c.oid AS id, compat.display_name(c.relname) AS name,
+    SELECT c.oid AS id, m.name,
            CASE WHEN c.relkind IN ('v', 'm') THEN 'V' ELSE 'U' END AS xtype, 0::oid AS parent
-    FROM pg_class c
-    WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
+    FROM compat.names m
+    JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
+    WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
     UNION ALL
-    SELECT k.oid, compat.display_name(k.conname),
+    SELECT k.oid, m.name,
            CASE k.contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' ELSE 'C' END, k.conrelid
-    FROM pg_constraint k
-    WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+    FROM compat.names m
+    JOIN pg_constraint k ON k.oid = m.oid AND k.conname = m.raw
+    WHERE m.cls = 'k' AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
     UNION ALL
-    SELECT d.id, d.name, 'D', d.relid FROM compat.default_constraints d
+    SELECT d.id, CAST(d.name AS bpchar) COLLATE compat."Lithuanian_CI_AS", 'D', d.relid FROM compat.default_constraints d
     UNION ALL
-    SELECT p.oid, p.proname::text,
+    SELECT p.oid, m.name,
            CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
-    FROM pg_proc p
-    WHERE p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
+    FROM compat.names m
+    JOIN pg_proc p ON p.oid = m.oid AND p.proname = m.raw
+    WHERE m.cls = 'p' AND p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
       AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
     UNION ALL
-    SELECT t.oid, t.tgname::text, 'TR', t.tgrelid
-    FROM pg_trigger t
-    WHERE NOT t.tgisinternal AND (SELECT c.relnamespace FROM pg_class c WHERE c.oid = t.tgrelid) = 'public'::regnamespace
+    SELECT t.oid, m.name, 'TR', t.tgrelid
+    FROM compat.names m
+    JOIN pg_trigger t ON t.oid = m.oid AND t.tgname = m.raw
+    WHERE m.cls = 't' AND NOT t.tgisinternal
 ) o;
 
 -- Column facets in SQL Server's terms. The declared type (decimal, nchar, nvarchar) is joined by its
@@ -124,15 +129,16 @@ WHERE k.contype = 'f' AND k.connamespace = 'public'::regnamespace;
 CREATE VIEW compat.is_tables AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       m.name AS table_name,
        CAST(CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
-FROM pg_class c
-WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+FROM compat.names m
+JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
+WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
 CREATE VIEW compat.is_columns AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
+       m.name AS table_name,
        CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        f.attnum::integer AS ordinal_position,
        CAST(CASE WHEN f.atthasdef THEN '(' || (SELECT pg_get_expr(d.adbin, d.adrelid) FROM pg_attrdef d
@@ -148,9 +154,10 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        f.num_scale::integer AS numeric_scale,
        f.dt_prec::smallint AS datetime_precision,
        f.collation_name
-FROM pg_class c
+FROM compat.names m
+JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
 JOIN compat.column_facets f ON f.relid = c.oid
-WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
 -- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. Names of
 -- other objects are looked up by key rather than joined, so that the probes that join these views
@@ -159,11 +166,11 @@ CREATE VIEW compat.constraints AS
 SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype,
        CAST(current_database() AS varchar(128)) AS catalog,
        CAST('dbo' AS varchar(128)) AS schema,
-       CAST(compat.display_name(k.conname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS constraint_name,
-       CAST((SELECT compat.display_name(c.relname) FROM pg_class c WHERE c.oid = k.conrelid) AS bpchar)
-           COLLATE compat."Lithuanian_CI_AS" AS table_name
-FROM pg_constraint k
-WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0;
+       m.name AS constraint_name, m.parent_name AS table_name
+FROM compat.names m
+JOIN pg_constraint k ON k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
+WHERE m.cls = 'k' AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+  AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent);
 
 CREATE VIEW compat.is_table_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
