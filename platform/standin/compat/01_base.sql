@@ -158,14 +158,16 @@ CREATE TABLE compat.names (
     oid oid NOT NULL,
     raw name NOT NULL,       -- the catalogue's name of the object
     name bpchar COLLATE compat."Lithuanian_CI_AS" NOT NULL,
+    xtype text,              -- its type in sysobjects; null for objects sysobjects does not show
     parent oid NOT NULL,     -- the table of a constraint or trigger, and its two names
     parent_raw name,
     parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
     PRIMARY KEY (cls, oid)
 ) WITH (fillfactor = 10);  -- spread over enough pages that the planner reads it by its indexes
-CREATE INDEX names_name ON compat.names (cls, name);
-CREATE INDEX names_parent_name ON compat.names (cls, parent_name);
+CREATE INDEX names_name ON compat.names (name);
+CREATE INDEX names_oid ON compat.names (oid);
 CREATE INDEX names_parent ON compat.names (parent);
+CREATE INDEX names_parent_name ON compat.names (parent_name);
 
 -- PL/pgSQL: the planner never tries to inline it, which would cost a parse of its body in every
 -- catalogue query that names it.
@@ -184,6 +186,10 @@ CREATE FUNCTION compat.name_class(classid oid) RETURNS "char" LANGUAGE sql IMMUT
     SELECT CASE classid WHEN 'pg_class'::regclass THEN 'r' WHEN 'pg_constraint'::regclass THEN 'k'
                         WHEN 'pg_proc'::regclass THEN 'p' WHEN 'pg_trigger'::regclass THEN 't' END::"char"
 $$;
+-- A constraint's type in sysobjects; null for the kinds it does not show.
+CREATE FUNCTION compat.constraint_xtype(contype "char") RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' WHEN 'c' THEN 'C' END
+$$;
 -- Brings the rows of compat.names of the tables `tabs` (with their constraints and triggers, and the
 -- foreign keys of other tables that refer to them, which PostgreSQL makes anew when it rebuilds a
 -- key they refer to) and of the routines `procs` to what the catalogue holds now. It runs at the
@@ -198,38 +204,47 @@ BEGIN
           AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND m.cls = 'k')
           AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid AND m.cls = 't');
         INSERT INTO compat.names AS m
-        SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.parent, w.parent_raw,
+        SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.xtype, w.parent, w.parent_raw,
                compat.display_name(w.parent_raw)::bpchar
         FROM (
-            SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw, 0::oid AS parent, NULL::name AS parent_raw
+            SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw,
+                   CASE WHEN c.relkind IN ('v', 'm') THEN 'V' WHEN c.relkind IN ('r', 'p') THEN 'U' END AS xtype,
+                   0::oid AS parent, NULL::name AS parent_raw
             FROM pg_class c
             WHERE c.oid = ANY (tabs) AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
             UNION ALL
-            SELECT 'k', k.oid, k.conname, k.conrelid, (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+            SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
             FROM pg_constraint k
             WHERE k.conrelid = ANY (tabs) AND k.connamespace = 'public'::regnamespace
             UNION ALL
-            SELECT 'k', k.oid, k.conname, k.conrelid, (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+            SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
             FROM pg_constraint k
             WHERE k.confrelid = ANY (tabs) AND k.contype = 'f' AND k.conrelid <> ALL (tabs)
               AND k.connamespace = 'public'::regnamespace
             UNION ALL
-            SELECT 't', t.oid, t.tgname, t.tgrelid, c.relname
+            SELECT 't', t.oid, t.tgname, 'TR', t.tgrelid, c.relname
             FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
             WHERE t.tgrelid = ANY (tabs) AND NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace) w
         WHERE NOT EXISTS (SELECT 1 FROM compat.names o
                           WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
-                            AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw)
+                            AND o.xtype IS NOT DISTINCT FROM w.xtype AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw)
         ON CONFLICT (cls, oid) DO UPDATE
-            SET raw = excluded.raw, name = excluded.name, parent = excluded.parent,
+            SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype, parent = excluded.parent,
                 parent_raw = excluded.parent_raw, parent_name = excluded.parent_name;
     END IF;
     IF cardinality(procs) > 0 THEN
         INSERT INTO compat.names AS m
-        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, 0 FROM pg_proc p
+        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, w.xtype, 0 FROM pg_proc p
+        CROSS JOIN LATERAL (
+            SELECT CASE WHEN p.oid >= 16384 AND p.prokind IN ('p', 'f')
+                             AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
+                        THEN CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END END AS xtype) w
         WHERE p.oid = ANY (procs) AND p.pronamespace = 'public'::regnamespace
-          AND NOT EXISTS (SELECT 1 FROM compat.names o WHERE o.cls = 'p' AND o.oid = p.oid AND o.raw = p.proname)
-        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name;
+          AND NOT EXISTS (SELECT 1 FROM compat.names o
+                          WHERE o.cls = 'p' AND o.oid = p.oid AND o.raw = p.proname AND o.xtype IS NOT DISTINCT FROM w.xtype)
+        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype;
     END IF;
 END
 $$;

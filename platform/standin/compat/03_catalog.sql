@@ -12,8 +12,17 @@ SELECT d.oid AS id, d.adrelid AS relid, d.adnum AS attnum, n.name
 FROM compat.default_names n
 JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 
--- Names come from compat.names: a probe by name reaches its index, one by id its key, and each
--- row is checked against the catalogue row of its id.
+-- Names come from compat.names: a probe by name reaches its index, one by id or by table its keys.
+-- Each row is checked against the catalogue row of its id by a look-up of its own rather than a
+-- join, so that the rows of all kinds stay one relation whose indexes serve a probe's join too.
+CREATE VIEW compat.current_names AS
+SELECT m.*
+FROM compat.names m
+WHERE m.raw = CASE m.cls WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid)
+                         WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k WHERE k.oid = m.oid)
+                         WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid)
+                         WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t WHERE t.oid = m.oid) END;
+
 CREATE VIEW compat.sysobjects AS
 SELECT o.id, o.name,
        CAST(o.xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" AS xtype,
@@ -23,31 +32,11 @@ SELECT o.id, o.name,
        CAST(coalesce((SELECT m.crdate FROM compat.created m WHERE m.id = o.id), timestamp '2000-01-01') AS compat.datetime)
            AS crdate
 FROM (
-    SELECT c.oid AS id, m.name,
-           CASE WHEN c.relkind IN ('v', 'm') THEN 'V' ELSE 'U' END AS xtype, 0::oid AS parent
-    FROM compat.names m
-    JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
-    WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm')
-    UNION ALL
-    SELECT k.oid, m.name,
-           CASE k.contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' ELSE 'C' END, k.conrelid
-    FROM compat.names m
-    JOIN pg_constraint k ON k.oid = m.oid AND k.conname = m.raw
-    WHERE m.cls = 'k' AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+    SELECT m.oid AS id, m.name, m.xtype, m.parent
+    FROM compat.current_names m
+    WHERE m.xtype IS NOT NULL
     UNION ALL
     SELECT d.id, CAST(d.name AS bpchar) COLLATE compat."Lithuanian_CI_AS", 'D', d.relid FROM compat.default_constraints d
-    UNION ALL
-    SELECT p.oid, m.name,
-           CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END, 0::oid
-    FROM compat.names m
-    JOIN pg_proc p ON p.oid = m.oid AND p.proname = m.raw
-    WHERE m.cls = 'p' AND p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
-      AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
-    UNION ALL
-    SELECT t.oid, m.name, 'TR', t.tgrelid
-    FROM compat.names m
-    JOIN pg_trigger t ON t.oid = m.oid AND t.tgname = m.raw
-    WHERE m.cls = 't' AND NOT t.tgisinternal
 ) o;
 
 -- Column facets in SQL Server's terms. The declared type (decimal, nchar, nvarchar) is joined by its
@@ -130,10 +119,9 @@ CREATE VIEW compat.is_tables AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
        m.name AS table_name,
-       CAST(CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
-FROM compat.names m
-JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
-WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+       CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
+FROM compat.current_names m
+WHERE m.cls = 'r' AND m.xtype IS NOT NULL;
 
 CREATE VIEW compat.is_columns AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
@@ -142,7 +130,7 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        f.attnum::integer AS ordinal_position,
        CAST(CASE WHEN f.atthasdef THEN '(' || (SELECT pg_get_expr(d.adbin, d.adrelid) FROM pg_attrdef d
-                                               WHERE d.adrelid = c.oid AND d.adnum = f.attnum) || ')' END
+                                               WHERE d.adrelid = f.relid AND d.adnum = f.attnum) || ')' END
             AS varchar(4000)) AS column_default,
        CAST(CASE WHEN f.attnotnull THEN 'NO' ELSE 'YES' END AS varchar(3)) AS is_nullable,
        CAST(f.data_type AS varchar(128)) COLLATE compat."Lithuanian_CI_AS" AS data_type,
@@ -154,10 +142,9 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        f.num_scale::integer AS numeric_scale,
        f.dt_prec::smallint AS datetime_precision,
        f.collation_name
-FROM compat.names m
-JOIN pg_class c ON c.oid = m.oid AND c.relname = m.raw
-JOIN compat.column_facets f ON f.relid = c.oid
-WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+FROM compat.current_names m
+JOIN compat.column_facets f ON f.relid = m.oid
+WHERE m.cls = 'r' AND m.xtype IS NOT NULL;
 
 -- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. Names of
 -- other objects are looked up by key rather than joined, so that the probes that join these views
