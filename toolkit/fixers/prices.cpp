@@ -1,5 +1,6 @@
 // Price consistency of the catalogue and the per-warehouse rows, the price rounding of a price
 // mode, and the search key of a product.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,46 +33,96 @@ constexpr PriceTable kPrekes{"prekes", "pre_kaina_", "", "pre_pvm", "prekes"};
 constexpr PriceTable kLikuciai{"likuciai", "lik_kaina_", " FROM likuciai JOIN prekes ON prekes.pre_id = likuciai.lik_pre_id",
                                "prekes.pre_pvm", "likuciai"};
 
-void clear_nulls(Session& s, const PriceTable& t) {
-    for (const char* level : kAllLevels)
-        for (const char* twin : {"", "p"}) {
-            std::string col = std::string(t.prefix) + level + twin;
-            exec(s, "UPDATE " + std::string(t.table) + " SET " + col + " = 0 WHERE " + col + " IS NULL");
-        }
-}
-
-// Sets `target` to `value` where it differs, so that unchanged rows are not written.
-void derive(Session& s, const PriceTable& t, const std::string& target, const std::string& value) {
-    std::string qualified = std::string(t.alias) + "." + target;
-    exec(s, "UPDATE " + std::string(t.table) + " SET " + target + " = " + value + t.from + " WHERE " + qualified +
-                " <> " + value);
-}
+// One statement of the fix with the test that tells, before any statement is sent, whether it
+// would write a row: the row as the statements before it in the run leave it.
+struct Fix {
+    std::string sql;
+    std::string writes;  // a condition on a row of the table (and its product, for `likuciai`)
+};
 
 std::string col(const PriceTable& t, const char* level, bool gross) {
     return std::string(t.alias) + "." + t.prefix + level + (gross ? "p" : "");
 }
 
-std::string gross_from_net(const PriceTable& t, const char* level) {
-    return "ROUND(" + col(t, level, false) + " * (1 + " + t.vat + " / 100), 6)";
+// A price column as the null fills leave it.
+std::string filled(const PriceTable& t, const char* level, bool gross) {
+    return "ISNULL(" + col(t, level, gross) + ", 0)";
 }
 
-std::string net_from_gross(const PriceTable& t, const char* level) {
-    return "ROUND(" + col(t, level, true) + " / (1 + " + t.vat + " / 100), 6)";
+std::string with_vat(const std::string& price, const PriceTable& t) {
+    return "ROUND(" + price + " * (1 + " + t.vat + " / 100), 6)";
 }
 
-void derive_levels(Session& s, const PriceTable& t, int mode) {
+std::string without_vat(const std::string& price, const PriceTable& t) {
+    return "ROUND(" + price + " / (1 + " + t.vat + " / 100), 6)";
+}
+
+std::string cents(const std::string& price) { return "ROUND(" + price + ", 2)"; }
+
+void clear_nulls(std::vector<Fix>& out, const PriceTable& t) {
+    for (const char* level : kAllLevels)
+        for (bool gross : {false, true}) {
+            std::string c = std::string(t.prefix) + level + (gross ? "p" : "");
+            out.push_back({"UPDATE " + std::string(t.table) + " SET " + c + " = 0 WHERE " + c + " IS NULL",
+                           col(t, level, gross) + " IS NULL"});
+        }
+}
+
+// Sets `target` to `value` where it differs, so that unchanged rows are not written. `after` is
+// the value as the row would then compare, in terms of the filled columns and of what the
+// statements before this one in the run have set.
+void derive(std::vector<Fix>& out, const PriceTable& t, const char* level, bool gross, const std::string& value,
+            const std::string& after) {
+    std::string target = std::string(t.prefix) + level + (gross ? "p" : "");
+    // A per-warehouse row is re-derived only with its product.
+    std::string joined = t.from[0] ? "prekes.pre_id IS NOT NULL AND " : "";
+    out.push_back({"UPDATE " + std::string(t.table) + " SET " + target + " = " + value + t.from + " WHERE " +
+                       col(t, level, gross) + " <> " + value,
+                   joined + filled(t, level, gross) + " <> " + after});
+}
+
+void derive_levels(std::vector<Fix>& out, const PriceTable& t, int mode) {
     for (const char* level : kDerivedLevels) {
-        std::string net = std::string(t.prefix) + level, gross = net + "p";
+        std::string net = col(t, level, false), gross = col(t, level, true);
+        std::string filled_net = filled(t, level, false), filled_gross = filled(t, level, true);
+        // A master rounded to cents is the rounded value in every row from then on (it is never null
+        // after the fills), which is what its twin is derived from.
         if (mode == 0 || mode == 1) {
-            derive(s, t, gross, gross_from_net(t, level));
+            derive(out, t, level, true, with_vat(net, t), with_vat(filled_net, t));
         } else if (mode == 2) {
-            derive(s, t, net, "ROUND(" + col(t, level, false) + ", 2)");
-            derive(s, t, gross, gross_from_net(t, level));
+            derive(out, t, level, false, cents(net), cents(filled_net));
+            derive(out, t, level, true, with_vat(net, t), with_vat(cents(filled_net), t));
         } else if (mode == 3 || mode == 4) {
-            derive(s, t, gross, "ROUND(" + col(t, level, true) + ", 2)");
-            derive(s, t, net, net_from_gross(t, level));
+            derive(out, t, level, true, cents(gross), cents(filled_gross));
+            derive(out, t, level, false, without_vat(gross, t), without_vat(cents(filled_gross), t));
         }
     }
+}
+
+// Which of a table's statements would write a row, read in one pass; nullopt when the read fails.
+// The per-warehouse rows are read with their product, as their re-derivations join it; a row
+// without one counts only for the null fills.
+std::optional<std::vector<bool>> would_write(Session& s, const PriceTable& t, const std::vector<Fix>& fixes) {
+    if (fixes.empty()) return std::vector<bool>{};
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < fixes.size(); ++i)
+        sql += std::string(i ? ", " : "") + "MAX(CASE WHEN " + fixes[i].writes + " THEN 1 ELSE 0 END)";
+    sql += " FROM " + std::string(t.table);
+    if (t.from[0]) sql += " LEFT JOIN prekes ON prekes.pre_id = likuciai.lik_pre_id";
+    constexpr std::string_view kCursor = "c_kaina_null";
+    std::string before = s.current();
+    std::optional<std::vector<bool>> out;
+    if (s.sqlexec(sql, {}, kCursor) > 0) {
+        const db::ResultSet* r = s.rows(kCursor);
+        if (r && r->rows.size() == 1 && r->rows[0].size() == fixes.size()) {
+            out.emplace();
+            // No row at all reads as null: nothing to write.
+            for (const db::Value& v : r->rows[0]) out->push_back(!v.is_null() && v.integer() != 0);
+        }
+    }
+    use0(s, kCursor);
+    s.select(before);
+    return out;
 }
 
 // Trims the text, then removes every character of the set.
@@ -90,14 +141,33 @@ std::string text_of(const db::Value& v) { return v.is_null() ? std::string() : v
 }  // namespace
 
 void kaina_null(Session& s) {
-    clear_nulls(s, kPrekes);
-    clear_nulls(s, kLikuciai);
     auto it = s.para.find("para_6");
-    if (it == s.para.end() || it->second.is_null() || !it->second.is_number()) return;
-    // Every level of the catalogue goes first, then those of the per-warehouse rows.
-    int mode = static_cast<int>(it->second.integer());
-    derive_levels(s, kPrekes, mode);
-    derive_levels(s, kLikuciai, mode);
+    bool by_mode = it != s.para.end() && !it->second.is_null() && it->second.is_number();
+    int mode = by_mode ? static_cast<int>(it->second.integer()) : -1;
+    // The catalogue's statements, then those of the per-warehouse rows: nulls first, then every
+    // level of the catalogue before those of the rows.
+    std::vector<Fix> fixes[2];
+    clear_nulls(fixes[0], kPrekes);
+    clear_nulls(fixes[1], kLikuciai);
+    size_t fills[2] = {fixes[0].size(), fixes[1].size()};
+    if (by_mode) {
+        derive_levels(fixes[0], kPrekes, mode);
+        derive_levels(fixes[1], kLikuciai, mode);
+    }
+    // Most runs find every price in place. Each table is read once for what its statements would
+    // write, and only those that write a row are sent; a statement that fails leaves the rows
+    // otherwise than the read foresaw, so from then on every statement is sent, as is everything
+    // when a read fails.
+    std::optional<std::vector<bool>> needed[2] = {would_write(s, kPrekes, fixes[0]), would_write(s, kLikuciai, fixes[1])};
+    bool all = !needed[0] || !needed[1];
+    auto send = [&](size_t table, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (all || (*needed[table])[i]) all = exec(s, fixes[table][i].sql) || all;
+    };
+    send(0, 0, fills[0]);
+    send(1, 0, fills[1]);
+    send(0, fills[0], fixes[0].size());
+    send(1, fills[1], fixes[1].size());
 }
 
 db::Decimal apvalintikp(const db::Decimal& price, const db::Decimal& vat, int gross, int mode,

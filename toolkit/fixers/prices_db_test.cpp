@@ -79,6 +79,13 @@ TEST_F(TkFixersKainaNull, RederivesLevelsABAndCByTheModeOnCatalogueAndRows) {
         {int64_t(1), "10", "0", "10.000000 12.100000 | 20.000000 24.200000 | 30.000000 36.300000", kUnchanged},
         {int64_t(0), "10", "0", "10.000000 12.100000 | 20.000000 24.200000 | 30.000000 36.300000",
          kUnchanged},  // 0 as 1
+        // The twin already fits the master as it was before rounding: it is derived again from the
+        // rounded master.
+        {int64_t(2), "10.005", "12.10605",
+         "10.010000 12.112100 | 20.010000 24.212100 | 30.020000 36.324200",
+         "10.010000 12.106050 | 20.010000 24.212100 | 30.020000 36.318150"},
+        {int64_t(3), "10.202479", "12.345", "10.206612 12.350000 | 20.404959 24.690000 | 30.611570 37.040000",
+         "10.202479 12.350000 | 20.404958 24.690000 | 30.607437 37.040000"},
         // Only nulls cleared.
         {int64_t(5), "10", "0", kUnchanged, kUnchanged},
         {db::Value(), "10", "0", kUnchanged, kUnchanged},
@@ -114,8 +121,22 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgain) {
         return out.at(0).rows.at(0).at(0).text();
     };
     std::string before = version();
+    long long sent = s.ss->round_trips();
     tk::kaina_null(s);
+    // One read of each table tells that nothing is to be written, so no update is sent.
+    EXPECT_EQ(s.ss->round_trips() - sent, 2);
     EXPECT_EQ(version(), before);
+}
+
+TEST_F(TkFixersKainaNull, AFailingStatementShowsItsDialogAndTheOthersAreStillSent) {
+    prices("10", "0");
+    // Level A's gross twin of T1 does not fit the column.
+    run("UPDATE prekes SET pre_kaina_a = 99999999 WHERE pre_id = 'T1'");
+    s.para["para_6"] = int64_t(1);
+    tk::kaina_null(s);
+    EXPECT_EQ(sql_errors(), 1u);
+    EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), "99999999.000000 0.000000 | 20.000000 24.200000 | 30.000000 36.300000");
+    EXPECT_EQ(levels("likuciai", "lik_pre_id = 'T1'"), "10.000000 12.100000 | 20.000000 24.200000 | 30.000000 36.300000");
 }
 
 class TkFixersPaieska : public FixersDb {
