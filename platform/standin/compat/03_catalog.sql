@@ -155,9 +155,11 @@ SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confup
        CAST('dbo' AS varchar(128)) AS schema,
        m.name AS constraint_name, m.parent_name AS table_name
 FROM compat.names m
-JOIN pg_constraint k ON k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
-WHERE m.cls = 'k' AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
-  AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent);
+CROSS JOIN LATERAL (SELECT k.* FROM pg_constraint k
+                    WHERE k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
+                      AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
+                    OFFSET 0) k
+WHERE m.cls = 'k' AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent);
 
 CREATE VIEW compat.is_table_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
@@ -173,7 +175,8 @@ SELECT k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
        CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name
 FROM compat.constraints k
-JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey);
+CROSS JOIN LATERAL (SELECT a.attname FROM pg_attribute a
+                    WHERE a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey) OFFSET 0) a;
 
 CREATE VIEW compat.is_key_column_usage AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
