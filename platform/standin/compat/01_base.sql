@@ -151,8 +151,8 @@ CREATE TABLE compat.long_names (
 -- probe by name finds its object by an index instead of comparing the name of every object of the
 -- database (the catalogue's own indexes know only PostgreSQL's names). Kept by the end of each DDL
 -- statement (compat.on_ddl) for the objects it touched. The views take a row only while the
--- catalogue row of its id still has the name the row was made from, so a row that outlived a
--- rename or a drop answers nothing.
+-- catalogue row of its id still has the name the row was made from, in the schema dbo stands for,
+-- so a row that outlived a rename, a drop or a move answers nothing.
 CREATE TABLE compat.names (
     cls "char" NOT NULL,     -- r relation, k constraint, p routine, t trigger
     oid oid NOT NULL,

@@ -18,10 +18,13 @@ JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 CREATE VIEW compat.current_names AS
 SELECT m.*
 FROM compat.names m
-WHERE m.raw = CASE m.cls WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid)
-                         WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k WHERE k.oid = m.oid)
-                         WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid)
-                         WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t WHERE t.oid = m.oid) END;
+WHERE m.raw = CASE m.cls
+                  WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid AND c.relnamespace = 'public'::regnamespace)
+                  WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k
+                                 WHERE k.oid = m.oid AND k.connamespace = 'public'::regnamespace)
+                  WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid AND p.pronamespace = 'public'::regnamespace)
+                  WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+                                 WHERE t.oid = m.oid AND c.relnamespace = 'public'::regnamespace) END;
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id, o.name,
@@ -159,7 +162,8 @@ CROSS JOIN LATERAL (SELECT k.* FROM pg_constraint k
                     WHERE k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
                       AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
                     OFFSET 0) k
-WHERE m.cls = 'k' AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent);
+WHERE m.cls = 'k'
+  AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent AND t.relnamespace = 'public'::regnamespace);
 
 CREATE VIEW compat.is_table_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
