@@ -195,10 +195,11 @@ struct RenderCache::Impl {
         std::mutex m;
         std::condition_variable work, idle;
         std::deque<std::pair<fs::path, int>> queue;  // files with a descriptor of each
-        bool busy = false, stop = false;
+        bool busy = false, stop = false, wanted = false;  // wanted: a caller waits for every file so far
         std::vector<fs::path> synced;
         std::map<fs::path, std::string> failed;
         std::thread worker;
+        static constexpr size_t kBatch = 8;
 
         void push(const fs::path& pdf, int fd) {
             std::lock_guard<std::mutex> l(m);
@@ -209,7 +210,9 @@ struct RenderCache::Impl {
         void loop() {
             std::unique_lock<std::mutex> l(m);
             for (;;) {
-                work.wait(l, [&] { return stop || !queue.empty(); });
+                // A few files at a time: syncing a new file writes its folder's and its neighbours'
+                // metadata, which the files being made meanwhile wait on.
+                work.wait(l, [&] { return stop || queue.size() >= kBatch || (wanted && !queue.empty()); });
                 if (stop) return;
                 // All files that came meanwhile at once: their writing is started together, so that
                 // the disk commits them together rather than one commit a file.
@@ -238,7 +241,10 @@ struct RenderCache::Impl {
         // Waits until every file pushed so far is synced; gives them and the failures.
         std::pair<std::vector<fs::path>, std::map<fs::path, std::string>> drain() {
             std::unique_lock<std::mutex> l(m);
+            wanted = true;
+            work.notify_one();
             idle.wait(l, [&] { return queue.empty() && !busy; });
+            wanted = false;
             return {std::exchange(synced, {}), std::exchange(failed, {})};
         }
         ~Syncer() {
@@ -662,9 +668,12 @@ std::string render(const fs::path& layout_file, Evaluator& ev, const fs::path& p
 // the font subsets of invoices that print the same letters. A stream opened here is gathered until
 // it is finished and then compressed at once; a stream whose bytes have been compressed before takes
 // the output kept from then, which is exactly what zlib gave for those bytes (its output does not
-// depend on how the input was cut into calls). Streams of the PDF library and of compress() use only
-// deflate, deflateReset and deflateEnd, which are taken over here as well; a flush other than at the
-// end makes the stream zlib's own again from there on.
+// depend on how the input was cut into calls). Such a stream has no zlib state of its own: one
+// compressor, reset for each, serves them all, so a stream costs no setting up of a compressor.
+// Streams of the PDF library and of compress() use only deflate, deflateReset and deflateEnd, which
+// are taken over here as well; a flush other than at the end gives the stream a state of zlib's own,
+// which takes it over from there. Any other zlib call on a gathered stream is refused by zlib as a
+// call on a stream that was never opened.
 namespace {
 
 using DeflateFn = int (*)(z_streamp, int);
@@ -687,6 +696,18 @@ int zlib_deflate_reset(z_streamp s) {
     return f(s);
 }
 
+int open_fastest(z_streamp s, const char* version, int stream_size) {
+    return deflateInit2_(s, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+}
+
+// The state of a gathered stream: zlib takes it for no state of its own (its first field is not
+// the stream), so a call that is not taken over here fails cleanly.
+struct NoZlibState {
+    void* stream = nullptr;
+};
+NoZlibState gathered_state;
+internal_state* gathered_mark() { return reinterpret_cast<internal_state*>(&gathered_state); }
+
 struct Output {
     std::string bytes;
     uLong adler = 0;
@@ -694,7 +715,6 @@ struct Output {
 
 // A stream of ours: its input so far, then its output being handed out.
 struct Gathered {
-    void* state = nullptr;  // zlib's state when it began: another stream at that address is not this one
     std::string in;
     std::shared_ptr<const Output> out;
     size_t sent = 0;
@@ -708,24 +728,16 @@ public:
         return *c;
     }
 
-    void begin(z_streamp s) {
-        std::lock_guard<std::mutex> l(m_);
-        streams_[s] = Gathered{s->state, {}, nullptr, 0, false};
-    }
-
-    // The stream's record, or null when it is not one of ours.
-    Gathered* find(z_streamp s) {
-        auto it = streams_.find(s);
-        if (it == streams_.end()) return nullptr;
-        if (it->second.state != s->state) {
-            streams_.erase(it);
-            return nullptr;
-        }
-        return &it->second;
+    int open(z_streamp s, const char* version, int stream_size) {
+        if (!version || version[0] != ZLIB_VERSION[0] || stream_size != int(sizeof(z_stream))) return Z_VERSION_ERROR;
+        std::lock_guard<std::recursive_mutex> l(m_);
+        start(s);
+        streams_[s] = Gathered{};
+        return Z_OK;
     }
 
     int deflate(z_streamp s, int flush) {
-        std::unique_lock<std::mutex> l(m_);
+        std::unique_lock<std::recursive_mutex> l(m_);
         Gathered* g = find(s);
         if (!g) {
             l.unlock();
@@ -736,13 +748,12 @@ public:
             take_input(s, *g);
             if (flush == Z_NO_FLUSH) return Z_OK;
             if (flush == Z_FINISH) {
-                g->out = finished(s, g->in);
+                g->out = finished(g->in);
+                g->in = std::string();
             } else {
-                // A flush midway asks for the output so far: zlib takes the stream over from here.
-                g->out = compressed(s, g->in, flush);
-                g->passthrough = true;
+                g = own_state(s, flush);
+                if (!g) return Z_MEM_ERROR;
             }
-            g->in = std::string();
         }
         size_t n = std::min<size_t>(s->avail_out, g->out->bytes.size() - g->sent);
         std::memcpy(s->next_out, g->out->bytes.data() + g->sent, n);
@@ -759,22 +770,61 @@ public:
         return Z_OK;
     }
 
-    void forget(z_streamp s) {
-        std::lock_guard<std::mutex> l(m_);
-        streams_.erase(s);
+    // Gives zlib's result, or nothing when the stream is zlib's own.
+    std::optional<int> end(z_streamp s) {
+        std::lock_guard<std::recursive_mutex> l(m_);
+        auto it = streams_.find(s);
+        if (it == streams_.end()) return std::nullopt;
+        if (s->state != gathered_mark()) {
+            streams_.erase(it);
+            return std::nullopt;
+        }
+        // As zlib: a stream ended after it took input and before its end was asked for was cut short.
+        bool cut = !it->second.out && !it->second.in.empty();
+        streams_.erase(it);
+        s->state = Z_NULL;
+        return cut ? Z_DATA_ERROR : Z_OK;
     }
 
-    void reset(z_streamp s) {
-        std::lock_guard<std::mutex> l(m_);
-        if (Gathered* g = find(s)) *g = Gathered{s->state, {}, nullptr, 0, false};
+    std::optional<int> reset(z_streamp s) {
+        std::lock_guard<std::recursive_mutex> l(m_);
+        auto it = streams_.find(s);
+        if (it == streams_.end()) return std::nullopt;
+        if (s->state != gathered_mark()) {
+            streams_.erase(it);
+            return std::nullopt;
+        }
+        start(s);
+        it->second = Gathered{};
+        return Z_OK;
     }
 
     size_t reused() {
-        std::lock_guard<std::mutex> l(m_);
+        std::lock_guard<std::recursive_mutex> l(m_);
         return reused_;
     }
 
 private:
+    static void start(z_streamp s) {
+        s->total_in = s->total_out = 0;
+        s->msg = Z_NULL;
+        s->data_type = Z_UNKNOWN;
+        s->adler = adler32(0, Z_NULL, 0);
+        s->state = gathered_mark();
+    }
+
+    // The record of a gathered stream; a record left by a stream that was never ended, at an address
+    // another stream has taken since, is dropped.
+    Gathered* find(z_streamp s) {
+        auto it = streams_.find(s);
+        if (it == streams_.end()) return nullptr;
+        if (s->state != gathered_mark() && !it->second.passthrough) {
+            streams_.erase(it);
+            return nullptr;
+        }
+        return &it->second;
+    }
+
     static void take_input(z_streamp s, Gathered& g) {
         g.in.append(reinterpret_cast<const char*>(s->next_in), s->avail_in);
         s->next_in += s->avail_in;
@@ -782,26 +832,41 @@ private:
         s->avail_in = 0;
     }
 
-    // zlib's output for all of `in` with the flush given, from the stream's own state.
+    // A flush midway asks for the output so far: the stream gets a zlib state of its own, which
+    // compresses what was gathered up to the flush and takes the stream over once that is handed out.
+    Gathered* own_state(z_streamp s, int flush) {
+        std::string in = std::move(streams_[s].in);
+        streams_.erase(s);
+        uLong total_in = s->total_in;
+        Bytef* next_in = s->next_in;
+        if (open_fastest(s, ZLIB_VERSION, int(sizeof(z_stream))) != Z_OK) return nullptr;
+        s->total_in = total_in;
+        Gathered g;
+        g.out = compressed(s, in, flush);
+        g.passthrough = true;
+        s->next_in = next_in;
+        return &(streams_[s] = std::move(g));
+    }
+
+    // zlib's output for all of `in` with the flush given, from the state of `s`; leaves the
+    // caller's buffers and counts of `s` as they were.
     static std::shared_ptr<Output> compressed(z_streamp s, const std::string& in, int flush) {
         auto out = std::make_shared<Output>();
-        Bytef* next_in = s->next_in;
         Bytef* next_out = s->next_out;
         uInt avail_out = s->avail_out;
         uLong total_in = s->total_in, total_out = s->total_out;
         s->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
         s->avail_in = uInt(in.size());
         unsigned char buf[16384];
-        for (int rc = Z_OK;;) {
+        for (;;) {
             s->next_out = buf;
             s->avail_out = sizeof buf;
-            rc = zlib_deflate(s, flush);
+            int rc = zlib_deflate(s, flush);
             out->bytes.append(reinterpret_cast<char*>(buf), sizeof buf - s->avail_out);
             if (rc == Z_STREAM_END || (flush != Z_FINISH && s->avail_in == 0 && s->avail_out != 0)) break;
             if (rc != Z_OK && rc != Z_BUF_ERROR) break;
         }
         out->adler = s->adler;
-        s->next_in = next_in;
         s->avail_in = 0;
         s->next_out = next_out;
         s->avail_out = avail_out;
@@ -810,9 +875,9 @@ private:
         return out;
     }
 
-    // The output of a whole stream: kept from an earlier stream of the same bytes, or made now and
-    // kept when these bytes have come before.
-    std::shared_ptr<const Output> finished(z_streamp s, const std::string& in) {
+    // The output of a whole stream: kept from an earlier stream of the same bytes, or made now by
+    // the shared compressor and kept when these bytes have come before.
+    std::shared_ptr<const Output> finished(const std::string& in) {
         size_t h = std::hash<std::string_view>{}(in);
         if (in.size() >= kMinKept) {
             auto range = kept_.equal_range(h);
@@ -822,7 +887,16 @@ private:
                     return it->second.second;
                 }
         }
-        std::shared_ptr<const Output> out = compressed(s, in, Z_FINISH);
+        if (!compressor_) {
+            compressor_ = std::make_unique<z_stream>();
+            if (open_fastest(compressor_.get(), ZLIB_VERSION, int(sizeof(z_stream))) != Z_OK) {
+                compressor_.reset();
+                throw std::bad_alloc();
+            }
+        } else {
+            zlib_deflate_reset(compressor_.get());
+        }
+        std::shared_ptr<const Output> out = compressed(compressor_.get(), in, Z_FINISH);
         if (in.size() >= kMinKept && !seen_.insert(h).second) {
             if (kept_bytes_ + in.size() + out->bytes.size() > kKeptBudget) {
                 kept_.clear();
@@ -835,14 +909,15 @@ private:
         return out;
     }
 
-    // Only streams worth the look-up are kept, and only those seen twice: the page contents differ
-    // for every document.
-    static constexpr size_t kMinKept = 1024;
+    // Only streams seen twice are kept: the page contents differ for every document.
+    static constexpr size_t kMinKept = 256;
     static constexpr size_t kKeptBudget = size_t(64) << 20;
     static constexpr size_t kSeenCap = 100000;
 
-    std::mutex m_;
+    // Recursive: opening a zlib state resets it through the deflateReset taken over here.
+    std::recursive_mutex m_;
     std::unordered_map<z_streamp, Gathered> streams_;
+    std::unique_ptr<z_stream> compressor_;
     std::unordered_set<size_t> seen_;
     std::unordered_multimap<size_t, std::pair<std::string, std::shared_ptr<const Output>>> kept_;
     size_t kept_bytes_ = 0;
@@ -854,22 +929,18 @@ private:
 size_t report::reused_pdf_streams() { return StreamCache::get().reused(); }
 
 extern "C" int deflateInit_(z_streamp strm, int level, const char* version, int stream_size) {
-    bool ours = level == Z_DEFAULT_COMPRESSION;
-    if (ours) level = Z_BEST_SPEED;
-    int rc = deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
-    if (rc == Z_OK && ours) StreamCache::get().begin(strm);
-    return rc;
+    if (level == Z_DEFAULT_COMPRESSION) return StreamCache::get().open(strm, version, stream_size);
+    return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
 }
 
 extern "C" int deflate(z_streamp strm, int flush) { return StreamCache::get().deflate(strm, flush); }
 
 extern "C" int deflateReset(z_streamp strm) {
-    int rc = zlib_deflate_reset(strm);
-    StreamCache::get().reset(strm);
-    return rc;
+    if (auto rc = StreamCache::get().reset(strm)) return *rc;
+    return zlib_deflate_reset(strm);
 }
 
 extern "C" int deflateEnd(z_streamp strm) {
-    StreamCache::get().forget(strm);
+    if (auto rc = StreamCache::get().end(strm)) return *rc;
     return zlib_deflate_end(strm);
 }

@@ -426,7 +426,7 @@ TEST(ReportRender, ARepeatedStreamGivesExactlyZlibsOutput) {
         {"pixels as the PDF library sends them", pixels, 16384, 16384, Z_NO_FLUSH, 1},
         {"one byte in, seven out a call", numbers, 1, 7, Z_NO_FLUSH, 1},
         {"the same bytes all at once", numbers, 1 << 20, 1 << 20, Z_NO_FLUSH, 3},
-        {"a stream too short to keep", numbers.substr(0, 300), 64, 64, Z_NO_FLUSH, 0},
+        {"a stream too short to keep", numbers.substr(0, 200), 64, 64, Z_NO_FLUSH, 0},
         {"a flush midway", pixels, 16384, 1000, Z_SYNC_FLUSH, 0},
     };
     for (const Case& c : cases) {
@@ -442,6 +442,21 @@ TEST(ReportRender, ARepeatedStreamGivesExactlyZlibsOutput) {
                   Z_OK);
         EXPECT_TRUE(back == c.in);
     }
+    // A stream reset after its end starts anew; a zlib call not taken over is refused, not obeyed.
+    z_stream z{};
+    ASSERT_EQ(deflateInit(&z, Z_DEFAULT_COMPRESSION), Z_OK);
+    std::string out(numbers.size() + 100, '\0');
+    for (int time = 1; time <= 2; ++time) {
+        z.next_in = reinterpret_cast<Bytef*>(numbers.data());
+        z.avail_in = uInt(numbers.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+        EXPECT_EQ(out.substr(0, z.total_out), deflated(false, numbers, 1 << 20, 1 << 20, Z_NO_FLUSH)) << time;
+        EXPECT_EQ(deflateReset(&z), Z_OK);
+    }
+    EXPECT_EQ(deflateParams(&z, Z_BEST_COMPRESSION, Z_DEFAULT_STRATEGY), Z_STREAM_ERROR);
+    EXPECT_EQ(deflateEnd(&z), Z_OK);
 }
 
 // A document made again, its logo and font subsets now from the kept streams, is the same file
