@@ -773,12 +773,8 @@ public:
     // Gives zlib's result, or nothing when the stream is zlib's own.
     std::optional<int> end(z_streamp s) {
         std::lock_guard<std::recursive_mutex> l(m_);
-        auto it = streams_.find(s);
+        auto it = still_gathered(s);
         if (it == streams_.end()) return std::nullopt;
-        if (s->state != gathered_mark()) {
-            streams_.erase(it);
-            return std::nullopt;
-        }
         // As zlib: a stream ended after it took input and before its end was asked for was cut short.
         bool cut = !it->second.out && !it->second.in.empty();
         streams_.erase(it);
@@ -788,12 +784,8 @@ public:
 
     std::optional<int> reset(z_streamp s) {
         std::lock_guard<std::recursive_mutex> l(m_);
-        auto it = streams_.find(s);
+        auto it = still_gathered(s);
         if (it == streams_.end()) return std::nullopt;
-        if (s->state != gathered_mark()) {
-            streams_.erase(it);
-            return std::nullopt;
-        }
         start(s);
         it->second = Gathered{};
         return Z_OK;
@@ -823,6 +815,17 @@ private:
             return nullptr;
         }
         return &it->second;
+    }
+
+    // The record of a stream that is still gathered; the record of one that zlib has taken over is
+    // dropped, as it ends or starts anew as zlib's own.
+    std::unordered_map<z_streamp, Gathered>::iterator still_gathered(z_streamp s) {
+        auto it = streams_.find(s);
+        if (it != streams_.end() && s->state != gathered_mark()) {
+            streams_.erase(it);
+            return streams_.end();
+        }
+        return it;
     }
 
     static void take_input(z_streamp s, Gathered& g) {
