@@ -13,7 +13,7 @@ namespace {
 
 // Commands whose text can go into an error message. Everything else (USER, PASS, AUTH and the
 // credential lines that follow AUTH) is reported only as "login", so no credential is ever kept.
-constexpr std::array kQuotableCommands{"CWD",  "PWD",  "NLST", "LIST", "STOR", "DELE", "EPSV", "PASV",
+constexpr std::array kQuotableCommands{"CWD",  "PWD",  "NLST", "LIST", "STOR", "DELE", "RNFR", "RNTO", "EPSV", "PASV",
                                        "TYPE", "MAIL", "RCPT", "DATA", "EHLO", "HELO", "STARTTLS", "QUIT"};
 
 std::string one_line(const char* data, size_t size) {

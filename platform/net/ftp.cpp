@@ -179,14 +179,15 @@ Status FtpSession::rename(std::string_view from, std::string_view to) {
 Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::string_view remote_name) {
     if (auto ok = check_remote_name(remote_name); !ok) return Status::failure("FTP: " + ok.error);
     const std::string partial = std::string(remote_name) + ".part";
-    Status st = upload(local_file, partial);
-    if (!st) {
+    // Most names are new, and many servers rename onto an existing file: the rename follows the
+    // transfer on its own connection, without a round of the client's own between them. A server
+    // that refuses gets the old file removed first, only now that the new one is complete.
+    bool rename_failed = false;
+    Status st = store(local_file, partial, {"RNFR " + partial, "RNTO " + std::string(remote_name)}, &rename_failed);
+    if (!st && !rename_failed) {
         remove(partial);
         return st;
     }
-    // Most names are new, and many servers rename onto an existing file; one that refuses gets
-    // the old file removed first, only now that the new one is complete.
-    st = rename(partial, remote_name);
     if (!st) {
         remove(remote_name);
         st = rename(partial, remote_name);
@@ -196,6 +197,11 @@ Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::st
 }
 
 Status FtpSession::upload(const std::filesystem::path& local_file, std::string_view remote_name) {
+    return store(local_file, remote_name, {}, nullptr);
+}
+
+Status FtpSession::store(const std::filesystem::path& local_file, std::string_view remote_name,
+                         const std::vector<std::string>& after, bool* after_failed) {
     if (auto ok = check_remote_name(remote_name); !ok) return Status::failure("FTP: " + ok.error);
     if (auto ok = require_connection(); !ok) return ok;
     std::error_code ec;
@@ -208,7 +214,16 @@ Status FtpSession::upload(const std::filesystem::path& local_file, std::string_v
     curl_easy_setopt(curl_->get(), CURLOPT_READDATA, file.get());
     curl_easy_setopt(curl_->get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     curl_easy_setopt(curl_->get(), CURLOPT_WRITEFUNCTION, &discard);
-    return run("FTP upload of " + in_quotes(remote_name));
+    curl_slist* commands = nullptr;
+    for (const std::string& c : after) commands = curl_slist_append(commands, c.c_str());
+    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands);
+    CURLcode rc = curl_->perform();
+    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(commands);
+    if (rc == CURLE_OK) return Status::success();
+    // The commands after the transfer run only once it is complete.
+    if (after_failed) *after_failed = rc == CURLE_QUOTE_ERROR;
+    return Status::failure(curl_->error_text("FTP upload of " + in_quotes(remote_name), rc));
 }
 
 }  // namespace net

@@ -50,6 +50,10 @@ public:
 private:
     std::string folder_url(const std::vector<std::string>& parts, bool absolute) const;
     Status run(std::string_view what);
+    // Uploads, then sends the commands `after` on the same connection once the file is complete;
+    // `after_failed` tells whether the failure was one of those.
+    Status store(const std::filesystem::path& local_file, std::string_view remote_name,
+                 const std::vector<std::string>& after, bool* after_failed);
     Status require_connection() const;
 
     Timeouts timeouts_;
