@@ -159,15 +159,17 @@ CREATE TABLE compat.names (
     raw name NOT NULL,       -- the catalogue's name of the object
     name bpchar COLLATE compat."Lithuanian_CI_AS" NOT NULL,
     xtype text,              -- its type in sysobjects; null for objects sysobjects does not show
-    parent oid NOT NULL,     -- the table of a constraint or trigger, and its two names
+    parent oid NOT NULL,     -- the table of a constraint or trigger, and a constraint's table's two names
     parent_raw name,
     parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
+    refers oid NOT NULL,     -- the table a foreign key refers to
     PRIMARY KEY (cls, oid)
 ) WITH (fillfactor = 10);  -- spread over enough pages that the planner reads it by its indexes
 CREATE INDEX names_name ON compat.names (name);
 CREATE INDEX names_oid ON compat.names (oid);
 CREATE INDEX names_parent ON compat.names (parent);
 CREATE INDEX names_parent_name ON compat.names (parent_name);
+CREATE INDEX names_refers ON compat.names (refers) WHERE refers <> 0;
 
 -- PL/pgSQL: the planner never tries to inline it, which would cost a parse of its body in every
 -- catalogue query that names it.
@@ -190,53 +192,65 @@ $$;
 CREATE FUNCTION compat.constraint_xtype(contype "char") RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' WHEN 'c' THEN 'C' END
 $$;
--- Brings the rows of compat.names of the tables `tabs` (with their constraints and triggers, and the
--- foreign keys of other tables that refer to them, which PostgreSQL makes anew when it rebuilds a
--- key they refer to) and of the routines `procs` to what the catalogue holds now. It runs at the
--- end of every DDL statement, most of which change no name (a column added): the catalogue rows
+-- Brings the rows of compat.names of the tables `tabs` with their constraints, of the triggers of
+-- the tables `trigger_tabs` and of the routines `procs` to what the catalogue holds now. It runs at
+-- the end of every DDL statement, most of which change no name (a column added): the catalogue rows
 -- are found by their keys and only rows that differ are written.
-CREATE FUNCTION compat.refresh_names(tabs oid[], procs oid[]) RETURNS void LANGUAGE plpgsql
+CREATE FUNCTION compat.refresh_names(tabs oid[], trigger_tabs oid[], procs oid[]) RETURNS void LANGUAGE plpgsql
 SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+DECLARE
+    -- PostgreSQL makes the foreign keys of other tables anew, under new ids, when it rebuilds the
+    -- key of one of `tabs` that they refer to.
+    remade boolean;
 BEGIN
     IF cardinality(tabs) > 0 THEN
+        remade := EXISTS (SELECT 1 FROM compat.names m
+                          WHERE m.refers = ANY (tabs) AND m.refers <> 0
+                            AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND k.conname = m.raw));
         DELETE FROM compat.names m
-        WHERE m.parent = ANY (tabs) AND m.cls IN ('k', 't')
-          AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND m.cls = 'k')
-          AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid AND m.cls = 't');
-        INSERT INTO compat.names AS m
+        WHERE m.cls = 'k' AND (m.parent = ANY (tabs) OR (remade AND m.refers = ANY (tabs) AND m.refers <> 0))
+          AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid);
+        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, parent_raw, parent_name, refers)
         SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.xtype, w.parent, w.parent_raw,
-               compat.display_name(w.parent_raw)::bpchar
+               compat.display_name(w.parent_raw)::bpchar, w.refers
         FROM (
             SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw,
                    CASE WHEN c.relkind IN ('v', 'm') THEN 'V' WHEN c.relkind IN ('r', 'p') THEN 'U' END AS xtype,
-                   0::oid AS parent, NULL::name AS parent_raw
+                   0::oid AS parent, NULL::name AS parent_raw, 0::oid AS refers
             FROM pg_class c
             WHERE c.oid = ANY (tabs) AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
             FROM pg_constraint k
             WHERE k.conrelid = ANY (tabs) AND k.connamespace = 'public'::regnamespace
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid)
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
             FROM pg_constraint k
-            WHERE k.confrelid = ANY (tabs) AND k.contype = 'f' AND k.conrelid <> ALL (tabs)
-              AND k.connamespace = 'public'::regnamespace
-            UNION ALL
-            SELECT 't', t.oid, t.tgname, 'TR', t.tgrelid, c.relname
-            FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
-            WHERE t.tgrelid = ANY (tabs) AND NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace) w
+            WHERE remade AND k.confrelid = ANY (tabs) AND k.contype = 'f' AND k.conrelid <> ALL (tabs)
+              AND k.connamespace = 'public'::regnamespace) w
         WHERE NOT EXISTS (SELECT 1 FROM compat.names o
                           WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
-                            AND o.xtype IS NOT DISTINCT FROM w.xtype AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw)
+                            AND o.xtype IS NOT DISTINCT FROM w.xtype AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw
+                            AND o.refers = w.refers)
         ON CONFLICT (cls, oid) DO UPDATE
             SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype, parent = excluded.parent,
-                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name;
+                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name, refers = excluded.refers;
+    END IF;
+    IF cardinality(trigger_tabs) > 0 THEN
+        DELETE FROM compat.names m
+        WHERE m.cls = 't' AND m.parent = ANY (trigger_tabs) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid);
+        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, refers)
+        SELECT 't', t.oid, t.tgname, t.tgname::text::bpchar, 'TR', t.tgrelid, 0
+        FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+        WHERE t.tgrelid = ANY (trigger_tabs) AND NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace
+          AND NOT EXISTS (SELECT 1 FROM compat.names o WHERE o.cls = 't' AND o.oid = t.oid AND o.raw = t.tgname)
+        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name;
     END IF;
     IF cardinality(procs) > 0 THEN
-        INSERT INTO compat.names AS m
-        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, w.xtype, 0 FROM pg_proc p
+        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, refers)
+        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, w.xtype, 0, 0 FROM pg_proc p
         CROSS JOIN LATERAL (
             SELECT CASE WHEN p.oid >= 16384 AND p.prokind IN ('p', 'f')
                              AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
