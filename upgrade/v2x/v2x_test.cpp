@@ -171,6 +171,33 @@ TEST(V2x, Step214DerivesTheDependentPriceByThePriceMode) {
     }
 }
 
+TEST(V2x, Step214WritesOnlyTheRowsWhosePriceChanges) {
+    Bench b(Before{"2.14"});
+    b.exec("UPDATE para SET para_6 = 2");
+    std::vector<std::string> ids = b.rows("SELECT TOP 3 pre_id FROM prekes WHERE pre_tipas = 1 ORDER BY pre_id");
+    ASSERT_EQ(ids.size(), 3u);
+    // In place already; without a rate (its twin becomes null, as the derivation gives); without a twin.
+    b.exec("UPDATE prekes SET pre_pvm = 21, pre_kaina_s = 10, pre_kaina_sp = 12.1 WHERE pre_id = '" + ids[0] + "'");
+    b.exec("UPDATE prekes SET pre_pvm = NULL, pre_kaina_s = 10, pre_kaina_sp = 5 WHERE pre_id = '" + ids[1] + "'");
+    b.exec("UPDATE prekes SET pre_pvm = 21, pre_kaina_s = 10, pre_kaina_sp = NULL WHERE pre_id = '" + ids[2] + "'");
+    b.exec("UPDATE likuciai SET lik_kaina_s = 10, lik_kaina_sp = 12.1 WHERE lik_pre_id = '" + ids[0] + "'");
+    b.run("2.14");
+    auto version = [&](const std::string& sql) {
+        std::vector<db::ResultSet> out;
+        b.s.ss->execute_native(sql, {}, &out);
+        return out.at(0).rows.empty() ? std::string() : out.at(0).rows.at(0).at(0).text();
+    };
+    std::string row = "SELECT xmin::text FROM prekes WHERE pre_id = '" + ids[0] + "'";
+    std::string stock = "SELECT string_agg(xmin::text, ',' ORDER BY lik_id) FROM likuciai WHERE lik_pre_id = '" + ids[0] + "'";
+    std::string before = version(row), stock_before = version(stock);
+    b.run("2.14");
+    EXPECT_EQ(version(row), before);
+    EXPECT_EQ(version(stock), stock_before);
+    EXPECT_EQ(b.rows("SELECT ISNULL(CAST(pre_kaina_sp AS varchar(20)), 'null') FROM prekes WHERE pre_id IN ('" + ids[0] +
+                     "', '" + ids[1] + "', '" + ids[2] + "') ORDER BY pre_id"),
+              (std::vector<std::string>{"12.100000", "null", "12.100000"}));
+}
+
 TEST(V2x, Step219KeepsARightThatIsThereAndWidensTheTitles) {
     Bench b(Before{"2.19"});
     b.run("2.19");

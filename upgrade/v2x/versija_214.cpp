@@ -11,20 +11,24 @@ void versija_214(Step& s) {
     long long m = mode->second.integer();
     if (m != 2 && m != 3) return;
     const char* levels[] = {"a", "b", "c", "p", "s"};
-    // Column names are the step's own constants.
-    auto conversion = [m](const std::string& net, const std::string& gross, const std::string& rate) {
-        return m == 3 ? net + " = ROUND(" + gross + " / (" + rate + " / 100 + 1), 6)"
-                      : gross + " = ROUND(" + net + " * (" + rate + " / 100 + 1), 6)";
+    // Column names are the step's own constants. Every row gets the derived price, but a row that
+    // holds it already is not written again: the step runs on every upgrade and finds nearly every
+    // price in place, and rewriting the whole catalogue and its stock rows ten times over leaves
+    // the tables several times their size for every step after it that reads them.
+    auto update = [&](const std::string& table, const std::string& from, const std::string& net,
+                      const std::string& rate) {
+        std::string gross = net + "p";
+        std::string target = m == 3 ? net : gross;
+        std::string value = m == 3 ? "ROUND(" + gross + " / (" + rate + " / 100 + 1), 6)"
+                                   : "ROUND(" + net + " * (" + rate + " / 100 + 1), 6)";
+        s.exec("UPDATE " + table + " SET " + target + " = " + value + from + " WHERE " + target + " <> " + value +
+               " OR (" + target + " IS NULL AND " + value + " IS NOT NULL) OR (" + target + " IS NOT NULL AND " +
+               value + " IS NULL)");
     };
-    for (const char* l : levels) {
-        std::string net = std::string("pre_kaina_") + l;
-        s.exec("UPDATE prekes SET " + conversion(net, net + "p", "pre_pvm"));
-    }
-    for (const char* l : levels) {
-        std::string net = std::string("lik_kaina_") + l;
-        s.exec("UPDATE likuciai SET " + conversion(net, net + "p", "p.pre_pvm") +
-               " FROM likuciai JOIN prekes p ON p.pre_id = likuciai.lik_pre_id");
-    }
+    for (const char* l : levels) update("prekes", "", std::string("pre_kaina_") + l, "pre_pvm");
+    for (const char* l : levels)
+        update("likuciai", " FROM likuciai JOIN prekes p ON p.pre_id = likuciai.lik_pre_id", std::string("lik_kaina_") + l,
+               "p.pre_pvm");
 }
 
 }  // namespace upgrade
