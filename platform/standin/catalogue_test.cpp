@@ -43,6 +43,10 @@ const char* const kReferredColumn =
     "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
     "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
     "WHERE u.TABLE_NAME = ?t AND u.COLUMN_NAME = ?c";
+// The default constraint of a table's column, as the toolkit asks it.
+const char* const kDefaultOf =
+    "SELECT d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.id = "
+    "(SELECT c.cdefault FROM syscolumns c WHERE c.id = OBJECT_ID(?t) AND c.name = ?c)";
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> list = {
@@ -121,8 +125,18 @@ const std::vector<Row>& rows() {
            "grupes|pgr_id", {{"t", "Grupes"}}},
           {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c", "pgr_id",
            {{"t", "grupes"}, {"c", "PGR_ID"}}},
+          // A default given anew, and one PostgreSQL makes anew when its column's width changes.
+          {"ALTER TABLE prekes ADD CONSTRAINT df_pgr DEFAULT ('a') FOR pre_pgr_id", ""},
+          {"ALTER TABLE prekes DROP CONSTRAINT df_pgr", ""},
+          {"ALTER TABLE prekes ADD CONSTRAINT df_pgr2 DEFAULT ('b') FOR pre_pgr_id", ""},
+          {kDefaultOf, "df_pgr2", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
+          {"ALTER TABLE prekes ALTER COLUMN pre_pgr_id char(15) NULL", ""},
+          {kDefaultOf, "df_pgr2", {{"t", "prekes"}, {"c", "PRE_PGR_ID"}}},
+          {"SELECT o.name FROM sysconstraints k JOIN sysobjects o ON o.id = k.constid AND o.parent_obj = k.id "
+           "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid WHERE k.id = OBJECT_ID(?t) AND c.name = ?c ORDER BY o.name",
+           "df_pgr2; fk_prekes_grupes", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
           {"DROP TABLE prekes", ""},
-          {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('prekes', 'pre_id', 'fk_prekes_grupes')", "0"},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('prekes', 'pre_id', 'fk_prekes_grupes', 'df_pgr2')", "0"},
           {"CREATE TABLE prekes (pre_id char(10) NOT NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))", ""},
           {"SELECT name, xtype FROM sysobjects WHERE name = ?n AND xtype = 'PK'", "pre_id|PK", {{"n", "PRE_ID"}}}}},
 

@@ -108,9 +108,11 @@ CREATE TABLE compat.default_names (
     relid oid NOT NULL,
     attnum smallint NOT NULL,
     name text NOT NULL,
+    id oid,                 -- the default's id, as the end of each DDL statement on the table finds it
     PRIMARY KEY (relid, attnum)
 );
 CREATE INDEX default_names_name ON compat.default_names (lower(name));
+CREATE INDEX default_names_id ON compat.default_names (id);
 -- sysobjects compares names as SQL Server does (ignoring case and trailing blanks): a probe by name
 -- finds the defaults' row by this index instead of reading all of them.
 CREATE INDEX default_names_ci ON compat.default_names ((name::bpchar) COLLATE compat."Lithuanian_CI_AS");
@@ -192,7 +194,8 @@ $$;
 CREATE FUNCTION compat.constraint_xtype(contype "char") RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' WHEN 'c' THEN 'C' END
 $$;
--- Brings the rows of compat.names of the tables `tabs` with their constraints, of the triggers of
+-- Brings the rows of compat.names of the tables `tabs` with their constraints (and the ids of their
+-- defaults in compat.default_names), of the triggers of
 -- the tables `trigger_tabs` and of the routines `procs` to what the catalogue holds now. It runs at
 -- the end of every DDL statement, most of which change no name (a column added): the catalogue rows
 -- are found by their keys and only rows that differ are written.
@@ -204,6 +207,9 @@ DECLARE
     remade boolean;
 BEGIN
     IF cardinality(tabs) > 0 THEN
+        UPDATE compat.default_names n SET id = d.oid
+        FROM pg_attrdef d
+        WHERE n.relid = ANY (tabs) AND d.adrelid = n.relid AND d.adnum = n.attnum AND n.id IS DISTINCT FROM d.oid;
         remade := EXISTS (SELECT 1 FROM compat.names m
                           WHERE m.refers = ANY (tabs) AND m.refers <> 0
                             AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND k.conname = m.raw));

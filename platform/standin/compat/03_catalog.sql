@@ -14,17 +14,22 @@ JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 
 -- Names come from compat.names: a probe by name reaches its index, one by id or by table its keys.
 -- Each row is checked against the catalogue row of its id by a look-up of its own rather than a
--- join, so that the rows of all kinds stay one relation whose indexes serve a probe's join too.
-CREATE VIEW compat.current_names AS
-SELECT m.*
-FROM compat.names m
-WHERE m.raw = CASE m.cls
-                  WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid AND c.relnamespace = 'public'::regnamespace)
-                  WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k
-                                 WHERE k.oid = m.oid AND k.connamespace = 'public'::regnamespace)
-                  WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid AND p.pronamespace = 'public'::regnamespace)
-                  WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
-                                 WHERE t.oid = m.oid AND c.relnamespace = 'public'::regnamespace) END;
+-- join, and the check is a column (`current`) rather than a condition of the view, so that the
+-- rows of all kinds stay one relation whose indexes also serve a probe's join.
+CREATE VIEW compat.checked_names AS
+SELECT m.*,
+       m.raw = CASE m.cls
+                   WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid AND c.relnamespace = 'public'::regnamespace)
+                   WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k
+                                  WHERE k.oid = m.oid AND k.connamespace = 'public'::regnamespace)
+                   WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid AND p.pronamespace = 'public'::regnamespace)
+                   WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+                                  WHERE t.oid = m.oid AND c.relnamespace = 'public'::regnamespace) END AS current
+FROM compat.names m;
+-- The defaults whose recorded id is still their column's, likewise.
+CREATE VIEW compat.checked_defaults AS
+SELECT n.*, n.id = (SELECT d.oid FROM pg_attrdef d WHERE d.adrelid = n.relid AND d.adnum = n.attnum) AS current
+FROM compat.default_names n;
 
 CREATE VIEW compat.sysobjects AS
 SELECT o.id, o.name,
@@ -35,12 +40,13 @@ SELECT o.id, o.name,
        CAST(coalesce((SELECT m.crdate FROM compat.created m WHERE m.id = o.id), timestamp '2000-01-01') AS compat.datetime)
            AS crdate
 FROM (
-    SELECT m.oid AS id, m.name, m.xtype, m.parent
-    FROM compat.current_names m
-    WHERE m.xtype IS NOT NULL
+    SELECT m.oid AS id, m.name, m.xtype, m.parent, m.xtype IS NOT NULL AND m.current AS shown
+    FROM compat.checked_names m
     UNION ALL
-    SELECT d.id, CAST(d.name AS bpchar) COLLATE compat."Lithuanian_CI_AS", 'D', d.relid FROM compat.default_constraints d
-) o;
+    SELECT n.id, CAST(n.name AS bpchar) COLLATE compat."Lithuanian_CI_AS", 'D', n.relid, n.current
+    FROM compat.checked_defaults n
+) o
+WHERE o.shown;
 
 -- Column facets in SQL Server's terms. The declared type (decimal, nchar, nvarchar) is joined by its
 -- key, so that the planner drops the join from a probe that does not ask for the type.
@@ -102,14 +108,19 @@ FROM (
     WHERE ic.relnamespace = 'public'::regnamespace
 ) x;
 
+-- As sysobjects, one relation per kind, each row's condition a column of its own.
 CREATE VIEW compat.sysconstraints AS
-SELECT k.oid AS constid, k.conrelid AS id,
-       CASE WHEN array_length(k.conkey, 1) = 1 THEN k.conkey[1] ELSE 0 END::smallint AS colid,
-       (CASE k.contype WHEN 'p' THEN 1 WHEN 'u' THEN 2 WHEN 'f' THEN 3 ELSE 4 END)::integer AS status
-FROM pg_constraint k
-WHERE k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
-UNION ALL
-SELECT d.id, d.relid, d.attnum, 5 FROM compat.default_constraints d;
+SELECT s.constid, s.id, s.colid, s.status
+FROM (
+    SELECT k.oid AS constid, k.conrelid AS id,
+           CASE WHEN array_length(k.conkey, 1) = 1 THEN k.conkey[1] ELSE 0 END::smallint AS colid,
+           (CASE k.contype WHEN 'p' THEN 1 WHEN 'u' THEN 2 WHEN 'f' THEN 3 ELSE 4 END)::integer AS status,
+           k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0 AS shown
+    FROM pg_constraint k
+    UNION ALL
+    SELECT n.id, n.relid, n.attnum, 5, n.current FROM compat.checked_defaults n
+) s
+WHERE s.shown;
 
 CREATE VIEW compat.sysforeignkeys AS
 SELECT k.oid AS constid, k.conrelid AS fkeyid, k.confrelid AS rkeyid,
@@ -123,8 +134,8 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
        m.name AS table_name,
        CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
-FROM compat.current_names m
-WHERE m.cls = 'r' AND m.xtype IS NOT NULL;
+FROM compat.checked_names m
+WHERE m.cls = 'r' AND m.xtype IS NOT NULL AND m.current;
 
 CREATE VIEW compat.is_columns AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
@@ -145,9 +156,9 @@ SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        f.num_scale::integer AS numeric_scale,
        f.dt_prec::smallint AS datetime_precision,
        f.collation_name
-FROM compat.current_names m
+FROM compat.checked_names m
 JOIN compat.column_facets f ON f.relid = m.oid
-WHERE m.cls = 'r' AND m.xtype IS NOT NULL;
+WHERE m.cls = 'r' AND m.xtype IS NOT NULL AND m.current;
 
 -- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. Names of
 -- other objects are looked up by key rather than joined, so that the probes that join these views

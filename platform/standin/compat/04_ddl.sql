@@ -63,7 +63,8 @@ BEGIN
     END IF;
     DELETE FROM compat.default_names WHERE relid = r AND attnum = a;
     IF n IS NOT NULL THEN
-        INSERT INTO compat.default_names VALUES (r, a, n);
+        INSERT INTO compat.default_names
+        VALUES (r, a, n, (SELECT d.oid FROM pg_attrdef d WHERE d.adrelid = r AND d.adnum = a));
     END IF;
 END
 $$;
