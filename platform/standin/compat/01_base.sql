@@ -203,18 +203,21 @@ CREATE FUNCTION compat.refresh_names(tabs oid[], trigger_tabs oid[], procs oid[]
 SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
 DECLARE
     -- PostgreSQL makes the foreign keys of other tables anew, under new ids, when it rebuilds the
-    -- key of one of `tabs` that they refer to.
+    -- key of the table `tab` that they refer to.
     remade boolean;
+    tab oid;
 BEGIN
-    IF cardinality(tabs) > 0 THEN
+    -- One table at a time (a statement touches one, as a rule): the catalogue's keys are compared
+    -- with one value, which costs a fraction of a comparison with a list.
+    FOREACH tab IN ARRAY ARRAY(SELECT DISTINCT u FROM unnest(tabs) u) LOOP
         UPDATE compat.default_names n SET id = d.oid
         FROM pg_attrdef d
-        WHERE n.relid = ANY (tabs) AND d.adrelid = n.relid AND d.adnum = n.attnum AND n.id IS DISTINCT FROM d.oid;
+        WHERE n.relid = tab AND d.adrelid = n.relid AND d.adnum = n.attnum AND n.id IS DISTINCT FROM d.oid;
         remade := EXISTS (SELECT 1 FROM compat.names m
-                          WHERE m.refers = ANY (tabs) AND m.refers <> 0
+                          WHERE m.refers = tab AND m.refers <> 0
                             AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND k.conname = m.raw));
         DELETE FROM compat.names m
-        WHERE m.cls = 'k' AND (m.parent = ANY (tabs) OR (remade AND m.refers = ANY (tabs) AND m.refers <> 0))
+        WHERE m.cls = 'k' AND (m.parent = tab OR (remade AND m.refers = tab AND m.refers <> 0))
           AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid);
         INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, parent_raw, parent_name, refers)
         SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.xtype, w.parent, w.parent_raw,
@@ -224,17 +227,17 @@ BEGIN
                    CASE WHEN c.relkind IN ('v', 'm') THEN 'V' WHEN c.relkind IN ('r', 'p') THEN 'U' END AS xtype,
                    0::oid AS parent, NULL::name AS parent_raw, 0::oid AS refers
             FROM pg_class c
-            WHERE c.oid = ANY (tabs) AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
+            WHERE c.oid = tab AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
                    (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
             FROM pg_constraint k
-            WHERE k.conrelid = ANY (tabs) AND k.connamespace = 'public'::regnamespace
+            WHERE k.conrelid = tab AND k.connamespace = 'public'::regnamespace
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
                    (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
             FROM pg_constraint k
-            WHERE remade AND k.confrelid = ANY (tabs) AND k.contype = 'f' AND k.conrelid <> ALL (tabs)
+            WHERE remade AND k.confrelid = tab AND k.contype = 'f' AND k.conrelid <> tab
               AND k.connamespace = 'public'::regnamespace) w
         WHERE NOT EXISTS (SELECT 1 FROM compat.names o
                           WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
@@ -243,7 +246,7 @@ BEGIN
         ON CONFLICT (cls, oid) DO UPDATE
             SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype, parent = excluded.parent,
                 parent_raw = excluded.parent_raw, parent_name = excluded.parent_name, refers = excluded.refers;
-    END IF;
+    END LOOP;
     IF cardinality(trigger_tabs) > 0 THEN
         DELETE FROM compat.names m
         WHERE m.cls = 't' AND m.parent = ANY (trigger_tabs) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid);
