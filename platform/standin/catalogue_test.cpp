@@ -125,6 +125,14 @@ const std::vector<Row>& rows() {
            "grupes|pgr_id", {{"t", "Grupes"}}},
           {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c", "pgr_id",
            {{"t", "grupes"}, {"c", "PGR_ID"}}},
+          // A renamed column takes its keys along, on both sides of the reference.
+          {"EXEC sp_rename 'prekes.pre_pgr_id', 'pre_grp_id', 'COLUMN'", ""},
+          {"EXEC sp_rename 'grupes.pgr_id', 'grp_id', 'COLUMN'", ""},
+          {kReferredColumn, "grupes|grp_id", {{"t", "prekes"}, {"c", "PRE_GRP_ID"}}},
+          {kReferredColumn, "", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
+          {"EXEC sp_rename 'prekes.pre_grp_id', 'pre_pgr_id', 'COLUMN'", ""},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?k", "pre_pgr_id",
+           {{"k", "fk_prekes_grupes"}}},
           // A default given anew, and one PostgreSQL makes anew when its column's width changes.
           {"ALTER TABLE prekes ADD CONSTRAINT df_pgr DEFAULT ('a') FOR pre_pgr_id", ""},
           {"ALTER TABLE prekes DROP CONSTRAINT df_pgr", ""},
@@ -138,7 +146,19 @@ const std::vector<Row>& rows() {
           {"DROP TABLE prekes", ""},
           {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('prekes', 'pre_id', 'fk_prekes_grupes', 'df_pgr2')", "0"},
           {"CREATE TABLE prekes (pre_id char(10) NOT NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))", ""},
-          {"SELECT name, xtype FROM sysobjects WHERE name = ?n AND xtype = 'PK'", "pre_id|PK", {{"n", "PRE_ID"}}}}},
+          {"SELECT name, xtype FROM sysobjects WHERE name = ?n AND xtype = 'PK'", "pre_id|PK", {{"n", "PRE_ID"}}},
+          // A key over two columns lists them in the table's order, whatever the key's.
+          {"CREATE TABLE likuciai (lik_a int NOT NULL, lik_b int NOT NULL, CONSTRAINT lik_ab PRIMARY KEY (lik_b, lik_a))",
+           ""},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = 'lik_ab'",
+           "lik_a; lik_b"},
+          // Triggers and routines answer while they exist under that name.
+          {"CREATE FUNCTION tr_lik() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NULL; END $$", ""},
+          {"CREATE TRIGGER tr_lik_ins AFTER INSERT ON likuciai FOR EACH STATEMENT EXECUTE FUNCTION tr_lik()", ""},
+          {"SELECT name, xtype FROM sysobjects WHERE name IN ('tr_lik_ins', 'p_y') ORDER BY name", "p_y|P ; tr_lik_ins|TR"},
+          {"DROP TRIGGER tr_lik_ins", ""},
+          {"DROP PROCEDURE p_y", ""},
+          {"SELECT name FROM sysobjects WHERE name IN ('tr_lik_ins', 'p_y')", ""}}},
 
         {"SystemMadeDefaultNamesTakeSqlServersCuts",
          {"CREATE TABLE darbuotojai (dar_id char(10) NOT NULL, dar_kln_id_serv char(10) NULL DEFAULT (''))",

@@ -165,12 +165,15 @@ CREATE TABLE compat.names (
     parent_raw name,
     parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
     refers oid NOT NULL,     -- the table a foreign key refers to
+    cols name[],             -- a constraint's columns, in the order of the table
     PRIMARY KEY (cls, oid)
 ) WITH (fillfactor = 10);  -- spread over enough pages that the planner reads it by its indexes
-CREATE INDEX names_name ON compat.names (name);
+-- The class follows the name so that a view of one class (tables, constraints) finds its rows by one
+-- index, whatever the planner estimates, instead of intersecting the name's index with the key's.
+CREATE INDEX names_name ON compat.names (name, cls);
 CREATE INDEX names_oid ON compat.names (oid);
 CREATE INDEX names_parent ON compat.names (parent);
-CREATE INDEX names_parent_name ON compat.names (parent_name);
+CREATE INDEX names_parent_name ON compat.names (parent_name, cls);
 CREATE INDEX names_refers ON compat.names (refers) WHERE refers <> 0;
 
 -- PL/pgSQL: the planner never tries to inline it, which would cost a parse of its body in every
@@ -194,22 +197,33 @@ $$;
 CREATE FUNCTION compat.constraint_xtype(contype "char") RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' WHEN 'c' THEN 'C' END
 $$;
+-- The names of a constraint's columns `keys` of the table `tab`, in the order of the table's columns.
+CREATE FUNCTION compat.key_columns(tab oid, keys smallint[]) RETURNS name[] LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF keys IS NULL THEN RETURN NULL; END IF;
+    RETURN array(SELECT a.attname FROM pg_attribute a WHERE a.attrelid = tab AND a.attnum = ANY (keys) ORDER BY a.attnum);
+END
+$$;
 -- Brings the rows of compat.names of the tables `tabs` with their constraints (and the ids of their
 -- defaults in compat.default_names), of the triggers of
--- the tables `trigger_tabs` and of the routines `procs` to what the catalogue holds now. It runs at
+-- the tables `trigger_tabs` and of the routines `procs` to what the catalogue holds now (`renamed`: the
+-- tables of which the statement renamed a column). It runs at
 -- the end of every DDL statement, most of which change no name (a column added): the catalogue rows
 -- are found by their keys and only rows that differ are written.
-CREATE FUNCTION compat.refresh_names(tabs oid[], trigger_tabs oid[], procs oid[]) RETURNS void LANGUAGE plpgsql
-SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+CREATE FUNCTION compat.refresh_names(tabs oid[], trigger_tabs oid[], procs oid[], renamed oid[]) RETURNS void
+LANGUAGE plpgsql SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
 DECLARE
     -- PostgreSQL makes the foreign keys of other tables anew, under new ids, when it rebuilds the
     -- key of the table `tab` that they refer to.
     remade boolean;
     tab oid;
+    -- A column of the table was renamed: the columns of its constraints are compared too.
+    columns_renamed boolean;
 BEGIN
     -- One table at a time (a statement touches one, as a rule): the catalogue's keys are compared
     -- with one value, which costs a fraction of a comparison with a list.
     FOREACH tab IN ARRAY ARRAY(SELECT DISTINCT u FROM unnest(tabs) u) LOOP
+        columns_renamed := tab = ANY (renamed);
         UPDATE compat.default_names n SET id = d.oid
         FROM pg_attrdef d
         WHERE n.relid = tab AND d.adrelid = n.relid AND d.adnum = n.attnum AND n.id IS DISTINCT FROM d.oid;
@@ -219,33 +233,35 @@ BEGIN
         DELETE FROM compat.names m
         WHERE m.cls = 'k' AND (m.parent = tab OR (remade AND m.refers = tab AND m.refers <> 0))
           AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid);
-        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, parent_raw, parent_name, refers)
+        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, parent_raw, parent_name, refers, cols)
         SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.xtype, w.parent, w.parent_raw,
-               compat.display_name(w.parent_raw)::bpchar, w.refers
+               compat.display_name(w.parent_raw)::bpchar, w.refers, compat.key_columns(w.parent, w.keys)
         FROM (
             SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw,
                    CASE WHEN c.relkind IN ('v', 'm') THEN 'V' WHEN c.relkind IN ('r', 'p') THEN 'U' END AS xtype,
-                   0::oid AS parent, NULL::name AS parent_raw, 0::oid AS refers
+                   0::oid AS parent, NULL::name AS parent_raw, 0::oid AS refers, NULL::smallint[] AS keys
             FROM pg_class c
             WHERE c.oid = tab AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid, k.conkey
             FROM pg_constraint k
             WHERE k.conrelid = tab AND k.connamespace = 'public'::regnamespace
             UNION ALL
             SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid
+                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid, k.conkey
             FROM pg_constraint k
             WHERE remade AND k.confrelid = tab AND k.contype = 'f' AND k.conrelid <> tab
               AND k.connamespace = 'public'::regnamespace) w
         WHERE NOT EXISTS (SELECT 1 FROM compat.names o
                           WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
                             AND o.xtype IS NOT DISTINCT FROM w.xtype AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw
-                            AND o.refers = w.refers)
+                            AND o.refers = w.refers
+                            AND (NOT columns_renamed OR o.cols IS NOT DISTINCT FROM compat.key_columns(w.parent, w.keys)))
         ON CONFLICT (cls, oid) DO UPDATE
             SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype, parent = excluded.parent,
-                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name, refers = excluded.refers;
+                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name, refers = excluded.refers,
+                cols = excluded.cols;
     END LOOP;
     IF cardinality(trigger_tabs) > 0 THEN
         DELETE FROM compat.names m

@@ -13,18 +13,29 @@ FROM compat.default_names n
 JOIN pg_attrdef d ON d.adrelid = n.relid AND d.adnum = n.attnum;
 
 -- Names come from compat.names: a probe by name reaches its index, one by id or by table its keys.
--- Each row is checked against the catalogue row of its id by a look-up of its own rather than a
--- join, and the check is a column (`current`) rather than a condition of the view, so that the
--- rows of all kinds stay one relation whose indexes also serve a probe's join.
+-- Each row is checked against the catalogue row of its id, and the check is a column (`current`)
+-- rather than a condition of the view, so that the rows of all kinds stay one relation whose indexes
+-- also serve a probe's join. A table's name is checked by the name look-up of the catalogue's cache
+-- (the name in the schema still gives the id), a constraint's by its id, and a routine's or a
+-- trigger's by a function: these are seldom asked for, and as scans of the view they would be set
+-- up and taken down again by every probe of sysobjects.
+CREATE FUNCTION compat.routine_raw(cls "char", id oid) RETURNS name LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF cls = 'p' THEN
+        RETURN (SELECT p.proname FROM pg_proc p WHERE p.oid = id AND p.pronamespace = 'public'::regnamespace);
+    END IF;
+    RETURN (SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
+            WHERE t.oid = id AND c.relnamespace = 'public'::regnamespace);
+END
+$$;
 CREATE VIEW compat.checked_names AS
 SELECT m.*,
-       m.raw = CASE m.cls
-                   WHEN 'r' THEN (SELECT c.relname FROM pg_class c WHERE c.oid = m.oid AND c.relnamespace = 'public'::regnamespace)
-                   WHEN 'k' THEN (SELECT k.conname FROM pg_constraint k
+       CASE m.cls
+           WHEN 'r' THEN to_regclass('public.' || quote_ident(m.raw)) = m.oid
+           WHEN 'k' THEN m.raw = (SELECT k.conname FROM pg_constraint k
                                   WHERE k.oid = m.oid AND k.connamespace = 'public'::regnamespace)
-                   WHEN 'p' THEN (SELECT p.proname FROM pg_proc p WHERE p.oid = m.oid AND p.pronamespace = 'public'::regnamespace)
-                   WHEN 't' THEN (SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
-                                  WHERE t.oid = m.oid AND c.relnamespace = 'public'::regnamespace) END AS current
+           WHEN 'p' THEN m.raw = compat.routine_raw('p', m.oid)
+           WHEN 't' THEN m.raw = compat.routine_raw('t', m.oid) END AS current
 FROM compat.names m;
 -- The defaults whose recorded id is still their column's, likewise.
 CREATE VIEW compat.checked_defaults AS
@@ -160,21 +171,22 @@ FROM compat.checked_names m
 JOIN compat.column_facets f ON f.relid = m.oid
 WHERE m.cls = 'r' AND m.xtype IS NOT NULL AND m.current;
 
--- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. Names of
+-- Constraints with the names and columns that the INFORMATION_SCHEMA views below share. The names of
+-- a constraint's columns are kept with its name (the end of a DDL statement that renames a column
+-- brings them up to date) rather than looked up column by column for every probe. Names of
 -- other objects are looked up by key rather than joined, so that the probes that join these views
 -- by name have few relations to plan.
 CREATE VIEW compat.constraints AS
 SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype,
        CAST(current_database() AS varchar(128)) AS catalog,
        CAST('dbo' AS varchar(128)) AS schema,
-       m.name AS constraint_name, m.parent_name AS table_name
+       m.name AS constraint_name, m.parent_name AS table_name, m.cols
 FROM compat.names m
 CROSS JOIN LATERAL (SELECT k.* FROM pg_constraint k
                     WHERE k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
                       AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
                     OFFSET 0) k
-WHERE m.cls = 'k'
-  AND m.parent_raw = (SELECT t.relname FROM pg_class t WHERE t.oid = m.parent AND t.relnamespace = 'public'::regnamespace);
+WHERE m.cls = 'k' AND to_regclass('public.' || quote_ident(m.parent_raw)) = m.parent;
 
 CREATE VIEW compat.is_table_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
@@ -190,8 +202,7 @@ SELECT k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
        CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name
 FROM compat.constraints k
-CROSS JOIN LATERAL (SELECT a.attname FROM pg_attribute a
-                    WHERE a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey) OFFSET 0) a;
+CROSS JOIN LATERAL unnest(k.cols) AS a(attname);
 
 CREATE VIEW compat.is_key_column_usage AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
@@ -203,14 +214,21 @@ CROSS JOIN LATERAL generate_subscripts(k.conkey, 1) AS n(i)
 JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[n.i]
 WHERE k.contype IN ('p', 'u', 'f');
 
+-- The name of a unique index without a constraint that a foreign key refers to. A function, being
+-- seldom needed: as a subquery of the view it would be set up for every probe.
+CREATE FUNCTION compat.index_key_name(idx oid, tab oid) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT coalesce(m.name, compat.display_name(ic.relname)) FROM pg_class ic
+            LEFT JOIN compat.index_meta m ON m.relid = tab AND m.internal = ic.relname
+            WHERE ic.oid = idx);
+END
+$$;
 CREATE VIEW compat.is_referential_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
        CAST(coalesce((SELECT compat.display_name(u.conname) FROM pg_constraint u
                       WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
-                     (SELECT coalesce(m.name, compat.display_name(ic.relname)) FROM pg_class ic
-                      LEFT JOIN compat.index_meta m ON m.relid = k.confrelid AND m.internal = ic.relname
-                      WHERE ic.oid = k.conindid)) AS bpchar)
+                     compat.index_key_name(k.conindid, k.confrelid)) AS bpchar)
            COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
        CAST('SIMPLE' AS varchar(7)) AS match_option,
        CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END

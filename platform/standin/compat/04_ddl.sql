@@ -497,17 +497,20 @@ BEGIN
         LIMIT 1;
         EXIT WHEN taken IS NOT NULL;
     END LOOP;
-    -- The names of what the statement made, changed or renamed (a constraint, a trigger: its table's).
-    -- Indexes, sequences and columns carry none of them.
+    -- The names of what the statement made, changed or renamed (a constraint, a trigger: its table's;
+    -- a column: its table's, for the constraints on it). Indexes and sequences carry none of them.
     PERFORM compat.refresh_names(
         array(SELECT CASE d.classid WHEN 'pg_class'::regclass THEN d.objid
                                     ELSE (SELECT cn.conrelid FROM pg_constraint cn WHERE cn.oid = d.objid) END
               FROM pg_event_trigger_ddl_commands() d
               WHERE d.classid = 'pg_constraint'::regclass
-                 OR (d.classid = 'pg_class'::regclass AND d.object_type IN ('table', 'view', 'materialized view', 'foreign table'))),
+                 OR (d.classid = 'pg_class'::regclass
+                     AND d.object_type IN ('table', 'view', 'materialized view', 'foreign table', 'table column'))),
         array(SELECT tg.tgrelid FROM pg_event_trigger_ddl_commands() d JOIN pg_trigger tg ON tg.oid = d.objid
               WHERE d.classid = 'pg_trigger'::regclass),
-        array(SELECT d.objid FROM pg_event_trigger_ddl_commands() d WHERE d.classid = 'pg_proc'::regclass));
+        array(SELECT d.objid FROM pg_event_trigger_ddl_commands() d WHERE d.classid = 'pg_proc'::regclass),
+        array(SELECT d.objid FROM pg_event_trigger_ddl_commands() d
+              WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'table column'));
     IF taken IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = '42P07', MESSAGE = format('There is already an object named ''%s'' in the database.',
             compat.display_name(taken::name)) ||
