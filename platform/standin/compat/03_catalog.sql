@@ -182,7 +182,9 @@ SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confup
        CAST('dbo' AS varchar(128)) AS schema,
        m.name AS constraint_name, m.parent_name AS table_name, m.cols
 FROM compat.names m
-CROSS JOIN LATERAL (SELECT k.* FROM pg_constraint k
+-- Only the columns the views read: every column of a scan is set up again at each probe.
+CROSS JOIN LATERAL (SELECT k.oid, k.contype, k.conrelid, k.confrelid, k.conkey, k.conindid, k.confupdtype, k.confdeltype
+                    FROM pg_constraint k
                     WHERE k.oid = m.oid AND k.conname = m.raw AND k.conrelid = m.parent
                       AND k.connamespace = 'public'::regnamespace AND k.contype IN ('p', 'u', 'f', 'c') AND k.conrelid <> 0
                     OFFSET 0) k
