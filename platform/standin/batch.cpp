@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/standin/batch.h"
 #include "platform/standin/translate.h"
@@ -287,13 +290,34 @@ private:
     }
 };
 
+// A batch's translation depends on its text alone, and the same texts come again and again (the
+// schema probes, the steps' queries): the translations of the texts seen last are kept, per thread.
+// Long texts (scripts, routine bodies) are run once and not kept.
+constexpr size_t kKeptTextLength = 4096;
+constexpr size_t kKeptTranslations = 4096;
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::vector<Statement> translated(std::string_view tsql) {
+    if (tsql.size() > kKeptTextLength) return translate(tsql);
+    thread_local std::unordered_map<std::string, std::vector<Statement>, TextHash, std::equal_to<>> kept;
+    if (auto it = kept.find(tsql); it != kept.end()) return it->second;
+    std::vector<Statement> program = translate(tsql);
+    if (kept.size() >= kKeptTranslations) kept.clear();
+    kept.emplace(std::string(tsql), program);
+    return program;
+}
+
 }  // namespace
 
 BatchOutcome run_batch(Backend& backend, std::string_view tsql, const db::Params& params,
                        std::vector<db::ResultSet>* out) {
     std::vector<Statement> program;
     try {
-        program = translate(tsql);
+        program = translated(tsql);
     } catch (const Unsupported& e) {
         return {false, e.what(), 0};
     }

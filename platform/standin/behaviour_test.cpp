@@ -252,6 +252,17 @@ TEST_F(Standin, ControlFlowAndVariablesInABatch) {
     EXPECT_EQ(one("SELECT nr_reiksme FROM nraktai"), "11");
 }
 
+TEST_F(Standin, TheSameTextRunsAgainWithValuesOfOtherTypes) {
+    // A text's translation is kept from one run to the next: the casts written for one run's
+    // values must not stay in it for the next.
+    const char* sql = "SELECT ?v";
+    EXPECT_EQ(one(sql, {{"v", int64_t(7)}}), "7");
+    EXPECT_EQ(one(sql, {{"v", std::string("a")}}), "a");
+    EXPECT_EQ(one(sql, {{"v", db::Date{2026, 12, 28}}}), "2026.12.28");
+    EXPECT_EQ(one(sql, {{"v", int64_t(5000000000)}}), "5000000000");
+    EXPECT_EQ(one(sql, {{"v", db::Value()}}), "NULL");
+}
+
 TEST_F(Standin, TransactionsAndStatementsThatCommitOnTheirOwn) {
     ok("CREATE TABLE t (a int NOT NULL)");
     ok("BEGIN TRANSACTION\nINSERT INTO t (a) VALUES (1)\nROLLBACK");

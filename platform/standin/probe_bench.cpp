@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
             }
             std::printf("%-12s %7.3f ms  (the first of each probe together %7.3f ms)\n", "first probe", first, all);
         }
-        for (const Probe& p : probes()) {
-            if (answers) {
+        if (answers) {
+            for (const Probe& p : probes())
                 for (const auto& args : p.args) {
                     std::vector<db::ResultSet> r;
                     must(*conn, conn->execute(p.sql, params_of(p, args), &r), p.name);
@@ -158,21 +158,28 @@ int main(int argc, char** argv) {
                     for (const char* a : args) shown += std::string(shown.empty() ? "" : ", ") + a;
                     std::printf("%-12s (%s):%s\n", p.name, shown.c_str(), rows_text(r).c_str());
                 }
-                continue;
+        } else {
+            // Round after round of every probe once, so that a slow spell of the machine weighs
+            // on every probe alike instead of on whichever was being timed then.
+            const std::vector<Probe>& list = probes();
+            std::vector<db::Params> params;
+            for (const Probe& p : list) params.push_back(params_of(p, p.args.front()));
+            std::vector<std::vector<double>> times(list.size());
+            for (int i = 0; i < repeat; ++i)
+                for (size_t k = 0; k < list.size(); ++k) {
+                    std::vector<db::ResultSet> r;
+                    auto t0 = Clock::now();
+                    must(*conn, conn->execute(list[k].sql, params[k], &r), list[k].name);
+                    times[k].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                }
+            for (size_t k = 0; k < list.size(); ++k) {
+                std::vector<double>& t = times[k];
+                std::sort(t.begin(), t.end());
+                double sum = 0;
+                for (double x : t) sum += x;
+                std::printf("%-12s mean %7.3f ms  median %7.3f ms  p90 %7.3f ms\n", list[k].name, sum / repeat,
+                            t[t.size() / 2], t[t.size() * 9 / 10]);
             }
-            db::Params params = params_of(p, p.args.front());
-            std::vector<double> times;
-            for (int i = 0; i < repeat; ++i) {
-                std::vector<db::ResultSet> r;
-                auto t0 = Clock::now();
-                must(*conn, conn->execute(p.sql, params, &r), p.name);
-                times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            }
-            std::sort(times.begin(), times.end());
-            double sum = 0;
-            for (double t : times) sum += t;
-            std::printf("%-12s mean %7.3f ms  median %7.3f ms  p90 %7.3f ms\n", p.name, sum / repeat,
-                        times[times.size() / 2], times[times.size() * 9 / 10]);
         }
     } catch (const std::exception& e) {
         std::cerr << "bench_probes: " << e.what() << "\n";

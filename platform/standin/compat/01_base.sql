@@ -166,7 +166,10 @@ CREATE TABLE compat.names (
     parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
     refers oid NOT NULL,     -- the table a foreign key refers to
     cols name[],             -- a constraint's columns, in the order of the table
-    PRIMARY KEY (cls, oid)
+    PRIMARY KEY (cls, oid),
+    -- Defaults are shown from compat.default_names only: stated, it lets the planner leave this
+    -- table out of a query of sysobjects for defaults.
+    CONSTRAINT names_no_defaults CHECK (CAST(xtype AS char(2)) COLLATE compat."Lithuanian_CI_AS" <> 'D')
 ) WITH (fillfactor = 10);  -- spread over enough pages that the planner reads it by its indexes
 -- The class follows the name so that a view of one class (tables, constraints) finds its rows by one
 -- index, whatever the planner estimates, instead of intersecting the name's index with the key's.
