@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -931,12 +932,25 @@ private:
 
 size_t report::reused_pdf_streams() { return StreamCache::get().reused(); }
 
+// The callers are C: running out of memory is answered as zlib answers it, never by an exception
+// that would unwind through the PDF library.
 extern "C" int deflateInit_(z_streamp strm, int level, const char* version, int stream_size) {
-    if (level == Z_DEFAULT_COMPRESSION) return StreamCache::get().open(strm, version, stream_size);
-    return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+    if (level != Z_DEFAULT_COMPRESSION)
+        return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
+    try {
+        return StreamCache::get().open(strm, version, stream_size);
+    } catch (const std::bad_alloc&) {
+        return Z_MEM_ERROR;
+    }
 }
 
-extern "C" int deflate(z_streamp strm, int flush) { return StreamCache::get().deflate(strm, flush); }
+extern "C" int deflate(z_streamp strm, int flush) {
+    try {
+        return StreamCache::get().deflate(strm, flush);
+    } catch (const std::bad_alloc&) {
+        return Z_MEM_ERROR;
+    }
+}
 
 extern "C" int deflateReset(z_streamp strm) {
     if (auto rc = StreamCache::get().reset(strm)) return *rc;

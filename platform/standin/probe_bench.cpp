@@ -161,29 +161,27 @@ int main(int argc, char** argv) {
         } else {
             // Round after round of every probe once, so that a slow spell of the machine weighs
             // on every probe alike instead of on whichever was being timed then.
-            const std::vector<Probe>& list = probes();
-            std::vector<db::Params> params;
-            for (const Probe& p : list) params.push_back(params_of(p, p.args.front()));
             // The last row of each round is a query that reads nothing: the round trip itself, by
             // which the figures can be read against the state of the machine.
-            std::vector<std::vector<double>> times(list.size() + 1);
+            std::vector<Probe> list = probes();
+            list.push_back({"round trip", "SELECT 1", {}, {{}}});
+            std::vector<db::Params> params;
+            for (const Probe& p : list) params.push_back(params_of(p, p.args.front()));
+            std::vector<std::vector<double>> times(list.size());
             for (int i = 0; i < repeat; ++i)
-                for (size_t k = 0; k <= list.size(); ++k) {
+                for (size_t k = 0; k < list.size(); ++k) {
                     std::vector<db::ResultSet> r;
-                    bool probe = k < list.size();
                     auto t0 = Clock::now();
-                    must(*conn, conn->execute(probe ? list[k].sql : "SELECT 1", probe ? params[k] : db::Params{}, &r),
-                         probe ? list[k].name : "round trip");
+                    must(*conn, conn->execute(list[k].sql, params[k], &r), list[k].name);
                     times[k].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
                 }
-            for (size_t k = 0; k <= list.size(); ++k) {
+            for (size_t k = 0; k < list.size(); ++k) {
                 std::vector<double>& t = times[k];
                 std::sort(t.begin(), t.end());
                 double sum = 0;
                 for (double x : t) sum += x;
-                std::printf("%-12s mean %7.3f ms  median %7.3f ms  p90 %7.3f ms\n",
-                            k < list.size() ? list[k].name : "round trip", sum / repeat, t[t.size() / 2],
-                            t[t.size() * 9 / 10]);
+                std::printf("%-12s mean %7.3f ms  median %7.3f ms  p90 %7.3f ms\n", list[k].name, sum / repeat,
+                            t[t.size() / 2], t[t.size() * 9 / 10]);
             }
         }
     } catch (const std::exception& e) {
