@@ -37,9 +37,9 @@ void fill(db::Connection& c, const db::DateTime& day) {
     db::Value car = scalar(c, "SELECT MAX(klnau_id) FROM kln_auto");
     // Bulk rows in the stand-in's own form: the program's reads are what is measured, not the fill.
     if (c.execute_native("INSERT INTO servisas_h (serh_kln_id, serh_val_id, serh_kln_mokpvm, serh_nr, serh_serija, "
-                         "serh_data, serh_vnr, serh_klnau_id, serh_stat_id, serh_rekb_id, serh_pastaba, serh_poz1) "
-                         "SELECT 'K-INV1', 'EUR', 1, 'B-' || g, 'VORP', ?d, 'BEN' || g, ?car, 10, ?rekb, "
-                         "'Rida <*alltrim(str(m.serh_km))*> km', 0 FROM generate_series(1, " +
+                         "serh_sf_nr, serh_data, serh_vnr, serh_klnau_id, serh_stat_id, serh_rekb_id, serh_pastaba, serh_poz1) "
+                         "SELECT 'K-INV1', 'EUR', 1, 'B-' || g, 'VORP', lpad(g::text, 6, '0'), ?d, 'BEN' || g, ?car, 10, "
+                         "?rekb, 'Rida <*alltrim(str(m.serh_km))*> km', 0 FROM generate_series(1, " +
                              std::to_string(kOrders) + ") g",
                          {{"d", day}, {"car", car}, {"rekb", rekb}}) <= 0)
         throw std::runtime_error(c.last_error());
