@@ -57,13 +57,15 @@ Expected read_expected(const fs::path& file) {
     Expected e;
     std::vector<std::string>* part = nullptr;
     tk::for_each_line(text, [&](std::string_view line) {
-        if (line == "[first run]") part = &e.first;
-        else if (line == "[second run]") part = &e.second;
+        if (line == "[first run]" && !part) part = &e.first;
+        else if (line == "[second run]" && part == &e.first) part = &e.second;
+        else if (line == "[schema]" && part == &e.second) part = &e.schema, e.has_schema = true;
         else if (!part) throw std::runtime_error(file.string() + ": a line before [first run]");
-        else part->emplace_back(line);
+        else if (part != &e.schema) part->emplace_back(line);
+        else if (!tk::trim(line).empty()) part->emplace_back(tk::trim(line));
         return true;
     });
-    if (!part || part != &e.second) throw std::runtime_error(file.string() + ": no [first run] and [second run]");
+    if (!part || part == &e.first) throw std::runtime_error(file.string() + ": no [first run] and [second run]");
     return e;
 }
 

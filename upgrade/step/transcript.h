@@ -20,9 +20,13 @@
 namespace upgrade::testing {
 
 // The file holds a line "[first run]", the lines, a line "[second run]" and the lines; every other
-// line is a transcript line exactly as it stands.
+// line is a transcript line exactly as it stands. A last section "[schema]" may follow: the step's
+// schema effect on its first run, one change a line (see ADDING_A_STEP.md); blank lines there are
+// dropped.
 struct Expected {
     std::vector<std::string> first, second;
+    bool has_schema = false;
+    std::vector<std::string> schema;
 };
 Expected read_expected(const std::filesystem::path& file);
 
