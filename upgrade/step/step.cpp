@@ -213,23 +213,55 @@ void Step::end_progress() { s_.console.end_progress(); }
 // ---- Statements ----------------------------------------------------------------------------------------
 
 bool Step::exec(std::string_view sql, const db::Params& params) {
+    if (unit_failed()) return true;
     bool failed = tk::exec(s_, sql, params, kCursor);
     tk::use0(s_, kCursor);
+    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;
 }
 
 bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
+    if (unit_failed()) return true;
     bool failed = s_.sqlexec(sql, params, kCursor) <= 0;
     tk::use0(s_, kCursor);
+    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;
 }
 
 db::ResultSet Step::query(std::string_view sql, const db::Params& params) {
     db::ResultSet out;
-    if (!tk::exec(s_, sql, params, kCursor))
+    if (unit_failed()) return out;
+    bool failed = tk::exec(s_, sql, params, kCursor);
+    if (!failed)
         if (const db::ResultSet* r = s_.rows(kCursor)) out = *r;
     tk::use0(s_, kCursor);
+    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return out;
+}
+
+bool Step::unit(const std::function<void()>& body) {
+    if (unit_depth_ > 0) {
+        body();
+        return !unit_failed_;
+    }
+    if (exec("BEGIN TRANSACTION")) return false;
+    unit_depth_ = 1;
+    unit_failed_ = false;
+    try {
+        body();
+    } catch (...) {
+        unit_depth_ = 0;
+        s_.sqlexec("ROLLBACK TRANSACTION", {}, kCursor);
+        tk::use0(s_, kCursor);
+        throw;
+    }
+    unit_depth_ = 0;
+    bool committed = !unit_failed_;
+    unit_failed_ = false;
+    if (committed) return !exec("COMMIT TRANSACTION");
+    // The failure was shown; the rollback that undoes the unit's statements is no news of its own.
+    exec_unchecked("ROLLBACK TRANSACTION");
+    return false;
 }
 
 db::Value Step::scalar(std::string_view sql, const db::Params& params) {

@@ -14,6 +14,7 @@
 // Every idiom takes, as its last argument, an options struct whose first member is `line`: the
 // console line it prints (see Line). Options are written as designated initializers in the order
 // the struct declares them: `{.line = Line::none(), .table_test = false}`.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -212,6 +213,16 @@ public:
     // A row count query's answer; 0 when it failed.
     long long count(std::string_view sql, const db::Params& params = {});
 
+    // --- Units ---------------------------------------------------------------------------------
+    // Runs `body`, a guarded change with the writes that depend on it (its fill, seed rows, grants),
+    // as one transaction: afterwards all of it is in the database or none of it, so a run killed
+    // in between and run again does the whole change. The first statement of the body that fails
+    // shows its dialog and ends the unit: the body's later statements are not sent and what it sent
+    // is rolled back. A unit inside a unit is part of the outer one. Gives true when committed.
+    bool unit(const std::function<void()>& body);
+    // True inside a unit whose statement failed: the rest of it sends nothing.
+    bool unit_failed() const { return unit_depth_ > 0 && unit_failed_; }
+
     // --- Guarded changes ---------------------------------------------------------------------
     // Adds a column unless `laukas` finds it: "<type> [COLLATE Lithuanian_CI_AS] NULL [DEFAULT d]",
     // then fills the nulls. `default_value` is T-SQL ("0.000", "' '"); empty for none.
@@ -267,6 +278,8 @@ private:
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
+    int unit_depth_ = 0;
+    bool unit_failed_ = false;
 };
 
 // "<prefix><name> , lentelei:<table>", the shape of most idioms' lines.

@@ -328,3 +328,26 @@ TEST_F(Idioms, ColumnAdditionFillsTheRowsThatWereThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
+    b.exec("CREATE TABLE tst_u (u_id int NOT NULL, u_kodas char(10) NULL)");
+    EXPECT_TRUE(s.unit([&] {
+        s.add_column("tst_u", "u_pav", "char(20)", "' '");
+        s.exec("INSERT INTO tst_u (u_id, u_pav) VALUES (1, 'a')");
+    }));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u WHERE u_pav = 'a'"), "1");
+    // The second statement fails: the column added before it and the row go too, and the statement
+    // after the failing one is not sent.
+    EXPECT_FALSE(s.unit([&] {
+        s.add_column("tst_u", "u_suma", "numeric(12,2)", "0");
+        s.exec("INSERT INTO tst_u (u_id, u_nera) VALUES (2, 1)");
+        s.exec("INSERT INTO tst_u (u_id) VALUES (3)");
+    }));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_u", "u_suma"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u"), "1");
+}
+
+}  // namespace
