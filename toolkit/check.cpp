@@ -8,6 +8,7 @@ namespace tk {
 
 bool aa(Session& s, int result_code) {
     if (result_code > 0) return false;
+    if (result_code == kNotSent && s.unit.failed) return true;
     std::string text(kSqlErrorLead);
     text += '\r';
     text += s.last_error();
@@ -21,6 +22,57 @@ bool exec(Session& s, std::string_view statement, const db::Params& params, std:
 }
 
 void use0(Session& s, std::string_view name) { s.close(name); }
+
+namespace {
+constexpr std::string_view kUnitCursor = "c_unit";
+}  // namespace
+
+bool unit(Session& s, const std::function<void()>& body) {
+    if (s.unit.depth > 0) {
+        ++s.unit.depth;
+        try {
+            body();
+        } catch (...) {
+            --s.unit.depth;
+            throw;
+        }
+        --s.unit.depth;
+        return !s.unit.failed;
+    }
+    if (exec(s, "BEGIN TRANSACTION", {}, kUnitCursor)) {
+        // Without a transaction the body's statements still go as statements of their own.
+        use0(s, kUnitCursor);
+        body();
+        return false;
+    }
+    s.unit.depth = 1;
+    s.unit.failed = false;
+    try {
+        body();
+    } catch (...) {
+        s.unit.depth = 0;
+        s.unit.failed = false;
+        try {
+            s.sqlexec("ROLLBACK TRANSACTION", {}, kUnitCursor);
+        } catch (...) {
+            // The connection is gone, and the transaction with it; the body's exception says why.
+        }
+        use0(s, kUnitCursor);
+        throw;
+    }
+    bool failed = s.unit.failed;
+    s.unit.depth = 0;
+    s.unit.failed = false;
+    bool committed = false;
+    if (!failed) {
+        committed = !exec(s, "COMMIT TRANSACTION", {}, kUnitCursor);
+    } else {
+        // The failure was shown; the rollback that undoes the unit's statements is no news of its own.
+        s.sqlexec("ROLLBACK TRANSACTION", {}, kUnitCursor);
+    }
+    use0(s, kUnitCursor);
+    return committed;
+}
 
 void read_para(Session& s, std::string_view cursor) {
     s.para.clear();

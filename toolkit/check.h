@@ -1,5 +1,6 @@
 #pragma once
 // The SQL check `aa`, the cursor helpers `use0` / `use1` and the four dialogs of the system.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,38 @@ inline constexpr std::string_view kSqlErrorLead = "Įvyko SQL klaida:     ";
 
 // The check every statement's result code goes through: false when the code is positive; otherwise
 // shows the SQL error dialog with the driver's error text, waits until it is closed, and gives true.
+// A statement not sent because its unit had failed (kNotSent) gives true without a dialog.
 bool aa(Session& s, int result_code);
 
 // Sends a statement, reads its result sets into `cursor` (see Session::sqlexec) and checks it with
 // `aa`. Gives true when the statement failed, as `aa` does.
 bool exec(Session& s, std::string_view statement, const db::Params& params = {},
           std::string_view cursor = "sqlresult");
+
+// Runs `body` as one unit of work: a guarded change with the writes that depend on it (its fill,
+// seed rows, grants) in one transaction, so that afterwards all of it is in the database or none
+// of it, and a run killed in between and run again makes the whole change. Every statement of the
+// body goes through the session as usual, toolkit routines included; the first one that fails
+// shows its dialog and ends the unit: later statements are not sent (Session::sqlexec gives
+// kNotSent, which `aa` shows no dialog for) and what was sent is rolled back. A unit inside a unit
+// is part of the outer one. An exception from the body rolls the unit back and goes on. Gives true
+// when the unit was committed.
+bool unit(Session& s, const std::function<void()>& body);
+// True inside a unit one of whose statements failed: the rest of it sends nothing.
+inline bool unit_failed(const Session& s) { return s.unit.failed; }
+
+// While one lives, a failing statement of the unit in progress shows its dialog as ever but does
+// not end the unit: for a read whose failure the routine answers itself.
+class Tolerated {
+public:
+    explicit Tolerated(Session& s) : s_(s) { ++s_.unit.tolerated; }
+    ~Tolerated() { --s_.unit.tolerated; }
+    Tolerated(const Tolerated&) = delete;
+    Tolerated& operator=(const Tolerated&) = delete;
+
+private:
+    Session& s_;
+};
 
 // Closes a result set or local table when it is open; the current one stays current (none when it
 // was the one closed).

@@ -33,6 +33,12 @@ void Session::say(std::string_view text) {
 int Session::sqlexec(std::string_view statement, const db::Params& params, std::string_view cursor_name) {
     std::vector<db::ResultSet> results;
     int code = -1;
+    if (unit.failed) {
+        // The unit ends at its first failure: what it would send now would only be undone.
+        close(cursor_name);
+        last_error_ = "the unit of work ended at an earlier failure";
+        return kNotSent;
+    }
     if (!ss) {
         last_error_ = "Nėra ryšio su duomenų baze";
     } else {
@@ -52,6 +58,7 @@ int Session::sqlexec(std::string_view statement, const db::Params& params, std::
     // Nothing of an earlier query under this name may pass for the answer of this one, also when
     // this one failed or gave no rows at all.
     close(base);
+    if (code <= 0 && unit.depth > 0 && unit.tolerated == 0) unit.failed = true;
     if (code <= 0) return code;
     for (size_t i = 0; i < results.size(); ++i) {
         std::string alias = i == 0 ? base : base + std::to_string(i);

@@ -59,6 +59,10 @@ struct Cursor {
     const dbf::Table* table() const { return std::get_if<dbf::Table>(&data); }
 };
 
+// The result code of a statement that was not sent because its unit of work had already failed:
+// a failure, which the SQL check shows no dialog for (the unit's failure had its own).
+inline constexpr int kNotSent = -2;
+
 class Session {
 public:
     Session(db::Connection* ss, ui::Console& console, ui::Dialogs& dialogs);
@@ -83,13 +87,24 @@ public:
     // The batch list `sql` of the last script read by the script runner.
     std::vector<std::string> sql;
 
+    // The unit of work in progress (tk::unit): how deep it is nested, and whether one of its
+    // statements failed, after which nothing more is sent until it ends. A statement sent while
+    // `tolerated` is positive may fail without ending it (a read whose failure the routine answers
+    // itself).
+    struct Unit {
+        int depth = 0;
+        bool failed = false;
+        int tolerated = 0;
+    } unit;
+
     // A console line of the program, shown unless the environment has console output off.
     void say(std::string_view text);
 
     // --- Named cursors ---------------------------------------------------------------------------
     // Sends one statement through `ss` and reads its result sets: the first under `cursor`, further
     // ones under `cursor` + "1", "2" ... (each replacing a cursor of that name), and makes the first
-    // one current. Gives the result code that `aa` reads (-1 without a connection).
+    // one current. Gives the result code that `aa` reads (-1 without a connection; kNotSent, sending
+    // nothing, inside a unit one of whose statements has failed).
     int sqlexec(std::string_view statement, const db::Params& params = {}, std::string_view cursor = "sqlresult");
     // The error text of the most recent failure (the driver's diagnostic text).
     const std::string& last_error() const { return last_error_; }

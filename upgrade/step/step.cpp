@@ -213,56 +213,27 @@ void Step::end_progress() { s_.console.end_progress(); }
 // ---- Statements ----------------------------------------------------------------------------------------
 
 bool Step::exec(std::string_view sql, const db::Params& params) {
-    if (unit_failed()) return true;
     bool failed = tk::exec(s_, sql, params, kCursor);
     tk::use0(s_, kCursor);
-    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;
 }
 
 bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
-    if (unit_failed()) return true;
     bool failed = s_.sqlexec(sql, params, kCursor) <= 0;
     tk::use0(s_, kCursor);
-    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;
 }
 
 db::ResultSet Step::query(std::string_view sql, const db::Params& params) {
     db::ResultSet out;
-    if (unit_failed()) return out;
     bool failed = tk::exec(s_, sql, params, kCursor);
     if (!failed)
         if (const db::ResultSet* r = s_.rows(kCursor)) out = *r;
     tk::use0(s_, kCursor);
-    if (failed && unit_depth_ > 0) unit_failed_ = true;
     return out;
 }
 
-bool Step::unit(const std::function<void()>& body) {
-    if (unit_depth_ > 0) {
-        body();
-        return !unit_failed_;
-    }
-    if (exec("BEGIN TRANSACTION")) return false;
-    unit_depth_ = 1;
-    unit_failed_ = false;
-    try {
-        body();
-    } catch (...) {
-        unit_depth_ = 0;
-        s_.sqlexec("ROLLBACK TRANSACTION", {}, kCursor);
-        tk::use0(s_, kCursor);
-        throw;
-    }
-    unit_depth_ = 0;
-    bool committed = !unit_failed_;
-    unit_failed_ = false;
-    if (committed) return !exec("COMMIT TRANSACTION");
-    // The failure was shown; the rollback that undoes the unit's statements is no news of its own.
-    exec_unchecked("ROLLBACK TRANSACTION");
-    return false;
-}
+bool Step::unit(const std::function<void()>& body) { return tk::unit(s_, body); }
 
 db::Value Step::scalar(std::string_view sql, const db::Params& params) {
     db::ResultSet r = query(sql, params);
@@ -279,6 +250,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+    if (unit_failed()) return false;  // the unit has ended: nothing more is tried
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -295,9 +267,20 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     // dialogs stay those of the two statements.
     bool in_one = fills && fill == c.default_value;
     if (in_one && c.null == Null) sql += " WITH VALUES";
-    bool failed = exec(sql);
-    if (fills && (!in_one || failed))
-        exec("UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL");
+    const std::string update = "UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL";
+    if (!fills || in_one) {
+        if (exec(sql) && fills) exec(update);
+        return true;
+    }
+    // A fill other than the default is a statement of its own, and the addition and it are one
+    // unit: a run ended between them would leave the rows null for good, as the next run finds the
+    // column. A failed addition ends the unit; its fill is still sent after it, as before.
+    bool added = false;
+    unit([&] {
+        added = !exec(sql);
+        exec(update);
+    });
+    if (!added) exec(update);
     return true;
 }
 
@@ -308,6 +291,7 @@ int Step::add_columns(std::string_view table, const std::vector<ColumnDef>& colu
 }
 
 bool Step::create_table(std::string_view table, std::string_view create_statement, const TableOptions& o) {
+    if (unit_failed()) return false;
     if (tk::lentele(s_, table)) return false;
     print(o.line, Line::none(), table, table);
     exec(create_statement);
@@ -335,6 +319,7 @@ bool Step::create_table(std::string_view table, const std::vector<ColumnDef>& co
 }
 
 bool Step::add_primary_key(std::string_view table, std::string_view column, const KeyOptions& o) {
+    if (unit_failed()) return false;
     std::string name = o.name ? *o.name : str(column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::indeksaspk(s_, table, name)) return false;
@@ -345,6 +330,7 @@ bool Step::add_primary_key(std::string_view table, std::string_view column, cons
 }
 
 bool Step::add_index(std::string_view table, std::string_view column, const KeyOptions& o) {
+    if (unit_failed()) return false;
     std::string name = o.name ? *o.name : str(column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::indeksas(s_, table, name)) return false;
@@ -355,6 +341,7 @@ bool Step::add_index(std::string_view table, std::string_view column, const KeyO
 
 bool Step::add_foreign_key(std::string_view table, std::string_view column, std::string_view ref_table,
                            std::string_view ref_column, const ForeignKeyOptions& o) {
+    if (unit_failed()) return false;
     std::string name = o.name ? *o.name : tk::fk_rule_name(table, ref_table, column);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::forenkey(s_, table, column, ref_table, ref_column)) return false;
@@ -364,6 +351,7 @@ bool Step::add_foreign_key(std::string_view table, std::string_view column, std:
 }
 
 bool Step::add_counter(std::string_view key, const CounterOptions& o) {
+    if (unit_failed()) return false;
     if (count("SELECT COUNT(*) FROM nraktai WHERE nr_lentele = ?k", {{"k", str(key)}}) > 0) return false;
     print(o.line, Line::name(text::kAddCounter), key, "nraktai");
     exec("INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES (?k, ?v)", {{"k", str(key)}, {"v", o.start}});
@@ -372,6 +360,7 @@ bool Step::add_counter(std::string_view key, const CounterOptions& o) {
 
 bool Step::change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                         const WidthOptions& o) {
+    if (unit_failed()) return false;
     db::Value now;
     switch (o.probe) {
         case WidthProbe::Width: now = tk::lauko_plotis(s_, table, column); break;
@@ -381,19 +370,25 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
     // A null answer (a column the probe does not measure) compares unequal to nothing.
     if (now.is_null() || now.integer() == target) return false;
     print(o.line, Line::on_table(text::kWiden), column, table);
-    std::string df_name;
-    if (o.default_again) {
-        df_name = tk::df(s_, table, column);
-        if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+    const std::string alter = "ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type);
+    std::string df_name = o.default_again ? tk::df(s_, table, column) : std::string();
+    if (df_name.empty()) {
+        exec(alter);
+        return true;
     }
-    exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
-    if (!df_name.empty())
-        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name) + " DEFAULT (" + *o.default_again +
-             ") FOR " + q(column));
+    // The default is dropped, the column altered and the default added again as one unit: a run
+    // ended in between would leave the column without its default, as the next run finds the width.
+    unit([&] {
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+        exec(alter);
+        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name) + " DEFAULT (" + *o.default_again + ") FOR " +
+             q(column));
+    });
     return true;
 }
 
 bool Step::drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o) {
+    if (unit_failed()) return false;
     if (!tk::laukas(s_, table, column)) return false;
     print(o.line, Line::on_table(text::kDropColumn), column, table);
     if (o.drop_default)
@@ -407,6 +402,7 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
 }
 
 bool Step::drop_by_name(std::string_view table, std::string_view name, Found probe, const DropOptions& o) {
+    if (unit_failed()) return false;
     bool found = false;
     switch (probe) {
         case Found::Constraint: found = tk::forenkey1(s_, name); break;
@@ -425,6 +421,7 @@ bool Step::drop_by_name(std::string_view table, std::string_view name, Found pro
 
 bool Step::register_right(std::string_view id, std::string_view title, std::string_view group,
                           const RegisterOptions& o) {
+    if (unit_failed()) return false;
     if (count("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id = ?id", {{"id", str(id)}}) > 0) return false;
     print(o.line, Line::none(), title, "teisiu_formos");
     exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
@@ -435,6 +432,7 @@ bool Step::register_right(std::string_view id, std::string_view title, std::stri
 
 bool Step::register_group(std::string_view id, std::string_view title, std::string_view parent,
                           const RegisterOptions& o) {
+    if (unit_failed()) return false;
     if (count("SELECT COUNT(*) FROM teigrupes WHERE tgr_id = ?id", {{"id", str(id)}}) > 0) return false;
     print(o.line, Line::none(), title, "teigrupes");
     exec("INSERT INTO teigrupes (tgr_id, tgr_pav, tgr_tgr_id, tgr_ivede, tgr_idata) "
@@ -444,11 +442,13 @@ bool Step::register_group(std::string_view id, std::string_view title, std::stri
 }
 
 void Step::rebuild_history_triggers(const TriggerOptions& o) {
+    if (unit_failed()) return;
     print(o.line, Line(str(text::kTriggers)), {}, {});
     tk::pakeitimo_trigeriai(s_);
 }
 
 bool Step::run_script(std::string_view path) {
+    if (unit_failed()) return false;
     tk::ScriptResult r = tk::run_sql(s_, path);
     say(r.text());
     return r.ok;

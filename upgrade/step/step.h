@@ -217,11 +217,12 @@ public:
     // Runs `body`, a guarded change with the writes that depend on it (its fill, seed rows, grants),
     // as one transaction: afterwards all of it is in the database or none of it, so a run killed
     // in between and run again does the whole change. The first statement of the body that fails
-    // shows its dialog and ends the unit: the body's later statements are not sent and what it sent
-    // is rolled back. A unit inside a unit is part of the outer one. Gives true when committed.
+    // shows its dialog and ends the unit: the body's later statements are not sent (the idioms
+    // then do nothing and print nothing; toolkit routines send nothing) and what it sent is rolled
+    // back. A unit inside a unit is part of the outer one. Gives true when committed (tk::unit).
     bool unit(const std::function<void()>& body);
     // True inside a unit whose statement failed: the rest of it sends nothing.
-    bool unit_failed() const { return unit_depth_ > 0 && unit_failed_; }
+    bool unit_failed() const { return s_.unit.failed; }
 
     // --- Guarded changes ---------------------------------------------------------------------
     // Adds a column unless `laukas` finds it: "<type> [COLLATE Lithuanian_CI_AS] NULL [DEFAULT d]",
@@ -278,8 +279,6 @@ private:
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
-    int unit_depth_ = 0;
-    bool unit_failed_ = false;
 };
 
 // "<prefix><name> , lentelei:<table>", the shape of most idioms' lines.

@@ -8,6 +8,7 @@
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
+#include "toolkit/templates.h"
 #include "toolkit/text.h"
 #include "upgrade/step/bench.h"
 #include "upgrade/step/schema.h"
@@ -350,6 +351,91 @@ TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
     EXPECT_EQ(dialogs(), 1u);
     EXPECT_FALSE(tk::laukas(b.s, "tst_u", "u_suma"));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u"), "1");
+}
+
+// After the failure that ends a unit, nothing of the toolkit sends, prints or shows anything more:
+// probes, idioms, template registrations, scripts, plain statements, inner units.
+TEST_F(Idioms, AFailedUnitEndsWithItsOneDialog) {
+    b.exec("CREATE TABLE tst_v (v_id int NOT NULL)");
+    std::string templates = b.value("SELECT COUNT(*) FROM sablonai");
+    bool inner = true;
+    auto lines = lines_of([&] {
+        EXPECT_FALSE(s.unit([&] {
+            s.exec("INSERT INTO tst_v (v_id) VALUES (1)");
+            s.exec("INSERT INTO tst_v (v_nera) VALUES (2)");
+            EXPECT_TRUE(s.unit_failed());
+            EXPECT_FALSE(tk::laukas(b.s, "tst_v", "v_id"));
+            EXPECT_FALSE(s.add_column("tst_v", "v_pav", "char(5)", "''"));
+            EXPECT_FALSE(s.add_index("tst_v", "v_id"));
+            tk::prideti_sab(b.s, "tst_dok", "tst_rep", "Bandymas");
+            EXPECT_FALSE(s.run_script("\\sql\\nera_tokio_1_00.sql"));
+            EXPECT_TRUE(s.exec_unchecked("INSERT INTO tst_v (v_id) VALUES (3)"));
+            inner = s.unit([&] { s.exec("INSERT INTO tst_v (v_id) VALUES (4)"); });
+        }));
+    });
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    EXPECT_EQ(dialogs(), 1u) << b.rec.dialogs().back().text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_v"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai"), templates);
+    // The session goes on outside any transaction: the next statement commits on its own.
+    EXPECT_FALSE(s.exec("INSERT INTO tst_v (v_id) VALUES (5)"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_v"), "1");
+}
+
+// A failure of an inner unit ends the outer one; a tolerated failure ends neither; an exception
+// out of the body rolls the unit back and leaves the session usable.
+TEST_F(Idioms, UnitsNestTolerateAReadAndRollBackOnAnException) {
+    b.exec("CREATE TABLE tst_w2 (w_id int NOT NULL)");
+    EXPECT_FALSE(s.unit([&] {
+        s.exec("INSERT INTO tst_w2 (w_id) VALUES (1)");
+        EXPECT_FALSE(s.unit([&] { s.exec("INSERT INTO tst_w2 (w_nera) VALUES (2)"); }));
+        s.exec("INSERT INTO tst_w2 (w_id) VALUES (3)");
+    }));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_w2"), "0");
+    EXPECT_TRUE(s.unit([&] {
+        s.exec("INSERT INTO tst_w2 (w_id) VALUES (4)");
+        {
+            tk::Tolerated answered_here(b.s);
+            EXPECT_TRUE(s.exec("SELECT dbo.f_nera_tokios('a')"));
+        }
+        s.exec("INSERT INTO tst_w2 (w_id) VALUES (5)");
+    }));
+    EXPECT_EQ(dialogs(), 2u);
+    EXPECT_EQ(b.rows("SELECT w_id FROM tst_w2 ORDER BY w_id"), (std::vector<std::string>{"4", "5"}));
+    EXPECT_THROW(s.unit([&] {
+        s.exec("INSERT INTO tst_w2 (w_id) VALUES (6)");
+        throw std::runtime_error("the body gives up");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(s.unit_failed());
+    EXPECT_FALSE(s.exec("INSERT INTO tst_w2 (w_id) VALUES (7)"));
+    EXPECT_EQ(b.rows("SELECT w_id FROM tst_w2 ORDER BY w_id"), (std::vector<std::string>{"4", "5", "7"}));
+    EXPECT_EQ(dialogs(), 2u);
+}
+
+// A fill other than the default and a default dropped for a width change and added again go with
+// their change in one unit: a failing part takes the whole change back.
+TEST_F(Idioms, AFillAndARestoredDefaultGoWithTheirChange) {
+    b.exec("CREATE TABLE tst_f2 (f_id int NOT NULL, f_kaina numeric(12,2) NULL CONSTRAINT DF_tst_f2_kaina DEFAULT (0))");
+    b.exec("INSERT INTO tst_f2 (f_id) VALUES (1)");
+    // The fill fails (a text into a number): the column is not left behind with nulls.
+    EXPECT_TRUE(s.add_column("tst_f2", "f_kiekis", "int", "0", {.fill = "'x'"}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_f2", "f_kiekis"));
+    // The default cannot be added again (a text into a number): the width stays, the old default too.
+    EXPECT_TRUE(s.change_width("tst_f2", "f_kaina", 4, "numeric(14,4)",
+                               {.line = Line::none(), .probe = upgrade::WidthProbe::Scale, .default_again = "'x'"}));
+    EXPECT_EQ(dialogs(), 2u);
+    EXPECT_EQ(tk::plotis_n2(b.s, "tst_f2", "f_kaina"), db::Value(2));
+    EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_f2", "f_kaina"), "DF_tst_f2_kaina"));
+    // And both as they go when all is well.
+    EXPECT_TRUE(s.add_column("tst_f2", "f_kiekis", "int", "0", {.fill = "7"}));
+    EXPECT_TRUE(s.change_width("tst_f2", "f_kaina", 4, "numeric(14,4)",
+                               {.line = Line::none(), .probe = upgrade::WidthProbe::Scale, .default_again = "0"}));
+    EXPECT_EQ(dialogs(), 2u) << b.rec.dialogs().back().text;
+    EXPECT_EQ(b.rows("SELECT f_kiekis, f_kaina FROM tst_f2"), std::vector<std::string>{"7|0.0000"});
+    EXPECT_EQ(tk::plotis_n2(b.s, "tst_f2", "f_kaina"), db::Value(4));
 }
 
 }  // namespace
