@@ -54,6 +54,7 @@ int Session::sqlexec(std::string_view statement, const db::Params& params, std::
             last_error_ = e.what();
         }
     }
+    if (after_statement) after_statement();
     std::string base(cursor_name);
     // Nothing of an earlier query under this name may pass for the answer of this one, also when
     // this one failed or gave no rows at all.

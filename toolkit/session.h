@@ -97,6 +97,13 @@ public:
         int tolerated = 0;
     } unit;
 
+    // Set when a change of a local table of the working folder failed (its dialog was shown): the
+    // host then leaves the step due, so that the next run makes the change.
+    bool local_change_failed = false;
+
+    // A seam for tests: called after each statement sent (as the kill test stops the program there).
+    std::function<void()> after_statement;
+
     // A console line of the program, shown unless the environment has console output off.
     void say(std::string_view text);
 

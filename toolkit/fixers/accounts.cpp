@@ -105,6 +105,7 @@ db::Value system_p(Session& s, std::string_view form, std::string_view object, s
         for (size_t rec : t->records())
             if (matches(rec)) t->set(rec, "reiksme", v);
     } catch (const dbf::Error& e) {
+        s.local_change_failed = true;  // the step stays due, so that a later run writes the setting
         taip(s, e.what());
         return value.is<bool>() ? db::Value() : db::Value(true);
     }

@@ -1,6 +1,7 @@
 #include "upgrade/host/host.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -187,6 +188,37 @@ std::vector<const StepInfo*> chosen_steps(const Options& o, const std::map<std::
     return out;
 }
 
+// The highest version the record holds that this program has no step for above its last one; empty
+// when there is none (a database that a newer program upgraded).
+std::string newer_than_known(const std::map<std::string, RunRecord>& done) {
+    int last = *version_number(registry().back().version);
+    std::string newest;
+    int top = last;
+    for (const auto& [version, run] : done)
+        if (auto n = version_number(version); n && *n > top) top = *n, newest = version;
+    return newest;
+}
+
+// The kill test's seam: with OXA_TEST_STOP_AFTER_STATEMENT=N the program stops itself (SIGSTOP)
+// right after the N-th statement its steps send, for the test to end it there with kill -9; with 0
+// it only counts, and tells the count on standard error at its end.
+struct StatementSeam {
+    long long stop_after = -1;  // -1: no seam
+    long long sent = 0;
+    StatementSeam() {
+        if (const char* v = std::getenv("OXA_TEST_STOP_AFTER_STATEMENT"); v && *v) stop_after = std::atoll(v);
+    }
+    void install(tk::Session& s) {
+        if (stop_after < 0) return;
+        s.after_statement = [this] {
+            if (++sent == stop_after) std::raise(SIGSTOP);
+        };
+    }
+    ~StatementSeam() {
+        if (stop_after >= 0) std::cerr << "db_upgrade: statements sent: " << sent << "\n";
+    }
+};
+
 std::string seconds(std::chrono::steady_clock::duration d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f s", std::chrono::duration<double>(d).count());
@@ -320,10 +352,18 @@ int main(const std::vector<std::string>& args) {
             return 0;
         }
         take_run_lock(*conn);
+        // A database that a newer program has brought further than this one knows: its steps would
+        // undo what the later ones made (an older script over a newer object, a narrower column).
+        if (std::string newer = newer_than_known(record.read()); !newer.empty())
+            throw Refused("the database was upgraded by a newer program: its record holds step " + newer +
+                          ", and the last step this program knows is " + std::string(registry().back().version) +
+                          "; run the newer program. Nothing was changed");
         record.ensure();
         std::vector<const StepInfo*> steps = chosen_steps(o, record.read());
 
+        StatementSeam seam;
         tk::Session s(conn.get(), console, *io.dialogs);
+        seam.install(s);
         s.workdir = fs::absolute(o.workdir);
         s.update_dir = o.update ? fs::absolute(*o.update) : s.workdir;
         s.fonts_dir = o.fonts ? fs::absolute(*o.fonts) : user_fonts_folder();
@@ -338,6 +378,7 @@ int main(const std::vector<std::string>& args) {
             std::string version(info->version);
             io.dialogs->set_context(version);
             s.para = settings;
+            s.local_change_failed = false;
             int before = io.dialogs->sql_errors();
             try {
                 Step step(s, version);
@@ -355,6 +396,14 @@ int main(const std::vector<std::string>& args) {
             int step_errors = io.dialogs->sql_errors() - before;
             errors += step_errors;
             if (stopped) break;
+            if (s.local_change_failed) {
+                // The step is not recorded: the next run makes the change it could not make. No later
+                // step runs before it.
+                console.host("step " + version + " stays due: a local table of the working folder could not be "
+                             "changed (see its dialog); the run stops here and the next run makes the change");
+                stopped = true;
+                break;
+            }
             record.add(version, step_errors, login);
             ++run;
         }

@@ -38,8 +38,10 @@ void write_local(const fs::path& file, const std::string& fields, const std::str
     dbf::write_table(file, dbf::parse_text("dbf dbase3 1257\n" + fields + "rows\n" + row + "\n", file.string()));
 }
 
-struct Host : ::testing::Test {
-    Bench b;
+// The database of the run: before step `Version`, laid out as the demo lays it.
+template <const char* Version>
+struct HostAt : ::testing::Test {
+    Bench b{upgrade::testing::Before{Version}};
     fs::path dir = b.workdir;
     std::string socket = standin::cluster::socket_dir(testing_support::standin_cluster_dir());
     std::string superuser = [this] {
@@ -72,6 +74,10 @@ struct Host : ::testing::Test {
 
     bool changed() { return tk::lentele(b.s, "db_upgrade_runs") || tk::laukas(b.s, "prekes", "pre_svoris"); }
 };
+
+constexpr char kFirst[] = "1.12", k212[] = "2.12";
+struct Host : HostAt<kFirst> {};           // the base schema
+struct HostBefore212 : HostAt<k212> {};
 
 std::vector<std::string> transcripts(const std::vector<std::string>& versions, bool first) {
     std::vector<std::string> all;
@@ -211,6 +217,52 @@ TEST_F(Host, ASecondRunAtOnceIsRefused) {
     first.reset();  // the first run ends: its lock goes with its session
     o = run({"--to", "1.12", "--unattended"});
     EXPECT_EQ(o.status, 0) << o.out << o.err;
+}
+
+// A database that a newer program brought past this program's last step: refused before any step.
+TEST_F(Host, ADatabaseUpgradedByANewerProgramIsRefused) {
+    Outcome o = run({"--to", "1.12", "--unattended"});
+    ASSERT_EQ(o.status, 0) << o.out << o.err;
+    b.exec("INSERT INTO db_upgrade_runs (version, finished_at, sql_errors, login) VALUES ('9.98', GETDATE(), 0, 'kitas')");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--unattended"}, {"--step", "1.13"}, {"--from", "1.12", "--to", "1.13"}}) {
+        o = run(args);
+        EXPECT_EQ(o.status, 1) << o.out << o.err;
+        EXPECT_NE(o.err.find("the database was upgraded by a newer program: its record holds step 9.98, and the last "
+                             "step this program knows is " +
+                             std::string(upgrade::registry().back().version)),
+                  std::string::npos)
+            << o.err;
+        EXPECT_EQ(o.out.find("Tikrinama versija"), std::string::npos) << o.out;
+    }
+    EXPECT_EQ(b.rows("SELECT version FROM db_upgrade_runs ORDER BY run_id"), (std::vector<std::string>{"1.12", "9.98"}));
+    EXPECT_EQ(run({"status"}).status, 0);
+}
+
+// Step 2.12 adds two fields to the local table `user`; the disk is full (no file may grow past
+// 400 bytes): the step shows why, is not recorded and the run stops there; the next run adds them.
+TEST_F(HostBefore212, AFailedLocalTableChangeLeavesTheStepDue) {
+    std::string cmd = "cd " + shell_quoted(dir.string()) + " && (trap '' XFSZ; exec prlimit --fsize=400 " +
+                      shell_quoted(DB_UPGRADE) + " --workdir . --step 2.12 --unattended --update " +
+                      shell_quoted(upgrade::testing::update_folder().string()) + " < /dev/null 2>&1) | cat > out.txt";
+    int st = std::system(cmd.c_str());
+    std::string out = read_file(dir / "out.txt");
+    EXPECT_EQ(WEXITSTATUS(st), 0) << out;  // the pipe's status; the program's is below
+    EXPECT_NE(out.find("## [Informacija] Nepavyko papildyti lentelės USER: "), std::string::npos) << out;
+    EXPECT_NE(out.find("## step 2.12 stays due: a local table of the working folder could not be changed"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("## steps run: 0"), std::string::npos) << out;
+    EXPECT_FALSE(dbf::Table::open(dir / "user.dbf").has_field("foto_kel"));
+    Outcome o = run({"status"});
+    EXPECT_NE(o.out.find("## 2.12  due"), std::string::npos) << o.out;
+    o = run({"--step", "2.12", "--unattended", "--update", upgrade::testing::update_folder().string()});
+    EXPECT_NE(o.out.find("Pridedamas laukas FOTO_KEL lenteleje USER"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("## steps run: 1 (2.12 .. 2.12)"), std::string::npos) << o.out;
+    dbf::Table user = dbf::Table::open(dir / "user.dbf");
+    EXPECT_TRUE(user.has_field("foto_kel"));
+    EXPECT_TRUE(user.has_field("tmp_kel"));
+    EXPECT_NE(run({"status"}).out.find("## 2.12  run "), std::string::npos);
 }
 
 TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {

@@ -1,6 +1,7 @@
 #include "upgrade/v2x/user_table.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/dbf/dbf.h"
@@ -25,6 +26,9 @@ void add_user_fields(Step& s, const std::vector<UserField>& fields) {
         c.data = dbf::Table::open(ss.local_table_path(kTable), dbf::Open::Exclusive,
                                   std::chrono::seconds(ss.env.lock_retry_seconds));
     } catch (const dbf::Error& e) {
+        // A table that is there but cannot be had (another program holds it) leaves the step due;
+        // a workstation without the table has nothing a later run could change.
+        if (std::filesystem::exists(ss.local_table_path(kTable))) ss.local_change_failed = true;
         tk::taip(ss, std::string(kCannotOpen) + e.what());
         return;
     }
@@ -41,6 +45,7 @@ void add_user_fields(Step& s, const std::vector<UserField>& fields) {
                 for (size_t rec : t.records(ss.env.deleted_hidden ? dbf::Deleted::Hidden : dbf::Deleted::Included)) t.set(rec, name, db::Value(std::string(f.fill)));
         }
     } catch (const dbf::Error& e) {
+        ss.local_change_failed = true;
         tk::taip(ss, std::string(kCannotChange) + e.what());
     }
     ss.close(kTable);

@@ -1,6 +1,7 @@
 #pragma once
 // The text and number value fields of the workstation's screen-settings table `system_p`.
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace upgrade {
 // 25) and `reiksmen` (numeric, 14 with 4 decimals) where they are missing, and closes every open
 // local table again. No console line. Each addition rewrites the table beside itself and replaces it
 // only once complete, so a failure leaves it as it was; a table that is missing, broken or held open
-// elsewhere is shown in a dialog and nothing is changed.
+// elsewhere is shown in a dialog and nothing is changed. A table that is there and could not be
+// changed leaves the step due (Session::local_change_failed).
 inline void add_screen_setting_values(Step& s) {
     constexpr std::string_view table = "system_p";
     tk::Session& ss = s.session();
@@ -25,6 +27,7 @@ inline void add_screen_setting_values(Step& s) {
         c.data = dbf::Table::open(ss.local_table_path(table), dbf::Open::Exclusive,
                                   std::chrono::seconds(ss.env.lock_retry_seconds));
     } catch (const dbf::Error& e) {
+        if (std::filesystem::exists(ss.local_table_path(table))) ss.local_change_failed = true;  // held elsewhere
         tk::taip(ss, std::string("Nepavyko atidaryti lentelės SYSTEM_P išimtiniam naudojimui: ") + e.what());
         return;
     }
@@ -35,6 +38,7 @@ inline void add_screen_setting_values(Step& s) {
         for (const dbf::Field& f : fields)
             if (!tk::laukas_fox(ss, table, f.name)) ss.cursor(table)->table()->add_field(f);
     } catch (const dbf::Error& e) {
+        ss.local_change_failed = true;
         tk::taip(ss, std::string("Nepavyko papildyti lentelės SYSTEM_P: ") + e.what());
     }
     s.close_local_tables();
