@@ -35,7 +35,8 @@ bool unit(Session& s, const std::function<void()>& body);
 inline bool unit_failed(const Session& s) { return s.unit.failed; }
 
 // While one lives, a failing statement of the unit in progress shows its dialog as ever but does
-// not end the unit: for a read whose failure the routine answers itself.
+// not end the unit, and what the unit did before it stays: for a read whose failure the routine
+// answers itself, or a last clean-up whose failure leaves the change in place as it should.
 class Tolerated {
 public:
     explicit Tolerated(Session& s) : s_(s) { ++s_.unit.tolerated; }

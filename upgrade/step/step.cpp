@@ -219,6 +219,7 @@ bool Step::exec(std::string_view sql, const db::Params& params) {
 }
 
 bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
+    tk::Tolerated ignored(s_);  // a failure that shows nothing ends no unit either
     bool failed = s_.sqlexec(sql, params, kCursor) <= 0;
     tk::use0(s_, kCursor);
     return failed;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/db/value.h"
+#include "toolkit/check.h"
 #include "toolkit/session.h"
 
 namespace upgrade {

@@ -50,7 +50,7 @@ inline PostingLine seed_line(int hiddet, int grup, std::optional<std::string> sp
 
 // Inserts the template's header and, when that went in, its lines in order; entered by
 // `system_user`. Gives true when the header went in.
-inline bool insert_posting_template(Step& s, const PostingTemplate& t, Stamp stamp) {
+inline bool insert_header_and_lines(Step& s, const PostingTemplate& t, Stamp stamp) {
     const std::string& user = s.session().system_user;
     const bool server = stamp == Stamp::Server;
     db::Value when = server ? db::Value() : db::Value(s.session().clock());
@@ -80,6 +80,15 @@ inline bool insert_posting_template(Step& s, const PostingTemplate& t, Stamp sta
         s.exec(line_sql, p);
     }
     return true;
+}
+
+// The same as one unit: the steps look for a template by its header alone, so a run ended between
+// the header and its lines would leave the template without them for good. Gives true when it
+// went in.
+inline bool insert_posting_template(Step& s, const PostingTemplate& t, Stamp stamp) {
+    bool header = false;
+    bool committed = s.unit([&] { header = insert_header_and_lines(s, t, stamp); });
+    return committed && header;
 }
 
 }  // namespace upgrade

@@ -12,8 +12,12 @@ void versija_113(Step& s) {
         s.say("pridedamas  sablonas PARD_SF3");
         db::Params p = pair;
         p.emplace_back("pav", std::string(text::kInvoiceWithLogo));
-        s.exec("INSERT INTO sablonai (sab_pav, sab_rep_forma, sab_rep_reportas) VALUES (?pav, ?forma, ?rep)", p);
-        s.exec("DELETE FROM reportai_user WHERE repu_forma = ?forma", {{"forma", "pard_sf"}});
+        // The new template and the removal of the old form's grants go together: the template is
+        // what the next run looks for.
+        s.unit([&] {
+            s.exec("INSERT INTO sablonai (sab_pav, sab_rep_forma, sab_rep_reportas) VALUES (?pav, ?forma, ?rep)", p);
+            s.exec("DELETE FROM reportai_user WHERE repu_forma = ?forma", {{"forma", "pard_sf"}});
+        });
     }
 }
 

@@ -220,13 +220,15 @@ void statuses_and_production_orders(Step& s) {
     register_template(s, "gam_dok", "gam_tk1", text::kTechnologyCard, text::kTechnologyCard);
 
     // The statuses are written only by the run that creates the catalogue, whatever an existing one holds.
-    if (!tk::lentele(s, "statusai")) {
-        s.create_table("statusai", kStatusai);
-        add_keys_and_links(s, "statusai", "stat_id", {{"stat_uzsg"}, {"stat_gam"}});
-        for (const Status& st : kStatuses)
-            s.exec("INSERT INTO statusai (stat_id, stat_pav, stat_uzsg, stat_gam) VALUES (?id, ?pav, ?uzsg, ?gam)",
-                   {{"id", st.id}, {"pav", std::string(st.pav)}, {"uzsg", st.uzsg}, {"gam", st.gam}});
-    }
+    // One unit, as the next run looks for the table alone.
+    if (!tk::lentele(s, "statusai"))
+        s.unit([&] {
+            s.create_table("statusai", kStatusai);
+            add_keys_and_links(s, "statusai", "stat_id", {{"stat_uzsg"}, {"stat_gam"}});
+            for (const Status& st : kStatuses)
+                s.exec("INSERT INTO statusai (stat_id, stat_pav, stat_uzsg, stat_gam) VALUES (?id, ?pav, ?uzsg, ?gam)",
+                       {{"id", st.id}, {"pav", std::string(st.pav)}, {"uzsg", st.uzsg}, {"gam", st.gam}});
+        });
 
     linked_table(s, "uzsakymaig_h", kUzsakymaigH, kUzsakymaigHLinks);
     linked_table(s, "uzsakymaig_d", kUzsakymaigD, kUzsakymaigDLinks);

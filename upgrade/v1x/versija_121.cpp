@@ -46,24 +46,27 @@ void cash_register_returns_template(Step& s) {
 
 void versija_121(Step& s) {
     s.begin();
-    cash_register_returns_template(s);
+    // The header and its lines are one unit: the next run looks for the header alone.
+    s.unit([&] { cash_register_returns_template(s); });
 
     s.run_script("\\sql\\f_graz_pard_kiekis_121.sql");
     s.run_script("\\sql\\f_graz_pirk_kiekis_121.sql");
 
     // A product counts as stocked in a warehouse once anything came into it there: a purchase, a
     // transfer to it, a stock-take or a production output, whatever its date or state. Only the
-    // run that adds the flag fills it; one statement for every row.
-    if (s.add_column("likuciai", "lik_yra_sandelyje", "int", "0"))
-        s.exec("UPDATE likuciai SET lik_yra_sandelyje = 1 WHERE "
-               "EXISTS (SELECT 1 FROM pirkimai_d JOIN pirkimai_h ON pirh_id = pird_pirh_id "
-               "WHERE pird_pre_id = likuciai.lik_pre_id AND pirh_san_id = likuciai.lik_san_id) "
-               "OR EXISTS (SELECT 1 FROM perkelimai_d JOIN perkelimai_h ON perh_id = perd_perh_id "
-               "WHERE perd_pre_id = likuciai.lik_pre_id AND perh_san2_id = likuciai.lik_san_id) "
-               "OR EXISTS (SELECT 1 FROM inventorizacija_d JOIN inventorizacija_h ON invh_id = invd_invh_id "
-               "WHERE invd_pre_id = likuciai.lik_pre_id AND invh_san_id = likuciai.lik_san_id) "
-               "OR EXISTS (SELECT 1 FROM gamyba_p JOIN gamyba_h ON gamh_id = gamp_gamh_id "
-               "WHERE gamp_pre_id = likuciai.lik_pre_id AND gamh_san1_id = likuciai.lik_san_id)");
+    // run that adds the flag fills it, one statement for every row, in one unit with the addition.
+    s.unit([&] {
+        if (s.add_column("likuciai", "lik_yra_sandelyje", "int", "0"))
+            s.exec("UPDATE likuciai SET lik_yra_sandelyje = 1 WHERE "
+                   "EXISTS (SELECT 1 FROM pirkimai_d JOIN pirkimai_h ON pirh_id = pird_pirh_id "
+                   "WHERE pird_pre_id = likuciai.lik_pre_id AND pirh_san_id = likuciai.lik_san_id) "
+                   "OR EXISTS (SELECT 1 FROM perkelimai_d JOIN perkelimai_h ON perh_id = perd_perh_id "
+                   "WHERE perd_pre_id = likuciai.lik_pre_id AND perh_san2_id = likuciai.lik_san_id) "
+                   "OR EXISTS (SELECT 1 FROM inventorizacija_d JOIN inventorizacija_h ON invh_id = invd_invh_id "
+                   "WHERE invd_pre_id = likuciai.lik_pre_id AND invh_san_id = likuciai.lik_san_id) "
+                   "OR EXISTS (SELECT 1 FROM gamyba_p JOIN gamyba_h ON gamh_id = gamp_gamh_id "
+                   "WHERE gamp_pre_id = likuciai.lik_pre_id AND gamh_san1_id = likuciai.lik_san_id)");
+    });
 
     for (const char* script : {"\\sql\\f_uzsakt_121.sql", "\\sql\\f_uzsakp_121.sql", "\\sql\\f_uzsakg_121.sql"})
         s.run_script(script);

@@ -19,17 +19,19 @@ const Lines kKinds[] = {
 
 void versija_122(Step& s) {
     s.begin();
-    for (const Lines& k : kKinds) {
-        // Nulls are not filled: a line whose document is gone keeps none.
-        if (!s.add_column(k.table, k.column, "int", "0", {.fill_nulls = false})) continue;
-        // Each document's lines 1, 2, 3 ... in the order of their keys, the order in which the
-        // server returns them when none is asked for; one statement for every document.
-        auto q = [](std::string_view n) { return db::quote_ident(n); };
-        s.exec("UPDATE d SET " + q(k.column) + " = n.eilnr FROM " + q(k.table) + " d JOIN (SELECT l." + q(k.key) +
-               " AS id, ROW_NUMBER() OVER (PARTITION BY l." + q(k.link) + " ORDER BY l." + q(k.key) +
-               ") AS eilnr FROM " + q(k.table) + " l JOIN " + q(k.header_table) + " h ON h." + q(k.header_key) +
-               " = l." + q(k.link) + ") n ON n.id = d." + q(k.key));
-    }
+    for (const Lines& k : kKinds)
+        s.unit([&] {
+            // Nulls are not filled: a line whose document is gone keeps none. The numbering goes with
+            // the addition, in one unit: the next run looks for the column alone.
+            if (!s.add_column(k.table, k.column, "int", "0", {.fill_nulls = false})) return;
+            // Each document's lines 1, 2, 3 ... in the order of their keys, the order in which the
+            // server returns them when none is asked for; one statement for every document.
+            auto q = [](std::string_view n) { return db::quote_ident(n); };
+            s.exec("UPDATE d SET " + q(k.column) + " = n.eilnr FROM " + q(k.table) + " d JOIN (SELECT l." + q(k.key) +
+                   " AS id, ROW_NUMBER() OVER (PARTITION BY l." + q(k.link) + " ORDER BY l." + q(k.key) +
+                   ") AS eilnr FROM " + q(k.table) + " l JOIN " + q(k.header_table) + " h ON h." + q(k.header_key) +
+                   " = l." + q(k.link) + ") n ON n.id = d." + q(k.key));
+        });
     s.run_script("\\sql\\f_skolap_122.sql");
     s.run_script("\\sql\\f_skolat_122.sql");
 }

@@ -27,6 +27,8 @@ void three_markups(Step& s) {
         s.exec("UPDATE pgrupes SET pgr_antkainis_a = pgr_antkainis");
         for (const char* df : {"DF_pgrupes_prg_antkainis", "DF_pgrupes_prg_ant_55OD22DF"})
             s.drop_by_name("pgrupes", df, Found::Object, {.line = Line::none()});
+        // An old column held by a default of another name stays beside the new ones, with its dialog.
+        tk::Tolerated stays_on_failure(s);
         s.exec("ALTER TABLE pgrupes DROP COLUMN pgr_antkainis");
     }
     s.add_column("pgrupes", "pgr_antkainis_b", "numeric(7,4)", "0");
@@ -46,7 +48,9 @@ const std::vector<RightDef> kScreenRights = {
 
 void versija_128(Step& s) {
     s.begin();
-    three_markups(s);
+    // The level-A markup, the copy of the old one and the removal of the old column are one unit:
+    // the next run looks for the new column alone.
+    s.unit([&] { three_markups(s); });
     widen_product_column(s, kProductName99);
 
     s.add_column("prekes", "pre_dar_id", "char(10)", "");

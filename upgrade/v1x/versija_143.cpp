@@ -258,13 +258,15 @@ void versija_143(Step& s) {
     s.add_index("servisas_h", "serh_stat_id");
     s.add_foreign_key("servisas_h", "serh_stat_id", "statusai", "stat_id");
 
-    // The service statuses come only with the column that lists them.
-    if (s.add_column("statusai", "stat_serv", "int", "0")) {
+    // The service statuses come only with the column that lists them, in one unit with it: the
+    // next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("statusai", "stat_serv", "int", "0")) return;
         s.add_index("statusai", "stat_serv");
         for (const Status& st : kStatuses)
             s.exec("INSERT INTO statusai (stat_id, stat_pav, stat_uzsg, stat_gam, stat_serv) VALUES (?id, ?pav, 0, 0, ?serv)",
                    {{"id", st.id}, {"pav", st.pav}, {"serv", st.serv}});
-    }
+    });
 
     tk::prideti_sab(s, "pardg_dok", "pardg_sf2", "Kreditinė PVM sąskaita faktūra (EUR)");
 

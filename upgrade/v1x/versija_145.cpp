@@ -80,16 +80,17 @@ void versija_145(Step& s) {
     tk::prideti_sab(s, "prekes", "pre_saras2", "Prekių sąrašas su kainomis");
 
     // The lines of each order numbered 1, 2, 3 ... in the order of their keys, in the run that
-    // adds the column; lines of no order keep null.
-    for (const Numbered& n : kNumbered) {
-        if (!s.add_column(n.lines, n.column, "int", "0", {.fill_nulls = false})) continue;
+    // adds the column and in one unit with it (the next run looks for the column alone); lines of
+    // no order keep null.
+    for (const Numbered& n : kNumbered) s.unit([&] {
+        if (!s.add_column(n.lines, n.column, "int", "0", {.fill_nulls = false})) return;
         const std::string lines = db::quote_ident(n.lines), column = db::quote_ident(n.column),
                           id = db::quote_ident(n.line_id), line_head = db::quote_ident(n.line_head);
         s.exec("UPDATE d SET " + column + " = n.nr FROM " + lines + " d JOIN (SELECT x." + id +
                " AS id, ROW_NUMBER() OVER (PARTITION BY x." + line_head + " ORDER BY x." + id + ") AS nr FROM " + lines +
                " x JOIN " + db::quote_ident(n.head) + " h ON h." + db::quote_ident(n.head_id) + " = x." + line_head +
                ") n ON n.id = d." + id);
-    }
+    });
 
     cash_order_counter(s, "kasai_nr", "mokh_islaidos");
     cash_order_counter(s, "kasap_nr", "mokh_pajamos");

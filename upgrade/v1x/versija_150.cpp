@@ -145,7 +145,9 @@ void versija_150(Step& s) {
 
     // Cash receipts take the receipts' series, then those still blank with an expense the
     // expenses' series. A series that is not set leaves the payments blank (never null).
-    if (s.add_column("mokejimai_h", "mokh_serija", "char(4)", "''")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("mokejimai_h", "mokh_serija", "char(4)", "''")) return;
         for (auto [setting, amount] : {std::pair{"para_85", "mokh_pajamos"}, {"para_86", "mokh_islaidos"}}) {
             db::Value series = s.setting(setting);
             if (series.is_null()) continue;
@@ -153,7 +155,7 @@ void versija_150(Step& s) {
                        std::string(amount) + " > 0",
                    {{"serija", series}});
         }
-    }
+    });
 }
 
 }  // namespace upgrade

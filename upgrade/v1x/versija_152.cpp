@@ -20,9 +20,10 @@ void versija_152(Step& s) {
     s.begin("2010.09.27");
     s.add_column("klientai", "kln_es", "int", "(1)");
     s.add_index("klientai", "kln_es");
-    cost_rate(s, "prekes", "pre_ikainis", "pre_tipas", "pre_savik1");
-    cost_rate(s, "servisas_d", "serd_ikainis", "serd_tipas", "serd_savik");
-    cost_rate(s, "gamyba_z", "gamz_ikainis", "gamz_tipas", "gamz_savik");
+    // Each rate with its costs is one unit: the next run looks for the column alone.
+    s.unit([&] { cost_rate(s, "prekes", "pre_ikainis", "pre_tipas", "pre_savik1"); });
+    s.unit([&] { cost_rate(s, "servisas_d", "serd_ikainis", "serd_tipas", "serd_savik"); });
+    s.unit([&] { cost_rate(s, "gamyba_z", "gamz_ikainis", "gamz_tipas", "gamz_savik"); });
 }
 
 }  // namespace upgrade

@@ -30,12 +30,14 @@ void insert_status(Step& s, const NewStatus& st) {
 // document, in this order, so that a confirmed order that became one ends at the last.
 void order_status(Step& s, std::string_view table, std::string_view prefix, std::string_view document, int done) {
     std::string t(table), p(prefix), col = p + "_stat_id";
-    if (s.add_column(table, col, "int", {})) {
+    // The statuses go with the addition, in one unit: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column(table, col, "int", {})) return;
         s.exec("UPDATE " + t + " SET " + col + " = 1 WHERE " + col + " IS NULL");
         s.exec("UPDATE " + t + " SET " + col + " = 14 WHERE " + p + "_patvirtinta = 1");
         s.exec("UPDATE " + t + " SET " + col + " = " + std::to_string(done) + " WHERE " + p + "_" +
                std::string(document) + " IS NOT NULL");
-    }
+    });
     s.add_index(table, col);
     s.add_foreign_key(table, col, "statusai", "stat_id");
 }
@@ -45,7 +47,9 @@ void order_status(Step& s, std::string_view table, std::string_view prefix, std:
 void versija_153(Step& s) {
     s.begin("2010.09.28");
     for (const char* col : {"stat_uzst", "stat_uzsp"})
-        if (s.add_column("statusai", col, "int", "(0)")) s.add_index("statusai", col);
+        s.unit([&] {
+            if (s.add_column("statusai", col, "int", "(0)")) s.add_index("statusai", col);
+        });
 
     insert_status(s, {11, "Gaminama", 0, 0, 35, 25});
     s.exec("UPDATE statusai SET stat_uzsp = 10, stat_uzst = 10 WHERE stat_id = 1");

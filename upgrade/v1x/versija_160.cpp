@@ -31,8 +31,9 @@ void own_account(Step& s, std::string_view table, std::string_view column) {
 
 void versija_160(Step& s) {
     s.begin("2010.10.25");
-    own_account(s, "pardavimai_h", "parh_rekb_id");
-    own_account(s, "servisas_h", "serh_rekb_id");
+    // Each addition with its index, key and accounts is one unit: the next run looks for the column alone.
+    for (auto [table, column] : {std::pair{"pardavimai_h", "parh_rekb_id"}, {"servisas_h", "serh_rekb_id"}})
+        s.unit([&] { own_account(s, table, column); });
 
     // The description's default, found by the first 20 characters of its name, makes way for the
     // column's declaration and comes back under the fixed name.
@@ -43,13 +44,18 @@ void versija_160(Step& s) {
            " DEFAULT (' ') FOR pre_aprasymas");
 
     // Each product's key is built by the routine that later versions run too; it reads the
-    // removal set from the step's own settings value, which takes the text just stored.
-    if (s.add_column("prekes", "pre_paieska", "char(899)", "('')", {.fill_nulls = false})) {
+    // removal set from the step's own settings value, which takes the text just stored. The column,
+    // the set and the keys are one unit, as the next run looks for the column alone; a key the
+    // routine cannot write (it writes a column that a later version adds) shows its dialog and the
+    // unit goes on, as the step does.
+    s.unit([&] {
+        if (!s.add_column("prekes", "pre_paieska", "char(899)", "('')", {.fill_nulls = false})) return;
         s.exec("UPDATE para SET para_87 = ?set", {{"set", std::string(kSearchRemovals)}});
         s.session().para["para_87"] = db::Value(std::string(kSearchRemovals));
         db::ResultSet ids = s.query("SELECT pre_id FROM prekes");
+        tk::Tolerated keys_written_later(s);
         for (size_t i = 0; i < ids.size(); ++i) tk::update_pre_paieska(s, ids.rows[i][0]);
-    }
+    });
     s.exec("UPDATE para SET para_88 = '1111'");
     s.run_script("\\sql\\p_create_analog_160.sql");
 }

@@ -101,8 +101,23 @@ long long not_carried(Step& s, std::string_view column) {
     return 0;
 }
 
-void units_register(Step& s) {
-    if (!s.create_table("vnt", kVnt)) return;
+// True while products hold a unit text that the register could take and no reference to it: what
+// the conversion leaves is every such text referred to (a product column or reference column that
+// is missing counts as not yet converted).
+bool conversion_due(Step& s) {
+    for (const UnitText& u : kUnitTexts) {
+        if (!tk::laukas(s, "prekes", u.text)) continue;
+        if (!tk::laukas(s, "prekes", u.reference)) return true;
+        std::string text(u.text);
+        if (s.count("SELECT COUNT(*) FROM prekes WHERE " + text + " <> '' AND " + std::string(u.reference) +
+                    " IS NULL AND LEN(" + trimmed(text) + ") <= " + std::to_string(kVntPavWidth)) > 0)
+            return true;
+    }
+    return false;
+}
+
+void convert_units(Step& s) {
+    s.create_table("vnt", kVnt);
     s.add_primary_key("vnt", "vnt_id", {.line = lines::kPirminisRaktas});
     s.add_index("vnt", "vnt_pav");
     for (const UnitText& u : kUnitTexts) {
@@ -112,15 +127,17 @@ void units_register(Step& s) {
     }
 
     // One register row per unit text, letter case aside as the server compares; a text longer
-    // than the register's name has no row and stays in its product's column.
+    // than the register's name has no row and stays in its product's column. A text the register
+    // holds already (from a run that ended half-way) is not added again.
     db::ResultSet texts = s.query("SELECT " + trimmed("pre_vnt") + " AS pav FROM prekes UNION SELECT " +
                                   trimmed("pre_pak") + " FROM prekes");
     for (size_t i = 0; i < texts.size(); ++i) {
         const db::Value& pav = texts.rows[i][0];
         if (pav.is_null() || tk::trim(pav.text()).empty()) continue;
         if (db::utf8::chars(tk::trim(pav.text())).size() > kVntPavWidth) continue;
-        s.exec("INSERT INTO vnt (vnt_pav, vnt_pav_en, vnt_ivede, vnt_idata) VALUES (?pav, ISNULL(" + english_of_unit() +
-                   ", ' '), ?user, GETDATE())",
+        s.exec("INSERT INTO vnt (vnt_pav, vnt_pav_en, vnt_ivede, vnt_idata) SELECT ?pav, ISNULL(" + english_of_unit() +
+                   ", ' '), ?user, GETDATE() WHERE NOT EXISTS (SELECT 1 FROM vnt WHERE " + trimmed("vnt_pav") +
+                   " = ?pav)",
                {{"pav", pav}, {"user", s.session().system_user}});
     }
     for (const UnitText& u : kUnitTexts) {
@@ -144,6 +161,15 @@ void units_register(Step& s) {
     }
 }
 
+// The register, the products' references and the drop of their old columns are one unit, run when
+// the register is missing or when a run ended before it left its conversion done (the register is
+// there, a product's unit text is not referred to): a run that found the table alone would leave
+// the register empty and the old columns in place for good.
+void units_register(Step& s) {
+    if (tk::lentele(s, "vnt") && !conversion_due(s)) return;
+    s.unit([&] { convert_units(s); });
+}
+
 // The single markup becomes level A; levels B and C follow it.
 void markup_levels(Step& s, std::string_view table, std::string_view old_column) {
     std::string t(table), a = std::string(old_column) + "_a";
@@ -159,6 +185,7 @@ void markup_levels(Step& s, std::string_view table, std::string_view old_column)
     }
 }
 
+// The table with its keys and indexes in one unit, as the next run looks for the table alone.
 void reservations(Step& s) {
     if (!s.create_table("lik_panaudotas", kLikPanaudotas)) return;
     s.add_primary_key("lik_panaudotas", "likp_id", {.line = lines::kPirminisRaktas});
@@ -174,14 +201,16 @@ void service_lines(Step& s) {
     s.add_column("servisas_d", "serd_stat_id", "int", {});
     s.add_index("servisas_d", "serd_stat_id");
     s.add_foreign_key("servisas_d", "serd_stat_id", "statusai", "stat_id");
-    if (s.add_column("statusai", "stat_servd", "int", "(0)")) {
+    // The ordering column with its statuses is one unit: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("statusai", "stat_servd", "int", "(0)")) return;
         s.add_index("statusai", "stat_servd");
         s.exec("UPDATE statusai SET stat_servd = 10 WHERE stat_id = 12");
         for (auto [id, pav, order] : {std::tuple{19, "Vykdomas", 20}, {20, "Sustabdytas", 30}, {21, "Atliktas", 40},
                                       {22, "Atšauktas", 50}})
             s.exec("INSERT INTO statusai (stat_id, stat_pav, stat_servd) VALUES (?id, ?pav, ?servd)",
                    {{"id", id}, {"pav", std::string(pav)}, {"servd", order}});
-    }
+    });
     s.add_column("servisas_dar", "serdar_serd_id", "char(10)", {});
     s.add_index("servisas_dar", "serdar_serd_id");
     s.add_foreign_key("servisas_dar", "serdar_serd_id", "servisas_d", "serd_id");
@@ -202,7 +231,7 @@ void versija_161(Step& s) {
     markup_levels(s, "pirkimai_h", "pirh_antkainis");
     markup_levels(s, "uzsakymait_h", "uzsth_antkainis");
 
-    reservations(s);
+    s.unit([&] { reservations(s); });
     s.exec("UPDATE para SET para_93 = 1, para_94 = 1");
     for (const char* script : {"\\sql\\f_llik_161.sql", "\\sql\\f_naudojama_161.sql", "\\sql\\p_likp_161.sql",
                                "\\sql\\f_pard_pask_161.sql"})

@@ -16,13 +16,15 @@ namespace {
 // being made); then its index and its key, each when missing.
 void reference(Step& s, std::string_view table, std::string_view column, std::string_view ref_table,
                std::string_view ref_key, const db::Value& value, std::string_view where = {}) {
-    if (s.add_column(table, column, "char(10)", {}) && !value.is_null() && !tk::trim(value.text()).empty()) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column(table, column, "char(10)", {}) || value.is_null() || tk::trim(value.text()).empty()) return;
         std::string t = db::quote_ident(table), c = db::quote_ident(column);
         std::string rt = db::quote_ident(ref_table), rk = db::quote_ident(ref_key);
         s.exec("UPDATE " + t + " SET " + c + " = ?v WHERE " + c + " IS NULL" + std::string(where) +
                    " AND EXISTS (SELECT * FROM " + rt + " WHERE " + rk + " = ?v)",
                {{"v", db::Value(std::string(tk::trim(value.text())))}});
-    }
+    });
     s.add_index(table, column);
     s.add_foreign_key(table, column, ref_table, ref_key);
 }
@@ -36,8 +38,12 @@ void versija_165(Step& s) {
     reference(s, "klientai", "kln_val_id_pirk", "valiuta", "val_id", currency);
 
     // The general warehouse starts as the employee's own.
-    if (s.add_column("darbuotojai", "dar_san_id_all", "char(10)", {}))
-        s.exec("UPDATE darbuotojai SET dar_san_id_all = dar_san_id WHERE dar_san_id_all IS NULL AND dar_san_id IS NOT NULL");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("darbuotojai", "dar_san_id_all", "char(10)", {}))
+            s.exec("UPDATE darbuotojai SET dar_san_id_all = dar_san_id "
+                   "WHERE dar_san_id_all IS NULL AND dar_san_id IS NOT NULL");
+    });
     s.add_index("darbuotojai", "dar_san_id_all");
     s.add_foreign_key("darbuotojai", "dar_san_id_all", "sandeliai", "san_id");
     reference(s, "darbuotojai", "dar_san_id_gamz", "sandeliai", "san_id", s.setting("para_83"));

@@ -31,8 +31,11 @@ void versija_167(Step& s) {
     s.exec("UPDATE para SET para_76 = 0");
 
     // Every order there is now is a car-service order.
-    if (s.add_column("servisas_h", "serh_subtipas", "char(4)", "('')", {.fill = "'AUTO'"}))
-        s.add_index("servisas_h", "serh_subtipas");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("servisas_h", "serh_subtipas", "char(4)", "('')", {.fill = "'AUTO'"}))
+            s.add_index("servisas_h", "serh_subtipas");
+    });
     s.add_column("servisas_h", "serh_sn", "char(80)", "('')");
     s.add_column("servisas_h", "serh_komplektacija", "text", {});
     s.add_column("servisas_h", "serh_pazeidimai", "text", {});

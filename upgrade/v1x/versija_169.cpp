@@ -22,7 +22,9 @@ const std::vector<ColumnDef> kUserSan = {
 void versija_169(Step& s) {
     s.begin("2010.11.18");
 
-    if (s.create_table("user_san", kUserSan)) {
+    // One unit with the table: the next run looks for the table alone.
+    s.unit([&] {
+        if (!s.create_table("user_san", kUserSan)) return;
         s.add_primary_key("user_san", "us_id", {.line = lines::kPirminisRaktas});
         s.add_index("user_san", "us_user_pav");
         s.add_index("user_san", "us_san_id");
@@ -32,7 +34,7 @@ void versija_169(Step& s) {
         s.exec("INSERT INTO user_san (us_user_pav, us_san_id, us_idata, us_ivede) "
                "SELECT u.user_pav, w.san_id, ?today, ?user FROM useriai u CROSS JOIN sandeliai w",
                {{"today", today}, {"user", s.session().system_user}});
-    }
+    });
 
     tk::prideti_sab(s, "servit_dok", "servit_dok3", "Įrenginio priėmimo-perdavimo aktas");
     write_texts(s, "servit_dok", "servit_dok3", 0,
@@ -53,7 +55,9 @@ void versija_169(Step& s) {
 
     s.add_column("pirkimai_h", "pirh_pastaba", "text", "");
 
-    if (s.add_column("pirkimai_h", "pirh_rekb_id", "int", "")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("pirkimai_h", "pirh_rekb_id", "int", "")) return;
         s.add_index("pirkimai_h", "pirh_rekb_id");
         s.add_foreign_key("pirkimai_h", "pirh_rekb_id", "rek_bankai", "rekb_id");
         // The firm's main account; without one there is nothing to fill in (0 would only be
@@ -61,7 +65,7 @@ void versija_169(Step& s) {
         db::Value main = s.scalar("SELECT rekb_id FROM rek_bankai WHERE rekb_pagrindinis = 1");
         if (!main.is_null())
             s.exec("UPDATE pirkimai_h SET pirh_rekb_id = ?id WHERE pirh_rekb_id IS NULL", {{"id", main}});
-    }
+    });
 
     s.add_column("prekes", "pre_reg_data", "datetime", "");
     s.add_column("prekes", "pre_reg_nr", "char(50)", "''");

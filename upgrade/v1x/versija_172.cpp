@@ -27,11 +27,13 @@ void versija_172(Step& s) {
     s.register_right("menu_serv_atask1", "Menu ->Servisas->Ataskaita1", "menu.serv.atask");
     s.register_right("menu_serv_atask2", "Menu ->Servisas->Ataskaita2", "menu.serv.atask");
 
-    if (s.add_column("user_san", "us_san1_id", "char(10)", "")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("user_san", "us_san1_id", "char(10)", "")) return;
         s.exec("UPDATE user_san SET us_san1_id = us_san_id");
         s.add_index("user_san", "us_san1_id");
         s.add_foreign_key("user_san", "us_san1_id", "sandeliai", "san_id");
-    }
+    });
 
     write_texts(s, "pard_dok", "pard_sf3", 3, {text::kMarginSchemeNote});
     tk::prideti_sab(s, "pard_dok", "pard_sf11", "PVM sąskaita faktūra (transporto priemonės pardavimas)");

@@ -49,10 +49,15 @@ void versija_178(Step& s) {
                  "Daugiau prekių rasite <*alltrim(m.rek_www)*>"});
 
     // The flags are set from the numbered cash payments only in the run that adds them.
-    if (s.add_column("mokejimai_h", "mokh_kpo", "int", "0"))
-        s.exec("UPDATE mokejimai_h SET mokh_kpo = 1 WHERE mokh_tipas = 1 AND mokh_nr <> '' AND mokh_pajamos > 0");
-    if (s.add_column("mokejimai_h", "mokh_kio", "int", "0"))
-        s.exec("UPDATE mokejimai_h SET mokh_kio = 1 WHERE mokh_tipas = 1 AND mokh_nr <> '' AND mokh_islaidos > 0");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("mokejimai_h", "mokh_kpo", "int", "0"))
+            s.exec("UPDATE mokejimai_h SET mokh_kpo = 1 WHERE mokh_tipas = 1 AND mokh_nr <> '' AND mokh_pajamos > 0");
+    });
+    s.unit([&] {
+        if (s.add_column("mokejimai_h", "mokh_kio", "int", "0"))
+            s.exec("UPDATE mokejimai_h SET mokh_kio = 1 WHERE mokh_tipas = 1 AND mokh_nr <> '' AND mokh_islaidos > 0");
+    });
     for (const char* column : {"mokh_serija", "mokh_nr", "mokh_kio", "mokh_kpo"}) s.add_index("mokejimai_h", column);
 
     // Every run, one statement per table in place of one per row: the rows that result are the same.

@@ -30,11 +30,13 @@ void abc_reports_and_counts(Step& s) {
 
     s.exec("UPDATE prekes SET pre_svoris_vnt = pre_svoris WHERE pre_svoris_vnt = 0 AND pre_svoris <> 0");
 
-    if (s.create_table("komandos", kKomandos)) {
+    // One unit with the table: the next run looks for the table alone.
+    s.unit([&] {
+        if (!s.create_table("komandos", kKomandos)) return;
         s.add_primary_key("komandos", "kom_id");
         s.add_index("komandos", "kom_pav");
         s.add_index("komandos", "kom_idata");
-    }
+    });
 
     s.add_column("servisas_h", "serh_garantinis", "int", "0");
 

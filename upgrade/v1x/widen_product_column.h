@@ -25,11 +25,17 @@ inline void widen_product_column(Step& s, const Widening& w) {
     db::Value now = tk::plotis_c(s, table, w.column);
     if (!now.is_null() && now.integer() == w.width) return;
     s.say(on_table(text::kWiden, w.column, table));
-    for (std::string_view ix : {w.old_index, w.index})
-        if (tk::indeksas(s, table, ix)) s.exec("DROP INDEX " + db::quote_ident(table) + "." + db::quote_ident(ix));
-    s.exec("ALTER TABLE " + db::quote_ident(table) + " ALTER COLUMN " + db::quote_ident(w.column) + " " +
-           std::string(w.type));
-    s.add_index(table, w.column, {.line = Line::none()});
+    // One unit: the next run looks at the width alone, and would not make the index again.
+    s.unit([&] {
+        for (std::string_view ix : {w.old_index, w.index})
+            if (tk::indeksas(s, table, ix)) s.exec("DROP INDEX " + db::quote_ident(table) + "." + db::quote_ident(ix));
+        {
+            tk::Tolerated the_index_comes_back(s);  // on the old column, when the change fails
+            s.exec("ALTER TABLE " + db::quote_ident(table) + " ALTER COLUMN " + db::quote_ident(w.column) + " " +
+                   std::string(w.type));
+        }
+        s.add_index(table, w.column, {.line = Line::none()});
+    });
 }
 
 // The widenings these steps repeat.

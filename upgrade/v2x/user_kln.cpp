@@ -24,6 +24,7 @@ bool create_user_kln(Step& s) {
     const db::DateTime now = s.session().clock();
     const db::Value today(db::DateTime{now.date, 0, 0, 0, 0});
     const db::ResultSet users = s.query("SELECT user_pav FROM useriai");
+    tk::Tolerated a_user_loses_only_his_pairs(s);
     for (size_t i = 0; i < users.size(); ++i)
         s.exec("INSERT INTO user_kln (uk_user_pav, uk_kln_id, uk_kln1_id, uk_idata, uk_ivede) "
                "SELECT ?user, kln_id, kln_id, ?today, ?ivede FROM klientai",

@@ -37,49 +37,54 @@ struct Series {
     std::vector<const char*> indexes;  // dropped before the column is widened
 };
 
+// Each table with its keys is one unit: the next run looks for the table alone.
 void places(Step& s) {
-    if (s.create_table("vietos_h", {{"vieh_id", "int IDENTITY (1, 1)", NotNull},
-                                    {"vieh_san_id", "char(10)", Null},
-                                    {"vieh_pav", "char(25)", Null, "' '"},
-                                    {"vieh_aktyvus", "int", Null, "1"},
-                                    {"vieh_unikalus", "int", Null, "1"},
-                                    {"vieh_idata", "datetime", Null},
-                                    {"vieh_ivede", "char(10)", Null},
-                                    {"vieh_rdata", "datetime", Null},
-                                    {"vieh_koregavo", "char(10)", Null}})) {
+    s.unit([&] {
+        if (!s.create_table("vietos_h", {{"vieh_id", "int IDENTITY (1, 1)", NotNull},
+                                         {"vieh_san_id", "char(10)", Null},
+                                         {"vieh_pav", "char(25)", Null, "' '"},
+                                         {"vieh_aktyvus", "int", Null, "1"},
+                                         {"vieh_unikalus", "int", Null, "1"},
+                                         {"vieh_idata", "datetime", Null},
+                                         {"vieh_ivede", "char(10)", Null},
+                                         {"vieh_rdata", "datetime", Null},
+                                         {"vieh_koregavo", "char(10)", Null}}))
+            return;
         s.add_primary_key("vietos_h", "vieh_id");
         s.add_index("vietos_h", "vieh_pav");
         s.add_index("vietos_h", "vieh_san_id");
         s.add_foreign_key("vietos_h", "vieh_san_id", "sandeliai", "san_id");
-    }
+    });
     s.add_column("sandeliai", "san_vietos", "int", "0");
-    if (s.create_table("vietos_d", {{"vied_id", "int IDENTITY (1, 1)", NotNull},
-                                    {"vied_vieh_id", "int", Null},
-                                    {"vied_pre_id", "char(10)", Null},
-                                    {"vied_kiekis", "numeric(12,3)", Null, "0.000"},
-                                    {"vied_data", "datetime", Null},
-                                    {"vied_patvirtinta", "int", Null},
-                                    {"vied_pird_id", "char(10)", Null},
-                                    {"vied_invd_id", "char(10)", Null},
-                                    {"vied_pargd_id", "char(10)", Null},
-                                    {"vied_gamp_id", "char(10)", Null},
-                                    {"vied_perd_id_t", "char(10)", Null},
-                                    {"vied_perd_id_g", "char(10)", Null},
-                                    {"vied_gamz_id", "char(10)", Null},
-                                    {"vied_nurd_id", "char(10)", Null},
-                                    {"vied_pard_id", "char(10)", Null},
-                                    {"vied_pirgd_id", "char(10)", Null},
-                                    {"vied_serd_id", "char(10)", Null},
-                                    {"vied_idata", "datetime", Null},
-                                    {"vied_ivede", "char(10)", Null},
-                                    {"vied_rdata", "datetime", Null},
-                                    {"vied_koregavo", "char(10)", Null}})) {
+    s.unit([&] {
+        if (!s.create_table("vietos_d", {{"vied_id", "int IDENTITY (1, 1)", NotNull},
+                                         {"vied_vieh_id", "int", Null},
+                                         {"vied_pre_id", "char(10)", Null},
+                                         {"vied_kiekis", "numeric(12,3)", Null, "0.000"},
+                                         {"vied_data", "datetime", Null},
+                                         {"vied_patvirtinta", "int", Null},
+                                         {"vied_pird_id", "char(10)", Null},
+                                         {"vied_invd_id", "char(10)", Null},
+                                         {"vied_pargd_id", "char(10)", Null},
+                                         {"vied_gamp_id", "char(10)", Null},
+                                         {"vied_perd_id_t", "char(10)", Null},
+                                         {"vied_perd_id_g", "char(10)", Null},
+                                         {"vied_gamz_id", "char(10)", Null},
+                                         {"vied_nurd_id", "char(10)", Null},
+                                         {"vied_pard_id", "char(10)", Null},
+                                         {"vied_pirgd_id", "char(10)", Null},
+                                         {"vied_serd_id", "char(10)", Null},
+                                         {"vied_idata", "datetime", Null},
+                                         {"vied_ivede", "char(10)", Null},
+                                         {"vied_rdata", "datetime", Null},
+                                         {"vied_koregavo", "char(10)", Null}}))
+            return;
         s.add_primary_key("vietos_d", "vied_id");
         for (const Reference& r : kPlaceLineReferences) {
             s.add_index("vietos_d", r.column);
             s.add_foreign_key("vietos_d", r.column, r.table, r.key);
         }
-    }
+    });
 }
 
 void series_of_eight(Step& s) {
@@ -90,12 +95,16 @@ void series_of_eight(Step& s) {
         {"pirkimaig_h", "pirgh_serija", {"pirkimaig_h_idx7", "pirgh_serija"}},
         {"mokejimai_h", "mokh_serija", {"mokh_serija"}},
     };
-    for (const Series& c : series) {
-        if (tk::plotis_c(s, c.table, c.column) == db::Value(8)) continue;
+    // Each width with its indexes is one unit: the next run looks at the width alone.
+    for (const Series& c : series) s.unit([&] {
+        if (tk::plotis_c(s, c.table, c.column) == db::Value(8)) return;
         for (const char* index : c.indexes) s.drop_by_name(c.table, index, Found::Index, {.line = Line::none()});
-        s.change_width(c.table, c.column, 8, "char(8) COLLATE Lithuanian_CI_AS NULL", {.probe = WidthProbe::Chars});
+        {
+            tk::Tolerated the_index_comes_back(s);
+            s.change_width(c.table, c.column, 8, "char(8) COLLATE Lithuanian_CI_AS NULL", {.probe = WidthProbe::Chars});
+        }
         s.add_index(c.table, c.column);
-    }
+    });
 }
 
 }  // namespace

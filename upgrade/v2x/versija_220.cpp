@@ -21,7 +21,10 @@ void versija_220(Step& s) {
                                "\\sql\\f_pard_savik_220.sql", "\\sql\\f_greitis1_220.sql"})
         s.run_script(script);
     tk::prideti_sab(s, "at_pard5", "at_pard6", "Suteiktos nuolaidos per periodą");
-    if (s.create_table("datos", {{"dat_id", "int IDENTITY (1, 1)", NotNull}, {"dat_data", "datetime", Null}})) {
+    // One unit with the table: the next run looks for the table alone.
+    s.unit([&] {
+        if (!s.create_table("datos", {{"dat_id", "int IDENTITY (1, 1)", NotNull}, {"dat_data", "datetime", Null}}))
+            return;
         s.add_primary_key("datos", "dat_id");
         s.add_index("datos", "dat_data");
         // One row a day from 2000-01-01 to 2099-12-30 (36,524 days), in date order, so that the
@@ -37,7 +40,7 @@ void versija_220(Step& s) {
             }
             s.exec(sql);
         }
-    }
+    });
 }
 
 }  // namespace upgrade

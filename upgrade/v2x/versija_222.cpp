@@ -46,10 +46,12 @@ void versija_222(Step& s) {
     }
     for (const OrderKind& k : kKinds) {
         s.add_column(k.order_table, k.progress, "numeric(10,3)", "0");
-        if (s.add_column(k.doc_table, k.doc_link, "char(10)", "")) {
+        // One unit with the addition: the next run looks for the column alone.
+        s.unit([&] {
+            if (!s.add_column(k.doc_table, k.doc_link, "char(10)", "")) return;
             s.add_index(k.doc_table, k.doc_link);
             s.add_foreign_key(k.doc_table, k.doc_link, k.order_table, k.order_key);
-        }
+        });
         // The old link's values are dropped with it: nothing carries them over to the new column.
         s.drop_column(k.order_table, k.old_link,
                       {.line = Line::none(), .drop_default = false, .constraint = std::string(k.old_link_fk)});

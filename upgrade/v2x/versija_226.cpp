@@ -9,7 +9,8 @@ void versija_226(Step& s) {
     s.begin("2011.08.31");
     s.register_group("npard", "Neapmokėti pardavimai", "");
     s.register_right("npard_ivede", "Neapmokėti pardavimai -> Įvedė", "npard");
-    create_user_kln(s);
+    // The table with its keys and rows is one unit: the next run looks for the table alone.
+    s.unit([&] { create_user_kln(s); });
 }
 
 }  // namespace upgrade

@@ -6,7 +6,8 @@ namespace upgrade {
 
 void versija_227(Step& s) {
     s.begin("2011.09.06");
-    create_user_kln(s);
+    // The table with its keys and rows is one unit: the next run looks for the table alone.
+    s.unit([&] { create_user_kln(s); });
 }
 
 }  // namespace upgrade

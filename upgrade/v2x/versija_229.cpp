@@ -6,7 +6,8 @@ namespace upgrade {
 
 void versija_229(Step& s) {
     s.begin("2011.09.11");
-    create_user_kln(s);
+    // The table with its keys and rows is one unit: the next run looks for the table alone.
+    s.unit([&] { create_user_kln(s); });
     s.add_column("prekes", "pre_tara", "int", "0", {.table_test = false});
     s.add_index("prekes", "pre_tara");
 }

@@ -35,9 +35,12 @@ void versija_236(Step& s) {
                                "\\sql\\f_pard_avans_236.sql", "\\sql\\f_pard_mok_236.sql", "\\sql\\f_pirk_mok_236.sql",
                                "\\sql\\f_teises_236.sql"})
         s.run_script(script);
-    flag_from_receipts(s, {"pardavimai_h", "parh_perpos", "parh_id", "posh_parh_id"}, s.installation_is("0009"));
-    flag_from_receipts(s, {"pardavimaig_h", "pargh_perpos", "pargh_id", "posh_pargh_id"}, false);
-    flag_from_receipts(s, {"pirkimai_h", "pirh_perpos", "pirh_id", "posh_pirh_id"}, false);
+    // Each flag with its index and values is one unit: the next run looks for the column alone.
+    s.unit([&] {
+        flag_from_receipts(s, {"pardavimai_h", "parh_perpos", "parh_id", "posh_parh_id"}, s.installation_is("0009"));
+    });
+    s.unit([&] { flag_from_receipts(s, {"pardavimaig_h", "pargh_perpos", "pargh_id", "posh_pargh_id"}, false); });
+    s.unit([&] { flag_from_receipts(s, {"pirkimai_h", "pirh_perpos", "pirh_id", "posh_pirh_id"}, false); });
     tk::prideti_sab(s, "at_pre_tara", "at_pre_tara1", "Taros apyvarta per laikotarpį");
 }
 

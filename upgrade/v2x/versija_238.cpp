@@ -76,10 +76,15 @@ void versija_238(Step& s) {
     s.add_index("uzsakymaig_d", "uzsgd_tipas");
     s.add_index("lik_panaudotas", "likp_data");
     s.add_index("lik_panaudotas", "likp_pre_id");
-    if (s.add_column("gamyba_p", "gamp_eilnr", "int", "0", {.fill_nulls = false}))
-        number_lines(s, "gamyba_p", "gamp_id", "gamp_gamh_id", "gamp_eilnr");
-    if (s.add_column("gamyba_z", "gamz_eilnr", "int", "0", {.fill_nulls = false}))
-        number_lines(s, "gamyba_z", "gamz_id", "gamz_gamh_id", "gamz_eilnr");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("gamyba_p", "gamp_eilnr", "int", "0", {.fill_nulls = false}))
+            number_lines(s, "gamyba_p", "gamp_id", "gamp_gamh_id", "gamp_eilnr");
+    });
+    s.unit([&] {
+        if (s.add_column("gamyba_z", "gamz_eilnr", "int", "0", {.fill_nulls = false}))
+            number_lines(s, "gamyba_z", "gamz_id", "gamz_gamh_id", "gamz_eilnr");
+    });
     s.add_columns("gamyba_p", {{"gamp_eilnr_susije", "int"}, {"gamp_kiekis_susije", "numeric(10,3)", Null, "0"}});
     s.add_columns("gamyba_z", {{"gamz_eilnr_susije", "int"}, {"gamz_kiekis_susije", "numeric(10,3)", Null, "0"}});
     lay_chart_tables(s);

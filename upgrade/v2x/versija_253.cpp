@@ -130,7 +130,10 @@ void versija_253(Step& s) {
     register_rights(s, kWriteOffRights);
 
     // The status list of transfer orders.
-    if (s.add_column("statusai", "stat_uzss", "int", "0", {.table_test = false})) s.add_index("statusai", "stat_uzss");
+    s.unit([&] {  // the index comes only with the column, in one unit with it
+        if (s.add_column("statusai", "stat_uzss", "int", "0", {.table_test = false}))
+            s.add_index("statusai", "stat_uzss");
+    });
     for (auto [id, place] : {std::pair{1, 10}, {12, 20}, {13, 30}, {14, 40}, {18, 70}})
         s.exec("UPDATE statusai SET stat_uzss = ?place WHERE stat_id = ?id", {{"place", place}, {"id", id}});
     for (auto [id, name, place] : {std::tuple{27, "Perkeltas", 60}, {28, "Dalinai perkeltas", 50}})
@@ -161,13 +164,14 @@ void versija_253(Step& s) {
     for (const char* key : {"uzsakymais_h", "uzsakymais_d", "uzsakymais_nr"}) s.add_counter(key, {.line = Line::none()});
 
     // The order line and the order a transfer line carries out; their index and key come only
-    // with the column.
+    // with the column, in one unit with it.
     for (auto [column, ref_table, ref_column] :
          {std::tuple{"perd_uzssd_id", "uzsakymais_d", "uzssd_id"}, {"perd_uzssh_id", "uzsakymais_h", "uzssh_id"}})
-        if (s.add_column("perkelimai_d", column, "char(10)", "", {.table_test = false})) {
+        s.unit([&] {
+            if (!s.add_column("perkelimai_d", column, "char(10)", "", {.table_test = false})) return;
             s.add_index("perkelimai_d", column);
             s.add_foreign_key("perkelimai_d", column, ref_table, ref_column);
-        }
+        });
 
     for (const char* script : {"f_uzsak_operac_253.sql", "f_nr_253.sql", "p_fifas1_253.sql"}) s.run_script(script);
 

@@ -21,10 +21,13 @@ void versija_270(Step& s) {
     // The existing lines are numbered only in the run that adds the column: numbers the users have
     // changed since are theirs. Each document's lines count from 1 in key order; a line whose
     // document is gone keeps null.
-    if (s.add_column("nurasymai_d", "nurd_eilnr", "int", "0", {.fill_nulls = false}))
-        s.exec("UPDATE d SET nurd_eilnr = n.eilnr FROM nurasymai_d d JOIN ("
-               "SELECT l.nurd_id, ROW_NUMBER() OVER (PARTITION BY l.nurd_nurh_id ORDER BY l.nurd_id) AS eilnr "
-               "FROM nurasymai_d l JOIN nurasymai_h h ON h.nurh_id = l.nurd_nurh_id) n ON n.nurd_id = d.nurd_id");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("nurasymai_d", "nurd_eilnr", "int", "0", {.fill_nulls = false}))
+            s.exec("UPDATE d SET nurd_eilnr = n.eilnr FROM nurasymai_d d JOIN ("
+                   "SELECT l.nurd_id, ROW_NUMBER() OVER (PARTITION BY l.nurd_nurh_id ORDER BY l.nurd_id) AS eilnr "
+                   "FROM nurasymai_d l JOIN nurasymai_h h ON h.nurh_id = l.nurd_nurh_id) n ON n.nurd_id = d.nurd_id");
+    });
 }
 
 }  // namespace upgrade

@@ -112,10 +112,13 @@ void import_export_flags(Step& s) {
     // Derived once, when the flag comes: a document whose currency changes later keeps its flag.
     // A document without a currency counts as one in litas.
     for (const Flag& f : kFlags) {
-        if (s.add_column(f.table, f.column, "int", "0"))
-            s.exec("UPDATE " + db::quote_ident(f.table) + " SET " + db::quote_ident(f.column) + " = 1 WHERE " +
-                       db::quote_ident(f.currency) + " <> ?home",
-                   {{"home", "LTL"}});
+        // One unit with the addition: the next run looks for the column alone.
+        s.unit([&] {
+            if (s.add_column(f.table, f.column, "int", "0"))
+                s.exec("UPDATE " + db::quote_ident(f.table) + " SET " + db::quote_ident(f.column) + " = 1 WHERE " +
+                           db::quote_ident(f.currency) + " <> ?home",
+                       {{"home", "LTL"}});
+        });
         s.add_index(f.table, f.column);
     }
 }

@@ -19,14 +19,18 @@ constexpr Code kCodes[] = {
 
 void versija_276(Step& s) {
     s.begin("2012.07.10");
-    for (const Code& c : kCodes) {
-        if (tk::plotis_c(s, "prekes", c.column) == db::Value(25)) continue;
+    // Each width with its indexes is one unit: the next run looks at the width alone.
+    for (const Code& c : kCodes) s.unit([&] {
+        if (tk::plotis_c(s, "prekes", c.column) == db::Value(25)) return;
         for (const char* index : c.indexes)
             if (tk::lentele(s, "prekes")) s.drop_by_name("prekes", index, Found::Index, {.line = Line::none()});
         // Narrower or wider alike; when the change fails the index comes back on the old column.
-        s.change_width("prekes", c.column, 25, "char(25) COLLATE Lithuanian_CI_AS", {.probe = WidthProbe::Chars});
+        {
+            tk::Tolerated the_index_comes_back(s);
+            s.change_width("prekes", c.column, 25, "char(25) COLLATE Lithuanian_CI_AS", {.probe = WidthProbe::Chars});
+        }
         s.add_index("prekes", c.column);
-    }
+    });
     s.run_script("p_create_analog_276.sql");
 }
 

@@ -26,11 +26,17 @@ void versija_311(Step& s) {
     s.begin("2013.02.12");
     // The server refuses to change a column under an index: the index goes first and comes back
     // after. A narrower or missing column is changed too, and fails visibly where it must.
-    if (db::Value width = tk::plotis_c(s, "komandos", "kom_pav"); !width.is_null() && width.integer() != 254) {
+    // One unit: the next run looks at the width alone, and would not make the index again.
+    s.unit([&] {
+        db::Value width = tk::plotis_c(s, "komandos", "kom_pav");
+        if (width.is_null() || width.integer() == 254) return;
         if (tk::lentele(s, "komandos")) s.drop_by_name("komandos", "kom_pav", Found::Index, {.line = Line::none()});
-        s.change_width("komandos", "kom_pav", 254, "char(254) COLLATE Lithuanian_CI_AS", {.probe = WidthProbe::Chars});
+        {
+            tk::Tolerated the_index_comes_back(s);  // a name the change would cut keeps its width
+            s.change_width("komandos", "kom_pav", 254, "char(254) COLLATE Lithuanian_CI_AS", {.probe = WidthProbe::Chars});
+        }
         s.add_index("komandos", "kom_pav");
-    }
+    });
     tk::prideti_sab(s, "at_pre_lik", "at_pre_lik4", "Prekių likučiai sandėliuose (2)");
     tk::prideti_sab(s, "pardk_dok", "pard_sf28", "PVM sąskaita faktūra (LT/EN)");
     s.exec("UPDATE sablonai SET sab_text0 = ?t0, sab_text1 = ?t1 "

@@ -13,8 +13,11 @@ void versija_312(Step& s) {
     tk::prideti_sab(s, "at_pre1", "lipdukas_58x40", "Prekių lipdukai 58x40");
 
     const ColumnOptions text_column = {.table_test = false, .fill = "''"};
-    if (s.add_column("servisas_h", "serh_objektas", "char(80)", "(' ')", text_column))
-        s.add_index("servisas_h", "serh_objektas");
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("servisas_h", "serh_objektas", "char(80)", "(' ')", text_column))
+            s.add_index("servisas_h", "serh_objektas");
+    });
     s.add_column("servisas_h", "serh_adresas", "char(80)", "(' ')", text_column);
     s.add_column("servisas_h", "serh_mie_id", "int", {});
     s.add_index("servisas_h", "serh_mie_id", {.line = lines::kIndelsas});
@@ -27,7 +30,9 @@ void versija_312(Step& s) {
         s.add_foreign_key("servisas_h", column, "klientai", "kln_id");
     }
     for (const char* column : {"kln_aptarn", "kln_montav"})
-        if (s.add_column("klientai", column, "int", "(0)", {.table_test = false})) s.add_index("klientai", column);
+        s.unit([&] {
+            if (s.add_column("klientai", column, "int", "(0)", {.table_test = false})) s.add_index("klientai", column);
+        });
 
     tk::prideti_sab(s, "servm_dok", "serv_sf1b", "PVM sąskaita faktūra (montavimo darbai)");
     tk::prideti_sab(s, "servm_dok", "porderis", "Kasos pajamų orderis");

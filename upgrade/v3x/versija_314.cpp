@@ -133,29 +133,36 @@ void versija_314(Step& s) {
 
     s.add_column("uzsakymaie_h", "uzseh_pref", "char(10)", "('')");
     s.add_index("uzsakymaie_h", "uzseh_pref");
-    if (s.add_column("uzsakymaie_d", "uzsed_eilnr", "int", "(0)", {.fill_nulls = false})) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("uzsakymaie_d", "uzsed_eilnr", "int", "(0)", {.fill_nulls = false})) return;
         // Each order's lines from 1 in key order; lines without an order keep null.
         s.exec("UPDATE uzsakymaie_d SET uzsed_eilnr = n.eilnr FROM uzsakymaie_d "
                "JOIN (SELECT uzsed_id AS id, ROW_NUMBER() OVER (PARTITION BY uzsed_uzseh_id ORDER BY uzsed_id) AS eilnr "
                "FROM uzsakymaie_d WHERE uzsed_uzseh_id IN (SELECT uzseh_id FROM uzsakymaie_h)) n "
                "ON n.id = uzsakymaie_d.uzsed_id");
-    }
-    if (s.add_column("uzsakymaie_h", "uzseh_stat_id", "int", {})) {
+    });
+    s.unit([&] {
+        if (!s.add_column("uzsakymaie_h", "uzseh_stat_id", "int", {})) return;
         // The orders there are start as being prepared; the confirmed ones as confirmed.
         s.exec("UPDATE uzsakymaie_h SET uzseh_stat_id = 1 WHERE uzseh_stat_id IS NULL");
         s.exec("UPDATE uzsakymaie_h SET uzseh_stat_id = 14 WHERE uzseh_patvirtinta = 1");
-    }
+    });
     s.add_index("uzsakymaie_h", "uzseh_stat_id");
     s.add_foreign_key("uzsakymaie_h", "uzseh_stat_id", "statusai", "stat_id");
     s.add_column("uzsakymaie_d", "uzsed_parduota", "numeric(10,3)", "(0)", {.table_test = false});
-    if (s.add_column("servisas_d", "serd_uzsed_id", "char(10)", {}, {.table_test = false})) {
+    s.unit([&] {
+        if (!s.add_column("servisas_d", "serd_uzsed_id", "char(10)", {}, {.table_test = false})) return;
         s.add_index("servisas_d", "serd_uzsed_id");
         s.add_foreign_key("servisas_d", "serd_uzsed_id", "uzsakymaie_d", "uzsed_id");
-    }
+    });
     s.add_index("uzsakymaie_d", "uzsed_tipas");
     s.add_column("uzsakymaie_d", "uzsed_eilnr_susije", "int", {}, {.table_test = false});
     s.add_column("uzsakymaie_d", "uzsed_kiekis_susije", "numeric(10,3)", "(0)", {.table_test = false});
-    if (s.add_column("statusai", "stat_uzse", "int", "(0)", {.table_test = false})) s.add_index("statusai", "stat_uzse");
+    s.unit([&] {
+        if (s.add_column("statusai", "stat_uzse", "int", "(0)", {.table_test = false}))
+            s.add_index("statusai", "stat_uzse");
+    });
 
     for (const auto& [id, place] : kStatusPlaces)
         s.exec("UPDATE statusai SET stat_uzse = ?place WHERE stat_id = ?id", {{"place", place}, {"id", id}});

@@ -46,13 +46,17 @@ void register_for_everyone(Step& s, const EnglishInvoice& t) {
     db::Params row = key;
     row.emplace_back("ivede", s.session().system_user);
     row.emplace_back("idata", s.session().clock());
-    db::Value id = s.scalar("INSERT INTO sablonai (sab_pav, sab_pastaba, sab_text1, sab_ivede, sab_idata, "
-                            "sab_rep_forma, sab_rep_reportas) VALUES (?pav, ?pav, '', ?ivede, ?idata, ?forma, ?reportas)\n"
-                            "SELECT SCOPE_IDENTITY() AS sab_id",
-                            row);
-    if (!id.is_null())
-        s.exec("INSERT INTO reportai_user (repu_forma, repu_user, repu_sab_id) SELECT ?forma, user_pav, ?id FROM useriai",
-               {{"forma", std::string("pard_dok")}, {"id", id.integer()}});
+    // The template and its grants are one unit: the next run looks for the template alone.
+    s.unit([&] {
+        db::Value id = s.scalar("INSERT INTO sablonai (sab_pav, sab_pastaba, sab_text1, sab_ivede, sab_idata, "
+                                "sab_rep_forma, sab_rep_reportas) VALUES (?pav, ?pav, '', ?ivede, ?idata, ?forma, "
+                                "?reportas)\nSELECT SCOPE_IDENTITY() AS sab_id",
+                                row);
+        if (!id.is_null())
+            s.exec("INSERT INTO reportai_user (repu_forma, repu_user, repu_sab_id) "
+                   "SELECT ?forma, user_pav, ?id FROM useriai",
+                   {{"forma", std::string("pard_dok")}, {"id", id.integer()}});
+    });
     s.say("Pridetas spausdinimo sablonas: " + std::string(t.title));
 }
 
@@ -70,7 +74,9 @@ void versija_316(Step& s) {
     tk::prideti_sab(s, "pard_dok", "pard_sf20c", "Išankstinė sąskaita anglų kalba");
     for (const auto& [table, column] : kEnteredBy) s.add_index(table, column);
     s.add_column("pardavimaig_d", "pargd_gkaina_k", "numeric(14,4)", "(0.00)");
-    if (s.add_column("pardavimaig_d", "pargd_gkainap_k", "numeric(14,4)", "(0.00)")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("pardavimaig_d", "pargd_gkainap_k", "numeric(14,4)", "(0.00)")) return;
         // Once, from the line each return line returns: the sale line first, then the service
         // line, so that a line with both links ends with the service line's prices.
         s.exec("UPDATE pardavimaig_d SET pargd_gkaina_k = pard_pard_k, pargd_gkainap_k = pard_pardp_k "
@@ -79,7 +85,7 @@ void versija_316(Step& s) {
         s.exec("UPDATE pardavimaig_d SET pargd_gkaina_k = serd_pard_k, pargd_gkainap_k = serd_pardp_k "
                "FROM pardavimaig_d JOIN servisas_d ON serd_id = pargd_serd_id "
                "WHERE pargd_serd_id <> '' AND serd_pard_k IS NOT NULL AND serd_pardp_k IS NOT NULL");
-    }
+    });
     tk::prideti_sab(s, "inventorizacija", "invent1", text::kInventoryDocuments);
 }
 

@@ -68,6 +68,7 @@ const std::vector<RightDef> kRights = {{"medz_na", "medz", "P. medžiagos ->Nauj
 void rental_statuses(Step& s) {
     if (!s.add_column("statusai", "stat_servn", "int", "0", {.table_test = false})) return;
     s.add_index("statusai", "stat_servn");
+    tk::Tolerated a_status_there_already_is_left(s);
     for (const RentalStatus& st : kStatuses) {
         db::Params p{{"id", st.id}, {"pav", st.name}, {"place", st.place}};
         if (st.insert)
@@ -112,7 +113,7 @@ void versija_318(Step& s) {
     s.add_column("servisas_h", "serh_lietuva", "int", "0");
     s.add_index("servisas_h", "serh_lietuva");
 
-    rental_statuses(s);
+    s.unit([&] { rental_statuses(s); });  // the column with its statuses: the next run looks for the column alone
 
     tk::prideti_sab(s, rental::kForm, "serv_sf12", "Nuomos PVM sąskaita faktūra");
     tk::prideti_sab(s, rental::kForm, "porderis", "Kasos pajamų orderis");

@@ -13,14 +13,18 @@ void versija_321(Step& s) {
     s.add_column("servisas_h", "serh_islaidos_montav", "numeric(14,4)", "0.0000", no_table_test);
     s.add_column("servisas_d", "serd_savik_plus", "numeric(14,6)", "0.000000", no_table_test);
     s.add_column("pardavimai_d", "pard_savik_plus", "numeric(14,6)", "0.000000", no_table_test);
-    if (s.add_column("pirkimai_h", "pirh_islaidos_kitos", "numeric(14,4)", "0.0000", no_table_test)) {
+    // One unit with the addition: the next run looks for the column alone. The drops may fail and
+    // leave the old column, as said.
+    s.unit([&] {
+        if (!s.add_column("pirkimai_h", "pirh_islaidos_kitos", "numeric(14,4)", "0.0000", no_table_test)) return;
         // The copy follows the fill, so a purchase without additional costs (null) keeps null. The
         // default is dropped under the name the server gave it on the database this was made on;
         // where it bears another, the old column stays with its copy beside it.
         s.exec("UPDATE pirkimai_h SET pirh_islaidos_kitos = pirh_papildomos");
+        tk::Tolerated old_column_may_stay(s);
         s.exec("ALTER TABLE pirkimai_h DROP CONSTRAINT DF__PIRKIMAI___PIRH___52CFD4B2");
         s.exec("ALTER TABLE pirkimai_h DROP COLUMN pirh_papildomos");
-    }
+    });
     s.add_column("pirkimai_h", "pirh_islaidos_transp", "numeric(14,4)", "0.0000", no_table_test);
     s.add_column("pirkimai_h", "pirh_islaidos_montav", "numeric(14,4)", "0.0000", no_table_test);
     s.add_column("pirkimai_d", "pird_savik_plus", "numeric(14,6)", "0.000000", no_table_test);

@@ -184,14 +184,15 @@ void add_line_notes(Step& s) {
 }
 
 void add_templates(Step& s) {
-    for (const Template& t : kTemplates) {
-        if (s.count("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_kas = ?kas", {{"kas", t.kind}}) > 0) continue;
+    // Each header with its lines is one unit: the next run looks for the header's kind alone.
+    for (const Template& t : kTemplates) s.unit([&] {
+        if (s.count("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_kas = ?kas", {{"kas", t.kind}}) > 0) return;
         // Where the header is refused (its id taken by a template of another kind), its lines are
         // not hung on that template.
         if (s.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_pagrindinis, aoph_aktyvus) "
                    "VALUES (?id, ?kas, ?pav, 1, 1)",
                    {{"id", t.id}, {"kas", t.kind}, {"pav", t.name}}))
-            continue;
+            return;
         for (const TemplateLine& l : kTemplateLines)
             s.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_grup, aopd_suma1, aopd_suma2, "
                    "aopd_suma3, aopd_teig_debkre, aopd_neig_debkre, aopd_turinys, aopd_turinys_pav) "
@@ -199,7 +200,7 @@ void add_templates(Step& s) {
                    {{"id", t.id}, {"hiddet", l.hiddet}, {"grup", l.grup}, {"s1", l.suma1}, {"s2", l.suma2},
                     {"s3", l.suma3}, {"teig", l.teig}, {"neig", l.neig}, {"turinys", l.turinys},
                     {"text", l.advance_text ? t.advance_text : l.text}});
-    }
+    });
 }
 
 void rename_and_switch_off(Step& s) {
@@ -247,6 +248,7 @@ const std::vector<RightDef> kRights = {{"ptip_na", "ptip", "Pard.tipai ->Naujas"
 // the column just added.
 void fill_inventory_prices(Step& s, std::string_view column, std::string_view function) {
     db::ResultSet headers = s.query("SELECT invh_id, invh_san_id FROM inventorizacija_h");
+    tk::Tolerated an_inventory_without_prices_keeps_zero(s);
     for (const db::Row& h : headers.rows)
         s.exec("UPDATE inventorizacija_d SET " + db::quote_ident(column) + " = dbo." + db::quote_ident(function) +
                    "('a', invd_pre_id, ?san) WHERE invd_invh_id = ?id",
@@ -264,22 +266,27 @@ void sale_types_and_prices(Step& s) {
     tk::prideti_sab(s, "inventorizacija", "invent2", "Inventorizacijų sąrašas pardavimo kainomis");
 
     for (auto [column, function] : {std::pair{"invd_pard", "f_pard_abc"}, {"invd_pardp", "f_pardp_abc"}})
-        if (s.add_column("inventorizacija_d", column, "numeric(14,6)", "0", {.table_test = false}))
-            fill_inventory_prices(s, column, function);
+        s.unit([&] {  // the prices come with the column, in one unit with it
+            if (s.add_column("inventorizacija_d", column, "numeric(14,6)", "0", {.table_test = false}))
+                fill_inventory_prices(s, column, function);
+        });
 
-    if (s.create_table("pard_tipai", {{"ptip_id", "int IDENTITY (1, 1)", NotNull},
-                                      {"ptip_pav", "char(30)", Null, "' '"},
-                                      {"ptip_idata", "datetime"},
-                                      {"ptip_ivede", "char(10)"},
-                                      {"ptip_rdata", "datetime"},
-                                      {"ptip_koregavo", "char(10)"}})) {
+    // One unit with the table: the next run looks for the table alone.
+    s.unit([&] {
+        if (!s.create_table("pard_tipai", {{"ptip_id", "int IDENTITY (1, 1)", NotNull},
+                                           {"ptip_pav", "char(30)", Null, "' '"},
+                                           {"ptip_idata", "datetime"},
+                                           {"ptip_ivede", "char(10)"},
+                                           {"ptip_rdata", "datetime"},
+                                           {"ptip_koregavo", "char(10)"}}))
+            return;
         s.add_primary_key("pard_tipai", "ptip_id", {.line = lines::kPirminisRaktas});
         for (auto [table, column] : {std::pair{"pardavimai_h", "parh_ptip_id"}, {"servisas_h", "serh_ptip_id"}}) {
             s.add_column(table, column, "int", "", {.fill_nulls = false});
             s.add_index(table, column);
             s.add_foreign_key(table, column, "pard_tipai", "ptip_id");
         }
-    }
+    });
 
     register_groups(s, kMenuGroup);
     register_rights(s, kMenuRight);
@@ -303,8 +310,9 @@ void versija_322(Step& s) {
 
     merge_operations(s, goods);
     set_line_kinds(s);
-    add_line_operation(s, goods);
-    add_line_notes(s);
+    // Each with what it fills is one unit: the next run looks for the column alone.
+    s.unit([&] { add_line_operation(s, goods); });
+    s.unit([&] { add_line_notes(s); });
     for (const char* script : kScripts) s.run_script(script);
     add_templates(s);
     rename_and_switch_off(s);

@@ -15,8 +15,11 @@ void tare_department(Step& s) {
     if (department.integer() <= 1) return;
     // Tare goods without a group go into a group of their own, made with the tare department.
     if (s.count("SELECT COUNT(*) FROM prekes WHERE pre_tara = 1 AND pre_pgr_id IS NULL") > 0) {
-        s.exec("INSERT INTO pgrupes (pgr_id, pgr_pav, pgr_posskyrius) VALUES (?id, 'Tara_xxx', ?dep)",
-               {{"id", kTareGroup}, {"dep", department}});
+        {
+            tk::Tolerated a_group_there_already_takes_the_goods(s);
+            s.exec("INSERT INTO pgrupes (pgr_id, pgr_pav, pgr_posskyrius) VALUES (?id, 'Tara_xxx', ?dep)",
+                   {{"id", kTareGroup}, {"dep", department}});
+        }
         s.exec("UPDATE prekes SET pre_pgr_id = ?id WHERE pre_tara = 1 AND pre_pgr_id IS NULL", {{"id", kTareGroup}});
     }
     // Every group that holds tare goods sells under the tare department, its other goods too.
@@ -30,7 +33,7 @@ void versija_327(Step& s) {
     s.begin("2013.07.03");
     s.run_script("\\sql\\f_pirk_mok_324.sql");
     layouts::register_all(s, {layouts::kPurchasedGoods});
-    tare_department(s);
+    s.unit([&] { tare_department(s); });  // the column with the tare group: the next run looks for the column alone
     layouts::register_all(s, {layouts::kSaleNoCodes, layouts::kServiceNoCodes, layouts::kSale39});
 }
 

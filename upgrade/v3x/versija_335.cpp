@@ -23,13 +23,19 @@ bool origin_held(Step& s) {
 }
 
 void layer_origin(Step& s) {
+    // Each column with its copy is one unit: the next run looks for the column alone.
     bool copied = true;
-    if (s.add_column("fifas", "fif_gime_iskur_id", "char(10)", "", {.fill_nulls = false}))
-        copied = !s.exec("UPDATE fifas SET fif_gime_iskur_id = fif_pird_id");
+    s.unit([&] {
+        if (s.add_column("fifas", "fif_gime_iskur_id", "char(10)", "", {.fill_nulls = false}))
+            copied = !s.exec("UPDATE fifas SET fif_gime_iskur_id = fif_pird_id");
+    });
     s.add_index("fifas", "fif_gime_iskur_id");
-    if (s.add_column("fifas", "fif_gime_iskur", "char(2)", "", {.fill_nulls = false}))
-        copied = !s.exec("UPDATE fifas SET fif_gime_iskur = ?ts WHERE fif_pird_id IS NOT NULL", {{"ts", kFromSupplier}}) &&
-                 copied;
+    s.unit([&] {
+        if (s.add_column("fifas", "fif_gime_iskur", "char(2)", "", {.fill_nulls = false}))
+            copied = !s.exec("UPDATE fifas SET fif_gime_iskur = ?ts WHERE fif_pird_id IS NOT NULL",
+                             {{"ts", kFromSupplier}}) &&
+                     copied;
+    });
     s.add_index("fifas", "fif_gime_iskur");
 
     if (!tk::laukas(s, "fifas", "fif_pird_id")) return;

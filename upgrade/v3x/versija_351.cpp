@@ -121,13 +121,22 @@ void repost_settling_payments(Step& s) {
                       suppliers = prefix_of(s, "para_skolat");
     for (const db::Row& payment : payments.rows) {
         const db::Value id = payment[0];
+        // The payment's transaction begins before its settled parts are worked out: they are what
+        // the selection above looks at, so a run ended between them and the re-posting would
+        // never re-post the payment. A payment that is not re-posted keeps its settled parts; one
+        // whose re-posting is refused has them worked out again, in a transaction of their own.
+        if (s.exec("BEGIN TRANSACTION")) continue;
+        auto keep = [&] { s.exec("COMMIT TRANSACTION"); };
         journal::mok_sudengimai(s, id);
         // The rows of the entry that the payment's first journal row names.
         db::ResultSet entry = s.query(
             "SELECT bz_nr, bz_spl_id, bz_debetas, bz_kreditas FROM bzurnalas WHERE bz_nr = "
             "(SELECT TOP 1 bz_nr FROM bzurnalas WHERE bz_mokh_id = ?id)",
             {{"id", id}});
-        if (entry.rows.empty() || entry.rows[0][0].is_null() || tk::trim(entry.rows[0][0].text()).empty()) continue;
+        if (entry.rows.empty() || entry.rows[0][0].is_null() || tk::trim(entry.rows[0][0].text()).empty()) {
+            keep();
+            continue;
+        }
         const db::Value nr = entry.rows[0][0];
         db::Decimal debit, credit;
         bool advance = false, customer = false, supplier = false;
@@ -138,16 +147,23 @@ void repost_settling_payments(Step& s) {
             customer |= matches(r[1], customers);
             supplier |= matches(r[1], suppliers);
         }
-        if (!customer || !supplier || advance) continue;
-        if (debit != credit) {
-            s.say("NETINKA, kreditas su debetu........ " + std::string(tk::rtrim(nr.text())));
+        if (!customer || !supplier || advance) {
+            keep();
             continue;
         }
-        // The old posting goes and the new one comes in one transaction: both or neither.
-        if (s.exec("BEGIN TRANSACTION")) continue;
+        if (debit != credit) {
+            s.say("NETINKA, kreditas su debetu........ " + std::string(tk::rtrim(nr.text())));
+            keep();
+            continue;
+        }
+        // The old posting goes and the new one comes in the same transaction: both or neither.
         db::Value bz_nr = nr;
         if (!journal::mok_bzurnalas_old(s, id, 0, bz_nr) || !journal::mok_bzurnalas_old(s, id, 1, bz_nr)) {
             s.exec("ROLLBACK TRANSACTION");
+            if (!s.exec("BEGIN TRANSACTION")) {
+                journal::mok_sudengimai(s, id);
+                s.exec("COMMIT TRANSACTION");
+            }
             continue;
         }
         s.exec("COMMIT TRANSACTION");

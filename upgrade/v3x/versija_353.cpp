@@ -108,7 +108,9 @@ void versija_353(Step& s) {
            "WHERE h.posh_kln_id IS NULL");
 
     s.add_column("autooperacijos_h", "aoph_sumuoti", "int", "0");
-    if (s.add_column("autooperacijos_d", "aopd_numeris", "int", "0")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("autooperacijos_d", "aopd_numeris", "int", "0")) return;
         side_rules(s, {std::begin(kPaymentTemplates), std::end(kPaymentTemplates)});
         side_rules(s, {std::begin(kTransferTemplates), std::end(kTransferTemplates)});
         for (const auto& group : kDocumentTemplates) {
@@ -116,22 +118,29 @@ void versija_353(Step& s) {
             std::string where = ids_in(group, p);
             s.exec("UPDATE autooperacijos_d SET aopd_numeris = 1 WHERE " + where, p);
         }
-    }
+    });
     s.add_column("autooperacijos_d", "aopd_numeris_pav", "char(50)", "''");
 
     for (const Header& h : kHeaders) {
-        if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false}))
-            s.exec(std::string("UPDATE ") + db::quote_ident(h.table) + " SET " + db::quote_ident(h.column) +
-                   " = (SELECT TOP 1 bz_nr FROM bzurnalas WHERE " + db::quote_ident(h.link) + " = " +
-                   db::quote_ident(h.table) + "." + db::quote_ident(h.key) + ")");
+        // One unit with the addition: the next run looks for the column alone.
+        s.unit([&] {
+            if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false}))
+                s.exec(std::string("UPDATE ") + db::quote_ident(h.table) + " SET " + db::quote_ident(h.column) +
+                       " = (SELECT TOP 1 bz_nr FROM bzurnalas WHERE " + db::quote_ident(h.link) + " = " +
+                       db::quote_ident(h.table) + "." + db::quote_ident(h.key) + ")");
+        });
         s.add_index(h.table, h.column);
     }
     s.run_script("\\sql\\f_perkelta_353.sql");
 
-    if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false}))
-        for (const auto& [kind, link] : kKinds)
-            s.exec(std::string("UPDATE bzurnalas SET bz_tipas = ?kind WHERE ") + db::quote_ident(link) + " IS NOT NULL",
-                   {{"kind", std::string(kind)}});
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false}))
+            for (const auto& [kind, link] : kKinds)
+                s.exec(std::string("UPDATE bzurnalas SET bz_tipas = ?kind WHERE ") + db::quote_ident(link) +
+                           " IS NOT NULL",
+                       {{"kind", std::string(kind)}});
+    });
     s.add_index("bzurnalas", "bz_tipas");
 
     for (const Link& l : kLinks) drop_link(s, l);

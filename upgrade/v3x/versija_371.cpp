@@ -123,14 +123,19 @@ void advance_kinds(Step& s) {
 void versija_371(Step& s) {
     s.begin("2014.09.29");
     s.add_column("uzsakymaig_d", "uzsgd_parduota", "numeric(10,3)", "0", {.table_test = false});
-    if (s.add_column("pardavimai_d", "pard_uzsgd_id", "char(10)", "", {.table_test = false, .fill_nulls = false})) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column("pardavimai_d", "pard_uzsgd_id", "char(10)", "", {.table_test = false, .fill_nulls = false}))
+            return;
         s.add_index("pardavimai_d", "pard_uzsgd_id");
         s.add_foreign_key("pardavimai_d", "pard_uzsgd_id", "uzsakymaig_d", "uzsgd_id");
-    }
+    });
     // Orders of the time get their date plus 120 days; an order without a date stays without.
-    if (s.add_column("uzsakymaig_h", "uzsgh_galioja_iki", "datetime", "",
-                     {.table_test = false, .fill = "DATEADD(day, 120, uzsgh_data)"}))
-        s.add_index("uzsakymaig_h", "uzsgh_galioja_iki");
+    s.unit([&] {  // the index only with the column, in one unit with it
+        if (s.add_column("uzsakymaig_h", "uzsgh_galioja_iki", "datetime", "",
+                         {.table_test = false, .fill = "DATEADD(day, 120, uzsgh_data)"}))
+            s.add_index("uzsakymaig_h", "uzsgh_galioja_iki");
+    });
     s.exec("UPDATE statusai SET stat_uzsg = 44 WHERE stat_id = 24");
     s.exec("UPDATE statusai SET stat_uzsg = 46 WHERE stat_id = 16");
     if (tk::lentele(s, "mok_avansas")) {

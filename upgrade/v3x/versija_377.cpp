@@ -54,13 +54,15 @@ void versija_377(Step& s) {
     s.begin("2014.11.25");
     tk::prideti_sab(s, "serv_dok", "serv_dok7", text::kServiceWorksForEmployee);
 
-    if (tk::lentele(s, "bzurnalas") && s.add_column("bzurnalas", "bz_kln_poz", "int", "0")) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!(tk::lentele(s, "bzurnalas") && s.add_column("bzurnalas", "bz_kln_poz", "int", "0"))) return;
         s.add_index("bzurnalas", "bz_kln_poz");
         db::Params p;
         for (const char* name : {"skolap", "skolat", "kasa", "bankai", "darbuotojai"})
             p.push_back({name, std::string(tk::trim(s.setting(std::string("para_") + name).text()))});
         s.exec(flag_update(), p);
-    }
+    });
 
     tk::prideti_sab(s, "at_buh_kln", "at_buh_kln2", "Skolų suderinimo aktas");
     const char* const fields[] = {"sab_text0", "sab_text1", "sab_text2", "sab_text3"};

@@ -10,13 +10,15 @@ namespace {
 // A document that already carries an invoice number is an invoice; a null number leaves the flag
 // null.
 void add_invoice_flag(Step& s, const char* table, const char* column, const char* number) {
-    if (s.add_column(table, column, "int", "0", {.table_test = false, .fill_nulls = number == nullptr})) {
+    // One unit with the addition: the next run looks for the column alone.
+    s.unit([&] {
+        if (!s.add_column(table, column, "int", "0", {.table_test = false, .fill_nulls = number == nullptr})) return;
         if (number) {
             std::string n(number), c(column), t(table);
             s.exec("UPDATE " + t + " SET " + c + " = 0 WHERE " + c + " IS NULL AND LTRIM(RTRIM(" + n + ")) = ''");
             s.exec("UPDATE " + t + " SET " + c + " = 1 WHERE " + c + " IS NULL AND LTRIM(RTRIM(" + n + ")) <> ''");
         }
-    }
+    });
     s.add_index(table, column);
 }
 

@@ -72,7 +72,7 @@ const AssetTemplate kAssetWriteOff{"nur_it2", "nur_it", "Ilg. turto nurašymas",
 // The template with its lines unless a header of its kind and id exists (its lines are then left
 // as they are, even none). The lines go in only when the header did: otherwise they would join a
 // template of that id and another kind, and the next run would add them once more.
-void seed_template(Step& s, const AssetTemplate& t) {
+void insert_template(Step& s, const AssetTemplate& t) {
     const db::Params key{{"id", std::string(t.id)}, {"kind", std::string(t.kind)}};
     if (s.count("SELECT COUNT(*) FROM autooperacijos_h WHERE aoph_kas = ?kind AND aoph_id = ?id", key) > 0) return;
     db::Params header = key;
@@ -96,6 +96,11 @@ void seed_template(Step& s, const AssetTemplate& t) {
                 {"text", std::string(l.text)}});
 }
 
+// As one unit, as the next run looks for the header alone.
+void seed_template(Step& s, const AssetTemplate& t) {
+    s.unit([&] { insert_template(s, t); });
+}
+
 }  // namespace
 
 void versija_399(Step& s) {
@@ -103,15 +108,19 @@ void versija_399(Step& s) {
     // The registrations and the script of steps 3.97 and 3.98 once more.
     cash_reports(s);
 
-    // The index of the asset flag only in the run that adds it.
-    if (s.add_column("prekes", "pre_ilgalaikis", "int", "(0)")) s.add_index("prekes", "pre_ilgalaikis");
+    // The index of the asset flag only in the run that adds it, in one unit with it.
+    s.unit([&] {
+        if (s.add_column("prekes", "pre_ilgalaikis", "int", "(0)")) s.add_index("prekes", "pre_ilgalaikis");
+    });
     s.add_columns("prekes", {{"pre_nusidev_men", "numeric (14,3)", Null, "(0.00)"},
                              {"pre_nusidev_iki", "numeric (6,2)", Null, "(0.00)"},
                              {"pre_nusidev_kas", "int", Null, "(0)"},
                              {"pre_nusidev_nuo", "datetime"}});
 
-    // Keys, indexes and foreign keys of the new tables only in the run that creates them.
-    if (s.create_table("amortizacija_h", kHeaderTable)) {
+    // Keys, indexes and foreign keys of the new tables only in the run that creates them, each table
+    // one unit with them: the next run looks for the table alone.
+    s.unit([&] {
+        if (!s.create_table("amortizacija_h", kHeaderTable)) return;
         s.add_primary_key("amortizacija_h", "amoh_id");
         for (const char* c : {"amoh_bz_nr", "amoh_nr", "amoh_data", "amoh_nuo", "amoh_iki", "amoh_patvirtinta"})
             s.add_index("amortizacija_h", c);
@@ -120,21 +129,24 @@ void versija_399(Step& s) {
             s.add_index("amortizacija_h", r.column);
             s.add_foreign_key("amortizacija_h", r.column, r.table, r.key);
         }
-    }
-    if (s.create_table("amortizacija_d", kLineTable)) {
+    });
+    s.unit([&] {
+        if (!s.create_table("amortizacija_d", kLineTable)) return;
         s.add_primary_key("amortizacija_d", "amod_id");
         for (const Ref& r : {Ref{"amod_amoh_id", "amortizacija_h", "amoh_id"}, Ref{"amod_pre_id", "prekes", "pre_id"},
                              Ref{"amod_spl_id", "splanas", "spl_id"}}) {
             s.add_index("amortizacija_d", r.column);
             s.add_foreign_key("amortizacija_d", r.column, r.table, r.key);
         }
-    }
+    });
 
     // The account goes as a number and the field keeps its text; only in the run that adds the
     // field, so an installation's own value stays.
     for (const Account& a : kAccounts)
-        if (s.add_column("para", a.field, "char(15)", ""))
-            s.exec("UPDATE para SET " + db::quote_ident(a.field) + " = ?v", {{"v", a.value}});
+        s.unit([&] {
+            if (s.add_column("para", a.field, "char(15)", ""))
+                s.exec("UPDATE para SET " + db::quote_ident(a.field) + " = ?v", {{"v", a.value}});
+        });
 
     s.run_script("sql\\f_inline1_399.sql");
     for (const char* key : {"amortizacija_h", "amortizacija_d", "amortizacija_nr"})
@@ -149,7 +161,9 @@ void versija_399(Step& s) {
                                     std::pair{"amort_dok", "Nusidėvėjimas ->Dokumentas"}})
         s.register_right(id, title, "amo", {.line = lines::kPridedamaTeise});
 
-    if (s.add_column("nurasymai_h", "nurh_ilgalaikis", "int", "(0)")) s.add_index("nurasymai_h", "nurh_ilgalaikis");
+    s.unit([&] {
+        if (s.add_column("nurasymai_h", "nurh_ilgalaikis", "int", "(0)")) s.add_index("nurasymai_h", "nurh_ilgalaikis");
+    });
     // The template link and the journal number: their index and key are tried on every run.
     s.add_column("nurasymai_h", "nurh_aoph_id", "char(10)", "");
     s.add_index("nurasymai_h", "nurh_aoph_id");
