@@ -107,7 +107,7 @@ TEST_P(Sweep, AStepKilledAnywhereAndRunAgainEndsAsOneRun) {
     if (points <= 0 || points >= sent)
         for (long long k = 1; k <= sent; ++k) at.push_back(k);
     else
-        for (long long k = 1; k <= points; ++k) at.push_back(sent * k / (points + 1) + 1);
+        for (long long k = 1; k <= points; ++k) at.push_back(std::max(1LL, sent * k / points));  // the last one too
     int equal = 0;
     for (long long k : at) {
         Bench b(Before{v});

@@ -100,6 +100,35 @@ TEST(V1x, Step161UnitsRegisterAndMarkupLevels) {
               "12.50/0.00/0.00");
 }
 
+// A database that a run ended in left with the register made and nothing else (an earlier
+// program made the table first and went on from there): the next run completes the conversion as
+// one uninterrupted run makes it.
+TEST(V1x, Step161CompletesTheRegisterAnEndedRunLeftEmpty) {
+    Bench b(Before{"1.61"});
+    if (!tk::lentele(b.s, "servisas_d")) GTEST_SKIP() << "the service-order tables come with step 1.43";
+    const std::string units = "SELECT v.vnt_pav, v.vnt_pav_en, COUNT(p.pre_id) FROM vnt v LEFT JOIN prekes p ON "
+                              "p.pre_vnt_id = v.vnt_id GROUP BY v.vnt_pav, v.vnt_pav_en ORDER BY v.vnt_pav";
+    std::vector<std::string> once;
+    {
+        Bench plain(Before{"1.61"});
+        plain.run("1.61");
+        once = plain.rows(units);
+    }
+    b.exec("CREATE TABLE vnt (vnt_id int IDENTITY (1, 1) NOT NULL, vnt_pav char(15) NULL DEFAULT (' '), "
+           "vnt_pav_en char(15) NULL DEFAULT (' '), vnt_idata datetime NULL, vnt_ivede char(10) NULL, "
+           "vnt_rdata datetime NULL, vnt_koregavo char(10) NULL)");
+    auto lines = b.run("1.61");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Pridedamas pirminis raktas:vnt_id"), lines.end());
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.rows(units), once);
+    for (const char* col : {"pre_vnt", "pre_vnt_en", "pre_pak", "pre_pak_en"})
+        EXPECT_FALSE(tk::laukas(b.s, "prekes", col)) << col;
+    // Done: the next run leaves the register alone.
+    lines = b.run("1.61");
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Pridedamas pirminis raktas:vnt_id"), lines.end());
+    EXPECT_EQ(b.rows(units), once);
+}
+
 // A unit text longer than the register's names has no row: its product keeps the old column and
 // the text, the others get their references.
 TEST(V1x, Step161KeepsAUnitTextTooLongForTheRegister) {
