@@ -54,14 +54,18 @@ public:
             exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_new_) + " int IDENTITY (1, 1) NOT NULL"))
             stop("nepavyko pridėti lauko " + col_new_);
         backup(table_);
-        if (!laukas(s_, table_, col_old_)) {
-            s_.say(kQuote + "Tėvo" + kQuote + " lenteleje pridedamas laukas " + col_old_);
-            if (exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_old_) + " char(10) COLLATE Lithuanian_CI_AS NULL"))
-                stop("nepavyko pridėti lauko " + col_old_);
-            s_.say(kQuote + "Tėvo" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + col_old_);
-            if (exec(s_, "UPDATE " + q(table_) + " SET " + q(col_old_) + " = " + q(col_)))
-                stop("nepavyko nukopijuoti senų raktų į " + col_old_);
-        }
+        // The column of the old keys and their copy are one unit: a later call keeps the column's
+        // content as it finds it, and a column left empty would lose every reference.
+        if (!laukas(s_, table_, col_old_))
+            unit(s_, [&] {
+                s_.say(kQuote + "Tėvo" + kQuote + " lenteleje pridedamas laukas " + col_old_);
+                if (exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_old_) +
+                                 " char(10) COLLATE Lithuanian_CI_AS NULL"))
+                    stop("nepavyko pridėti lauko " + col_old_);
+                s_.say(kQuote + "Tėvo" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + col_old_);
+                if (exec(s_, "UPDATE " + q(table_) + " SET " + q(col_old_) + " = " + q(col_)))
+                    stop("nepavyko nukopijuoti senų raktų į " + col_old_);
+            });
         for (const KeyRelation& r : relations_) convert_child(r);
 
         std::string pk_name;

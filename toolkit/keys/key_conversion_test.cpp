@@ -256,6 +256,7 @@ TEST_F(TkKeys, AnInterruptedConversionFinishesOnTheNextCall) {
         const char* at;
         int nth;
     } cuts[] = {
+        {"\"Tėvo\" lenteleje kopijuojami ID duomenys", 1},       // the old keys' column made, not filled
         {"trinamas indeksas tk_m.m_h_id", 1},                      // the first lines' key already gone
         {"\"vaiko\" lenteleje kaiciamos naujos ID reiksmes tk_d", 1},  // int, not yet rewritten
         {"Keiciama \"vaiko\" lentele struktura ->INT m_h_id2", 1},
