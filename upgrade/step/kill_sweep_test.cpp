@@ -123,7 +123,9 @@ TEST_P(Sweep, AStepKilledAnywhereAndRunAgainEndsAsOneRun) {
             killed = true;
         }
         ASSERT_TRUE(killed) << "step " << v << " sent fewer than " << k << " statements this time";
-        // A new run of the program: nothing of the killed one's session is left.
+        // A new run of the program: nothing of the killed one's session is left, and a transaction
+        // it had open goes as the server rolls it back when the connection drops.
+        b.conn().execute("ROLLBACK TRANSACTION");
         b.s.after_statement = nullptr;
         b.s.close_all();
         b.s.unit = {};

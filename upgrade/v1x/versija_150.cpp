@@ -129,18 +129,24 @@ void versija_150(Step& s) {
         s.run_script(script);
 
     const db::Value mode = s.setting("para_6");
+    // Each column's scale with its index and its recompute is one unit: the next run looks at the
+    // scale alone, and would neither make the index again nor recompute the pair.
     for (const PriceTable& t : price_tables()) {
-        for (const PriceColumn& c : t.columns) {
-            if (tk::plotis_n2(s, t.table, c.name) == db::Value(6)) continue;
+        for (const PriceColumn& c : t.columns) s.unit([&] {
+            if (tk::plotis_n2(s, t.table, c.name) == db::Value(6)) return;
             std::string_view old = old_index(c.name);
             if (!old.empty()) s.drop_by_name(t.table, old, Found::Index, {.line = Line::none()});
-            // A missing column answers no scale: its alteration is tried and fails into the dialog.
+            // A missing column answers no scale: its alteration is tried and fails into the dialog,
+            // and the rest is tried all the same.
             s.say(on_table(text::kWiden, c.name, t.table));
-            s.exec("ALTER TABLE " + db::quote_ident(t.table) + " ALTER COLUMN " + db::quote_ident(c.name) +
-                   " numeric(14,6)");
+            {
+                tk::Tolerated the_rest_is_tried(s);
+                s.exec("ALTER TABLE " + db::quote_ident(t.table) + " ALTER COLUMN " + db::quote_ident(c.name) +
+                       " numeric(14,6)");
+            }
             if (!old.empty()) s.add_index(t.table, c.name);
             if (!c.net.empty()) recompute(s, t, c.net, c.name, mode);
-        }
+        });
     }
 
     // Cash receipts take the receipts' series, then those still blank with an expense the
