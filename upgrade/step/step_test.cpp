@@ -10,6 +10,8 @@
 #include "toolkit/run_sql.h"
 #include "toolkit/text.h"
 #include "upgrade/step/bench.h"
+#include "upgrade/step/schema.h"
+#include "upgrade/step/transcript.h"
 
 namespace {
 
@@ -348,6 +350,35 @@ TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
     EXPECT_EQ(dialogs(), 1u);
     EXPECT_FALSE(tk::laukas(b.s, "tst_u", "u_suma"));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The schema effect of a real step against its section, and against the section with one width
+// written wrong: the check names the column twice, as the line it wanted and the line it found.
+TEST(SchemaEffect, AWrongWidthInTheSectionFailsTheCheck) {
+    using namespace upgrade::testing;
+    Bench b(Before{"1.12"});
+    Schema before = read_schema(b.conn());
+    b.run("1.12");
+    std::vector<std::string> effect = schema_effect(before, read_schema(b.conn()));
+    Expected e = read_expected(expected_file("1.12"));
+    ASSERT_TRUE(e.has_schema);
+    EXPECT_EQ(compare_effect(e.schema, effect), std::vector<std::string>{});
+    const std::string right = "+column auto_markes.autma_pav char(50) null default ' '";
+    std::vector<std::string> wrong = e.schema;
+    auto at = std::find(wrong.begin(), wrong.end(), right);
+    ASSERT_NE(at, wrong.end());
+    *at = "+column auto_markes.autma_pav char(40) null default ' '";
+    EXPECT_EQ(compare_effect(wrong, effect),
+              (std::vector<std::string>{"missing: +column auto_markes.autma_pav char(40) null default ' '",
+                                        "unexpected: " + right}));
+    // A second run changes nothing.
+    Schema after = read_schema(b.conn());
+    b.run("1.12");
+    EXPECT_EQ(schema_effect(after, read_schema(b.conn())), std::vector<std::string>{});
 }
 
 }  // namespace
