@@ -479,3 +479,37 @@ TEST(SchemaEffect, AWrongWidthInTheSectionFailsTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Idioms, AColumnWithItsIndexGoesInWholeOrNotAtAll) {
+    b.exec("CREATE TABLE tst_i (i_id int NOT NULL)");
+    b.exec("INSERT INTO tst_i (i_id) VALUES (1)");
+    EXPECT_EQ(lines_of([&] { s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}); }),
+              (std::vector<std::string>{"Pridedamas laukas i_kiekis , lentelei:tst_i",
+                                        "Pridedamas indeksas i_kiekis , lentelei:tst_i"}));
+    EXPECT_TRUE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+    EXPECT_EQ(b.value("SELECT i_kiekis FROM tst_i"), "0");
+    // An index the server refuses (a text column): the column goes with it, one dialog.
+    EXPECT_TRUE(s.add_column("tst_i", "i_pastaba", "text", "", {.index = true}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_i", "i_pastaba"));
+    // A column that is there: nothing, not even its missing index.
+    b.exec("DROP INDEX tst_i.i_kiekis");
+    EXPECT_FALSE(s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}));
+    EXPECT_FALSE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+}
+
+TEST_F(Idioms, ARightWithoutAGroupLeavesItsGroupNull) {
+    EXPECT_TRUE(s.register_right("tr_be", "Be grupės", ""));
+    EXPECT_EQ(b.value("SELECT ISNULL(teif_tgr_id, 'NULL') FROM teisiu_formos WHERE teif_id = 'tr_be'"), "NULL");
+}
+
+void other_step(Step& s) { s.say("step " + s.version()); }
+
+TEST_F(Idioms, AStepRunsAnotherStepsBodyAsThatVersion) {
+    EXPECT_EQ(lines_of([&] { s.run_step("4.32", other_step); }), (std::vector<std::string>{"step 4.32"}));
+    EXPECT_EQ(s.version(), "9.99");
+}
+
+}  // namespace

@@ -6,9 +6,7 @@ namespace upgrade {
 void versija_463(Step& s) {
     s.begin("2016.07.01");
     // The index belongs to the run that adds the column: both go in, or neither.
-    s.unit([&] {
-        if (s.add_column("nurasymai_h", "nurh_isduota", "int", "(0)")) s.add_index("nurasymai_h", "nurh_isduota");
-    });
+    s.add_column("nurasymai_h", "nurh_isduota", "int", "(0)", {.index = true});
 }
 
 }  // namespace upgrade
