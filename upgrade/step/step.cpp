@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "toolkit/check.h"
+#include "toolkit/environment.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
@@ -511,6 +512,11 @@ bool Step::run_script(std::string_view path) {
 bool Step::installation_is(std::string_view code) const {
     auto it = s_.para.find("para_82");
     return it != s_.para.end() && tk::exact_equal(it->second.text(), code);
+}
+
+std::string Step::installation_setting(std::string_view section, std::string_view key) {
+    auto ini = tk::find_entry(s_.workdir, "oxa.INI");
+    return ini ? tk::readini(s_, *ini, section, key) : std::string();
 }
 
 db::Value Step::setting(std::string_view name) const {

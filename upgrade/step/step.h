@@ -299,6 +299,10 @@ public:
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
     db::Value setting(std::string_view name) const;
+    // A setting of the installation that the code holds no value for (a password a step writes):
+    // `key` of `section` ("[ATNAUJINIMAS]") in oxa.INI of the working folder; empty when the file,
+    // the section or the key is missing. The caller never prints it.
+    std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
     bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);

@@ -2,7 +2,6 @@
 // the lines of the employee-advance posting template; the quotation and a service acceptance sheet.
 #include <string>
 
-#include "toolkit/environment.h"
 #include "toolkit/templates.h"
 #include "upgrade/step/texts.h"
 #include "upgrade/v4x/steps.h"
@@ -37,19 +36,13 @@ void employee_advance_lines(Step& s) {
     });
 }
 
-// The installation's password of the built-in administrator (oxa.INI of the working folder, section
-// [ATNAUJINIMAS], key root_slaptazodis); empty when it is not set. The code holds none.
-std::string administrator_password(Step& s) {
-    auto ini = tk::find_entry(s.session().workdir, "oxa.INI");
-    return ini ? tk::readini(s, *ini, "[ATNAUJINIMAS]", "root_slaptazodis") : std::string();
-}
-
 // The login and every grant of it go in together: a run that fails or stops in between leaves no
 // login, so that the next run, finding none, makes it whole; grants are never written for a login
 // whose row is not there. The password goes only as a bound value and is masked in a failure's text.
 void administrator(Step& s) {
-    if (s.count("SELECT COUNT(*) FROM useriai WHERE user_pav = ?u", {{"u", std::string(kLogin)}}) > 0) return;
-    const std::string password = administrator_password(s);
+    if (s.count("SELECT COUNT(*) FROM useriai WHERE user_pav = ?u", {{"u", kLogin}}) > 0) return;
+    // The installation's own (the code holds none); the step never prints it.
+    const std::string password = s.installation_setting("[ATNAUJINIMAS]", "root_slaptazodis");
     if (password.empty()) {
         s.say("Vartotojas root nekuriamas: oxa.INI skyriuje [ATNAUJINIMAS] nenurodytas root_slaptazodis");
         return;
@@ -60,13 +53,13 @@ void administrator(Step& s) {
         s.insert("useriai", {{"user_id", id}, {"user_ivede", ss.system_user}, {"user_idata", db::DateTime{ss.clock().date}}});
         s.exec_with_secret("UPDATE useriai SET user_pav = ?u, user_slap = ?p, user_keisti = 0, user_drausti = 0, "
                            "user_dienos = 0, user_poz = 1, user_max_proc = 999, user_savikaina = 1 WHERE user_id = ?id",
-                           {{"u", std::string(kLogin)}, {"p", password}, {"id", id}}, password);
+                           {{"u", kLogin}, {"p", password}, {"id", id}}, password);
         if (s.unit_failed()) return;
         s.routine_failed(tk::user_sablonai(ss, kLogin));
         s.exec("INSERT INTO user_kln (uk_kln_id, uk_kln1_id, uk_user_pav) SELECT kln_id, kln_id, ?u FROM klientai",
-               {{"u", std::string(kLogin)}});
+               {{"u", kLogin}});
         s.exec("INSERT INTO user_san (us_san_id, us_san1_id, us_user_pav) SELECT san_id, san_id, ?u FROM sandeliai",
-               {{"u", std::string(kLogin)}});
+               {{"u", kLogin}});
     });
 }
 
