@@ -6,6 +6,7 @@
 
 #include "batch/debt_mailer/debt_mailer.h"
 #include "platform/db/connection.h"
+#include "platform/db/utf8.h"
 #include "platform/dbf/dbf.h"
 #include "platform/net/mail.h"
 #include "toolkit/check.h"
@@ -33,16 +34,7 @@ Settings read_settings(std::string_view ini_text) {
     return out;
 }
 
-namespace {
-size_t characters(std::string_view text) {
-    size_t n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
-}  // namespace
-
-bool second_test_mode(const Settings& settings) { return characters(settings.testo_kodas) == 4; }
+bool second_test_mode(const Settings& settings) { return db::utf8::chars(settings.testo_kodas).size() == 4; }
 
 std::string testas_problem(const Settings& settings) {
     const std::string& t = settings.testas;
@@ -51,7 +43,7 @@ std::string testas_problem(const Settings& settings) {
     if (t == settings.testo_kodas) {
         if (!second_test_mode(settings))
             return refused + "testo kodas (testo_kodas) turi būti lygiai 4 simbolių, o šis yra " +
-                   std::to_string(characters(t)) +
+                   std::to_string(db::utf8::chars(t).size()) +
                    "; laiškai nesiunčiami";
         // Every letter would fail for want of a recipient, after the run had started.
         std::string list = settings.testo_gavejai;
