@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/debt_mailer/debt_mailer.h"
+#include "bench/usage.h"
 #include "batch/debt_mailer/testdb.h"
 #include "platform/db/connection.h"
 #include "platform/dbf/dbf.h"
@@ -71,21 +72,15 @@ constexpr const char* kUsage =
     "  each connection (default 0).\n";
 
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--greeting-delay"})) return *stop;
     std::vector<std::string> free;
     int greeting_delay_ms = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--greeting-delay" && i + 1 < argc) {
+        if (a == "--greeting-delay" && i + 1 < argc)
             greeting_delay_ms = std::atoi(argv[++i]);
-        } else if (a.rfind("-", 0) == 0 || free.size() == 2) {
-            std::cerr << "bench_debt_mailer: unexpected argument '" << a << "'\n" << kUsage;
-            return 2;
-        } else {
+        else
             free.push_back(a);
-        }
     }
     std::string dir = free.size() > 0 ? free[0] : "bench-debt-standin";
     int customers = free.size() > 1 ? std::stoi(free[1]) : 300;
