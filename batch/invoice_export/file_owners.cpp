@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 namespace invoice {
 
@@ -30,13 +30,14 @@ std::string line_of(const std::string& name, const FileOwner& o) {
     return name + "\t" + field(o.id) + "\t" + field(o.number) + "\t" + field(o.plate) + "\n";
 }
 
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        out.push_back(line.substr(start, tab - start));
-    out.push_back(line.substr(start));
-    return out;
+// A line of the list: the file's name and its owner; nullopt when it is not one (a line cut short).
+std::optional<std::pair<std::string, FileOwner>> parsed(const std::string& line) {
+    size_t a = line.find('\t');
+    size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+    size_t c = b == std::string::npos ? b : line.find('\t', b + 1);
+    if (a == 0 || c == std::string::npos || line.find('\t', c + 1) != std::string::npos) return std::nullopt;
+    return std::pair{line.substr(0, a), FileOwner{line.substr(a + 1, b - a - 1), line.substr(b + 1, c - b - 1),
+                                                  line.substr(c + 1)}};
 }
 
 // A name of an earlier day than `day` ("yyyy-mm-dd"); a name without a date is kept.
@@ -94,12 +95,12 @@ FileOwners::FileOwners(const fs::path& folder, const db::Date& run_date) : path_
                 continue;
             }
             first = false;
-            auto f = split_tabs(line);
-            if (f.size() != 4 || f[0].empty() || of_earlier_day(f[0], day)) {
+            auto entry = parsed(line);
+            if (!entry || of_earlier_day(entry->first, day)) {
                 rewrite = true;
                 continue;
             }
-            owners_[f[0]] = FileOwner{f[1], f[2], f[3]};
+            owners_[entry->first] = entry->second;
             kept += line + "\n";
         }
     }
