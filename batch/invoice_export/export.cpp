@@ -426,6 +426,7 @@ private:
         if (colon == std::string::npos || (bracketed ? host[colon - 1] != ']' : host.find(':') != colon)) return host;
         std::string port(tk::trim(std::string_view(host).substr(colon + 1)));
         std::string bare(tk::trim(std::string_view(host).substr(0, colon)));
+        if (bare.empty()) return host;  // no host at all: the connection says so
         s_.console.host("invoice_export: oxa.INI [VORP] ftp_adresas=" + host + ": FTP prievadas visada 21, jungiamasi prie " +
                         bare + (port == "21" || port.empty() ? std::string() : " (prievadas " + port + " nenaudojamas)"));
         return bare;
