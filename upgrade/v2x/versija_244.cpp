@@ -16,11 +16,18 @@ void versija_244(Step& s) {
     tk::prideti_sab(s, "pgr", "pgr1", "Prekių grupių sąrašas");
     tk::prideti_sab(s, "pgr", "pgr2", "Prekių grupių sąrašas su antkainiais");
     tk::prideti_sab(s, "kgr", "kgr1", "Klientų grupių sąrašas");
-    if (tk::plotis_c(s, "servisas_h", "serh_vnr") != db::Value(20)) {
+    // One unit: the next run looks at the width alone, and would not make the index again.
+    s.unit([&] {
+        if (tk::plotis_c(s, "servisas_h", "serh_vnr") == db::Value(20)) return;
         if (tk::lentele(s, "servisas_h")) s.drop_by_name("servisas_h", "serh_vnr", Found::Index, {.line = Line::none()});
-        if (s.change_width("servisas_h", "serh_vnr", 20, "char(20) COLLATE Lithuanian_CI_AS NULL", {.probe = WidthProbe::Chars}))
-            s.add_index("servisas_h", "serh_vnr");
-    }
+        bool tried = false;
+        {
+            tk::Tolerated the_index_comes_back(s);
+            tried = s.change_width("servisas_h", "serh_vnr", 20, "char(20) COLLATE Lithuanian_CI_AS NULL",
+                                   {.probe = WidthProbe::Chars});
+        }
+        if (tried) s.add_index("servisas_h", "serh_vnr");
+    });
 }
 
 }  // namespace upgrade

@@ -78,8 +78,16 @@ void rental_statuses(Step& s) {
     }
 }
 
+void packaging_materials_made(Step& s);
+
+// The table, its key and the products' reference to it are one unit: the next run looks for the
+// table alone.
 void packaging_materials(Step& s) {
     if (tk::lentele(s, "medziagos")) return;
+    s.unit([&] { packaging_materials_made(s); });
+}
+
+void packaging_materials_made(Step& s) {
     s.create_table("medziagos", kMedziagos);
     s.add_primary_key("medziagos", "medz_id", {.line = lines::kPirminisRaktas});
     s.add_column("prekes", "pre_pmedz_id", "int", "", {.fill_nulls = false});
