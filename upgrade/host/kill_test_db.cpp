@@ -4,7 +4,7 @@
 //   kill_test_db clone CLUSTER_DIR FROM TO   TO made anew as a copy of FROM
 //   kill_test_db dump ODBCSTRING             the schema, then every table's rows, sorted
 //
-// The dump is upgrade::testing::database_contents with today's date: identity values by their rank,
+// The dump is upgrade::testing::database_contents with today's date: identity values by what their rows hold,
 // today's date-times and the runs' own unique ids masked, the host's record table left out.
 #include <ctime>
 #include <iostream>

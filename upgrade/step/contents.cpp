@@ -1,6 +1,8 @@
 #include "upgrade/step/contents.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -23,9 +25,18 @@ bool integer_type(const std::string& detail) {
     return false;
 }
 
+std::string hex(size_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016zx", h);
+    return buf;
+}
+
 struct Table {
     std::string name;  // lower case
     db::ResultSet rows;
+    std::vector<size_t> order;   // columns by name
+    std::vector<std::string> keys;  // "<table>.<column>" in that order
+    int identity = -1;           // position (in `order`) of the identity column
 };
 
 }  // namespace
@@ -41,15 +52,23 @@ std::string database_contents(db::Connection& c, const std::string& today) {
         std::vector<db::ResultSet> sets;
         if (c.execute("SELECT * FROM " + db::quote_ident(shown), {}, &sets) <= 0 || sets.empty())
             throw std::runtime_error("cannot read " + shown + ": " + c.last_error());
-        tables.push_back({table, std::move(sets[0])});
+        Table t{table, std::move(sets[0]), {}, {}, -1};
+        t.order.resize(t.rows.columns.size());
+        for (size_t i = 0; i < t.order.size(); ++i) t.order[i] = i;
+        auto name = [&](size_t i) { return tk::lower(t.rows.columns[i].name); };
+        std::sort(t.order.begin(), t.order.end(), [&](size_t a, size_t b) { return name(a) < name(b); });
+        for (size_t k = 0; k < t.order.size(); ++k) {
+            t.keys.push_back(table + "." + name(t.order[k]));
+            auto col = schema.columns.find(t.keys.back());
+            if (col != schema.columns.end() && col->second.find(" identity") != std::string::npos) t.identity = int(k);
+        }
+        tables.push_back(std::move(t));
     }
 
-    // Each identity column's values by their rank, and the columns that refer to it.
-    std::map<std::string, std::map<long long, long long>> ranks;  // "<table>.<column>" -> value -> rank
-    std::map<std::string, std::string> refers;                     // "<table>.<column>" -> identity key
+    // The columns that refer to an identity column: by a declared foreign key, or by their name.
+    std::map<std::string, std::string> refers;  // "<table>.<column>" -> identity "<table>.<column>"
     for (const auto& [key, detail] : schema.columns) {
         if (detail.find(" identity") == std::string::npos) continue;
-        ranks[key];
         const std::string table = key.substr(0, key.find('.')), column = key.substr(key.find('.') + 1);
         for (const auto& [other, other_detail] : schema.columns) {
             const std::string name = other.substr(other.find('.') + 1);
@@ -64,51 +83,60 @@ std::string database_contents(db::Connection& c, const std::string& today) {
             refers[fk.substr(0, fk.find('.')) + "." + fk_detail.substr(1, arrow - 1)] = key;
         }
     }
-    for (const Table& t : tables)
-        for (size_t i = 0; i < t.rows.columns.size(); ++i) {
-            auto r = ranks.find(t.name + "." + tk::lower(t.rows.columns[i].name));
-            if (r == ranks.end()) continue;
-            std::vector<long long> values;
-            for (const db::Row& row : t.rows.rows)
-                if (!row[i].is_null()) values.push_back(row[i].integer());
-            std::sort(values.begin(), values.end());
-            for (size_t k = 0; k < values.size(); ++k) r->second.emplace(values[k], (long long)k + 1);
+
+    auto plain = [&](const db::Value& v) {
+        if (v.is_null()) return std::string("NULL");
+        std::string cell(tk::rtrim(v.text()));
+        if (v.is<db::DateTime>() && !today.empty() && cell.rfind(today, 0) == 0) return std::string("<today>");
+        if (unique_id(cell)) return std::string("<id>");
+        for (char& ch : cell)
+            if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+        return cell;
+    };
+    // An identity value stands for its row: it is shown as what the row holds, so that two runs
+    // whose inserts came in another order or used other numbers (a rolled-back insert uses one up)
+    // compare alike. First by the row's own values, then with its references to other identity
+    // rows shown the same way, so that rows told apart only by a reference still differ.
+    std::map<std::string, std::map<long long, std::string>> content;  // identity key -> value -> text
+    auto row_text = [&](const Table& t, const db::Row& row, bool with_references) {
+        std::string line;
+        for (size_t k = 0; k < t.order.size(); ++k) {
+            if (int(k) == t.identity) continue;
+            const db::Value& v = row[t.order[k]];
+            std::string cell;
+            if (auto f = refers.find(t.keys[k]); f != refers.end() && !v.is_null()) {
+                if (!with_references) continue;
+                const auto& target = content[f->second];
+                auto at = target.find(v.integer());
+                cell = at == target.end() ? "?" + v.text() : "@" + at->second;
+            } else {
+                cell = plain(v);
+            }
+            line += (k ? "\t" : "") + cell;
         }
+        return line;
+    };
+    for (bool with_references : {false, true}) {
+        std::map<std::string, std::map<long long, std::string>> next;
+        for (const Table& t : tables) {
+            if (t.identity < 0) continue;
+            auto& m = next[t.keys[size_t(t.identity)]];
+            for (const db::Row& row : t.rows.rows) {
+                const db::Value& id = row[t.order[size_t(t.identity)]];
+                if (!id.is_null()) m[id.integer()] = hex(std::hash<std::string>{}(row_text(t, row, with_references)));
+            }
+        }
+        content = std::move(next);
+    }
 
     for (const Table& t : tables) {
-        std::vector<size_t> order(t.rows.columns.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        auto name = [&](size_t i) { return tk::lower(t.rows.columns[i].name); };
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return name(a) < name(b); });
-        // The rank map each column's values go through, when it has one.
-        std::vector<const std::map<long long, long long>*> mapped(order.size(), nullptr);
         std::string head = "rows " + t.name + ":";
-        for (size_t k = 0; k < order.size(); ++k) {
-            std::string key = t.name + "." + name(order[k]);
-            if (auto r = ranks.find(key); r != ranks.end()) mapped[k] = &r->second;
-            if (auto f = refers.find(key); f != refers.end()) mapped[k] = &ranks[f->second];
-            head += " " + name(order[k]) + (mapped[k] ? "#" : "");
-        }
+        for (size_t k = 0; k < t.order.size(); ++k)
+            head += " " + t.keys[k].substr(t.name.size() + 1) + (int(k) == t.identity || refers.count(t.keys[k]) ? "@" : "");
         std::vector<std::string> lines;
         for (const db::Row& row : t.rows.rows) {
-            std::string line;
-            for (size_t k = 0; k < order.size(); ++k) {
-                const db::Value& v = row[order[k]];
-                std::string cell;
-                if (v.is_null()) {
-                    cell = "NULL";
-                } else if (mapped[k]) {
-                    auto at = mapped[k]->find(v.integer());
-                    cell = at == mapped[k]->end() ? "?" + v.text() : "#" + std::to_string(at->second);
-                } else {
-                    cell = std::string(tk::rtrim(v.text()));
-                    if (v.is<db::DateTime>() && !today.empty() && cell.rfind(today, 0) == 0) cell = "<today>";
-                    else if (unique_id(cell)) cell = "<id>";
-                    for (char& ch : cell)
-                        if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
-                }
-                line += (k ? "\t" : "") + cell;
-            }
+            std::string line = row_text(t, row, true);
+            if (t.identity >= 0) line = "@ " + line;
             lines.push_back(line);
         }
         std::sort(lines.begin(), lines.end());
