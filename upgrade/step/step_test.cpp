@@ -354,7 +354,7 @@ TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
 }
 
 // After the failure that ends a unit, nothing of the toolkit sends, prints or shows anything more:
-// probes, idioms, template registrations, scripts, plain statements, inner units.
+// probes, idioms, template registrations, fixers, scripts, plain statements, inner units.
 TEST_F(Idioms, AFailedUnitEndsWithItsOneDialog) {
     b.exec("CREATE TABLE tst_v (v_id int NOT NULL)");
     std::string templates = b.value("SELECT COUNT(*) FROM sablonai");
@@ -368,6 +368,7 @@ TEST_F(Idioms, AFailedUnitEndsWithItsOneDialog) {
             EXPECT_FALSE(s.add_column("tst_v", "v_pav", "char(5)", "''"));
             EXPECT_FALSE(s.add_index("tst_v", "v_id"));
             tk::prideti_sab(b.s, "tst_dok", "tst_rep", "Bandymas");
+            s.null_price_fix();
             EXPECT_FALSE(s.run_script("\\sql\\nera_tokio_1_00.sql"));
             EXPECT_TRUE(s.exec_unchecked("INSERT INTO tst_v (v_id) VALUES (3)"));
             inner = s.unit([&] { s.exec("INSERT INTO tst_v (v_id) VALUES (4)"); });
