@@ -77,9 +77,11 @@ std::string database_contents(db::Connection& c, const std::string& today) {
                 refers[other] = key;
         }
         for (const auto& [fk, fk_detail] : schema.fks) {
-            // "(<column>) -> <table> (<column>)"
+            // "(<column>) -> <table> (<column>)[ on update cascade]"
             size_t arrow = fk_detail.find(") -> ");
-            if (fk_detail.substr(arrow + 5) != table + " (" + column + ")") continue;
+            if (fk_detail.compare(arrow + 5, std::string::npos, table + " (" + column + ")") != 0 &&
+                fk_detail.substr(arrow + 5).rfind(table + " (" + column + ") ", 0) != 0)
+                continue;
             refers[fk.substr(0, fk.find('.')) + "." + fk_detail.substr(1, arrow - 1)] = key;
         }
     }

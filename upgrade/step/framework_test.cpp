@@ -220,12 +220,17 @@ TEST(SchemaEffect, ComparedAsSetsWithCaseAndStarNamesAndUnreadableLinesReported)
     EXPECT_EQ(compare_effect({"+column prekes.pre_pav char(50) null"}, {actual[0]}).size(), 2u);
     EXPECT_EQ(compare_effect({"+index prekes.pre_pav (pre_pav) unique"}, {actual[1]}).size(), 2u);
     EXPECT_EQ(compare_effect({"+pk auto_markes.* (autma_id) nonclustered"}, {actual[2]}).size(), 2u);
+    EXPECT_EQ(compare_effect({"+fk prekes.FK_prekes_vnt_pre_vnt_id (pre_vnt_id) -> vnt (vnt_id) on update cascade"},
+                             {actual[3]})
+                  .size(),
+              2u);
     // Nothing expected, nothing done.
     EXPECT_EQ(compare_effect({}, {}), std::vector<std::string>{});
     EXPECT_EQ(compare_effect({}, {"-index krosai.kro_pastaba"}),
               std::vector<std::string>{"unexpected: -index krosai.kro_pastaba"});
     for (const char* bad : {"+column prekes.pre_pav char(50)", "+kolona prekes.x int null", "~index prekes.x (x)",
-                            "+fk prekes.fk (a) vnt (b)", "-column prekes", "+table a b"})
+                            "+fk prekes.fk (a) vnt (b)", "+fk prekes.fk (a) -> vnt (b) on delete cascade",
+                            "-column prekes", "+table a b"})
         EXPECT_EQ(compare_effect({bad}, {}), std::vector<std::string>{std::string("unreadable: ") + bad}) << bad;
 }
 

@@ -246,8 +246,11 @@ std::optional<std::string> fk_detail(std::string_view s) {
     std::string ref = low(rest.substr(0, open));
     std::string_view after;
     auto ref_cols = column_list(rest.substr(open), &after);
-    if (ref.empty() || !ref_cols || !after.empty()) return std::nullopt;
-    return *cols + " -> " + ref + " " + *ref_cols;
+    if (ref.empty() || !ref_cols) return std::nullopt;
+    std::vector<std::string> w = words(after);
+    bool cascade = w == std::vector<std::string>{"on", "update", "cascade"};
+    if (!w.empty() && !cascade) return std::nullopt;
+    return *cols + " -> " + ref + " " + *ref_cols + (cascade ? " on update cascade" : "");
 }
 
 std::optional<Change> parse(std::string_view line) {
@@ -499,6 +502,13 @@ Schema read_schema(db::Connection& c, const Schema* previous) {
             fk = fk.substr(0, arrow) + ", " + from + fk.substr(arrow, fk.size() - arrow - 1) + ", " + to + ")";
         }
     }
+    // The keys that carry a changed key over to their rows (the other rules the steps never set).
+    for (const db::Row& r : rows(c,
+                                 "SELECT tc.TABLE_NAME, rc.CONSTRAINT_NAME FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc "
+                                 "JOIN INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc ON tc.CONSTRAINT_NAME = rc.CONSTRAINT_NAME "
+                                 "WHERE rc.UPDATE_RULE = 'CASCADE'",
+                                 false))
+        if (auto fk = s.fks.find(text(r[0]) + "." + text(r[1])); fk != s.fks.end()) fk->second += " on update cascade";
     return s;
 }
 

@@ -5,7 +5,8 @@
 // description.
 //
 // A snapshot reads the catalogue as SQL Server's views answer it: the tables and columns from
-// INFORMATION_SCHEMA, primary keys from its constraint views, foreign keys from sysforeignkeys. What
+// INFORMATION_SCHEMA, primary keys from its constraint views, foreign keys from sysforeignkeys with
+// their update rule from REFERENTIAL_CONSTRAINTS. What
 // the stand-in's views do not carry, or carry only at a cost a snapshot per step cannot pay, is read
 // from the stand-in's own catalogue in the same terms: which column is an identity (SQL Server's
 // COLUMNPROPERTY .. 'IsIdentity'), the indexes with their key columns, uniqueness and clustered flag
@@ -25,12 +26,12 @@ struct Schema {
     std::map<std::string, std::string> columns;  // "<type> null|not null[ identity][ default <value>]"
     std::map<std::string, std::string> indexes;  // "(<columns>)[ unique][ clustered]"
     std::map<std::string, std::string> pks;      // "(<columns>)[ nonclustered]"
-    std::map<std::string, std::string> fks;      // "(<column>) -> <table> (<column>)"
+    std::map<std::string, std::string> fks;      // "(<column>) -> <table> (<column>)[ on update cascade]"
     // The normal form of each default by the catalogue's id of it: kept for the next snapshot.
     std::map<long long, std::string> default_texts;
 };
 
-// Reads the schema of the database (seven catalogue queries, one of them only for new defaults). The texts of the defaults that
+// Reads the schema of the database (eight catalogue queries, one of them only for new defaults). The texts of the defaults that
 // `previous` read already are taken from it. Throws std::runtime_error naming a query that failed.
 Schema read_schema(db::Connection& c, const Schema* previous = nullptr);
 
