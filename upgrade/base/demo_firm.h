@@ -67,4 +67,7 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 // after those above.
 std::vector<DemoStatement> demo_rows_400(int scale);
 
+// The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_500(int scale);
+
 }  // namespace base

@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "toolkit/check.h"
+#include "toolkit/environment.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
@@ -132,6 +133,8 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    // So did 5.21 with that of 5.20.
+    if (v == 521) shown = "5.20";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -405,9 +408,9 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     }
     exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
-    if (!df_name.empty())
-        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name) + " DEFAULT (" + *o.default_again +
-             ") FOR " + q(column));
+    if (o.default_again)
+        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
+             " DEFAULT (" + *o.default_again + ") FOR " + q(column));
     return true;
 }
 
@@ -479,6 +482,11 @@ bool Step::run_script(std::string_view path) {
 bool Step::installation_is(std::string_view code) const {
     auto it = s_.para.find("para_82");
     return it != s_.para.end() && tk::exact_equal(it->second.text(), code);
+}
+
+std::string Step::installation_setting(std::string_view key) {
+    auto ini = tk::find_entry(s_.workdir, "oxa.INI");
+    return ini ? std::string(tk::trim(tk::readini(s_, *ini, text::kInstallationSection, key))) : std::string();
 }
 
 db::Value Step::setting(std::string_view name) const {

@@ -117,7 +117,9 @@ enum class WidthProbe {
 struct WidthOptions {
     Line line;  // usual: "Prapleciamas laukas " + column + " , lentelei:" + table
     WidthProbe probe = WidthProbe::Width;
-    std::optional<std::string> default_again;  // drop the default named by `df` first, add this value again after
+    // Drop the default named by `df` first and add this value again after, under the name of the one
+    // dropped or, when the column had none, under the column's own name.
+    std::optional<std::string> default_again;
 };
 
 struct DropColumnOptions {
@@ -280,6 +282,10 @@ public:
     bool run_script(std::string_view path);
     // True when the installation code `para_82` of the settings values equals `code` (exact).
     bool installation_is(std::string_view code) const;
+    // A setting of the installation that the code holds no value of (a customer's firm name, a
+    // password): the value of `key` in the section [ATNAUJINIMAS] of oxa.INI in the working folder,
+    // trimmed; empty when the file, the section or the key is missing.
+    std::string installation_setting(std::string_view key);
     // A field of the settings values the step read (null when the row has no such field).
     db::Value setting(std::string_view name) const;
 
