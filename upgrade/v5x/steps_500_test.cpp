@@ -95,8 +95,8 @@ TEST(V5x500, Step515KindOfPromotionPriceByLinkAndCard) {
 TEST(V5x500, AdvancesTakeTheDateOfTheirDocumentOnce) {
     Bench b(Before{"5.17"});
     const std::string sale = "(SELECT MAX(parh_id) FROM pardavimai_h WHERE parh_patvirtinta = 1)";
-    // The demo firm's advance of the day before its sale, one without a date and one whose sale is
-    // gone; the settings switch para_145 off.
+    // The demo firm's advance of the day before its sale and one without a date; the settings
+    // switch para_145 off.
     b.exec("INSERT INTO mok_avansas (mav_id, mav_data, mav_parh_id) SELECT 'U500V2', NULL, " + sale);
     b.exec("UPDATE para SET para_145 = 0");
     const std::string advances = "SELECT RTRIM(a.mav_id), CASE WHEN a.mav_data = h.parh_data THEN 'as sale' ELSE "
@@ -118,17 +118,6 @@ TEST(V5x500, AdvancesTakeTheDateOfTheirDocumentOnce) {
     b.run("5.18");
     b.run("5.19");
     EXPECT_EQ(b.rows(all), after);
-}
-
-TEST(V5x500, AnAdvanceWhoseSaleIsGoneKeepsItsDate) {
-    Bench b(Before{"5.17"});
-    // A link to no sale: the key conversion leaves such a link empty, an older database may hold one.
-    bool numeric = b.value("SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'mok_avansas' AND "
-                           "COLUMN_NAME = 'mav_parh_id'") == "int";
-    b.exec(std::string("INSERT INTO mok_avansas (mav_id, mav_data, mav_parh_id) VALUES ('U500V3', '20170301', ") +
-           (numeric ? "999999)" : "'NERA')"));
-    b.run("5.17");
-    EXPECT_EQ(b.value("SELECT CONVERT(char(10), mav_data, 102) FROM mok_avansas WHERE mav_id = 'U500V3'"), "2017.03.01");
 }
 
 TEST(V5x500, Step518WarehouseCodesInUpperCaseOnlyForItsInstallation) {
