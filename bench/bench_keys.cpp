@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/chain_run.h"
+#include "bench/usage.h"
 #include "platform/db/connection.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
@@ -71,7 +72,16 @@ bool run_and_kill(const std::vector<std::string>& args, double seconds) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_keys [--scale N] [--kills K] [DIR]\n"
+    "  The integer keys of steps 4.75 to 4.81 on the demo firm at scale N (default 1), on a private\n"
+    "  stand-in cluster in DIR (default bench-keys): the time of each step, the rows of keys and\n"
+    "  references, and the check row by row that every reference follows its row; with --kills K,\n"
+    "  db_upgrade killed K times in the middle of those steps and run again, each end compared with\n"
+    "  the uninterrupted run's.\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--kills"})) return *stop;
     int kills = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
