@@ -154,15 +154,29 @@ int main(int argc, char** argv) {
             const std::string name = "kill" + std::to_string(k);
             standin::cluster::createdb(dir, name, "keys");
             const std::string kcs = standin::cluster::connstr(dir, name);
-            const double at = conversion * k / (kills + 1);
+            // Moments spread over the conversion as a program of its own takes it (a little less
+            // than the run in this process).
+            const double at = 0.9 * conversion * k / (kills + 1);
             bool killed = run_and_kill(host(kcs, {"--from", "4.75", "--to", "4.81"}), at);
             auto kc = db::Connection::open(kcs);
+            // The server ends the killed program's session once it finds its connection gone (a
+            // statement under way runs to its end first and is then rolled back); until then the
+            // session holds the upgrade's lock and a new run would be refused.
+            for (int waited = 0; waited < 600; ++waited) {
+                std::vector<db::ResultSet> r;
+                kc->execute_native("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND pid <> pg_backend_pid()",
+                                   {}, &r);
+                if (r.empty() || r[0].rows.empty() || r[0].rows[0][0].integer() == 0) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
             const std::string done = last_step(*kc);
             // The host's next run: what is due, from the step after the last one recorded, up to 4.81.
             std::string due;
             for (const upgrade::StepInfo& i : upgrade::registry())
                 if (due.empty() && *upgrade::version_number(i.version) > *upgrade::version_number(done)) due = i.version;
-            rc = bench::run_host(host(kcs, {"--from", due, "--to", "4.81"}), seconds);
+            seconds = 0;
+            if (*upgrade::version_number(due) <= 481) rc = bench::run_host(host(kcs, {"--from", due, "--to", "4.81"}), seconds);
             const bool same = joined(upgrade::keycheck::canonical_dump(*kc, refs)) == expected;
             std::printf("kill %d at %.2f s (%s, after step %s): run again in %.2f s, %s the uninterrupted run\n", k, at,
                         killed ? "killed" : "had ended", done.c_str(), seconds, same ? "equal to" : "DIFFERENT FROM");

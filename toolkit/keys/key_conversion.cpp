@@ -151,8 +151,7 @@ private:
         // Without the recorded references an interrupted conversion would leave some of them
         // pointing at the old numbers.
         if (failed) refuse("nepavyko perskaityti " + std::string(kRelationTable));
-        saved_ = relations_.size();
-        return saved_ > 0;
+        return !relations_.empty();
     }
 
     void read_local(const std::filesystem::path& path, std::vector<KeyRelation>& into) {
@@ -414,7 +413,6 @@ private:
     Session& s_;
     std::string table_, col_, col_new_, col_old_;
     std::vector<KeyRelation> relations_;
-    size_t saved_ = 0;
     bool alter_failed_ = false;
 };
 
