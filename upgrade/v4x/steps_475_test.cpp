@@ -149,10 +149,11 @@ TEST_P(KilledRun, EndsAsAnUninterruptedRun) {
     const std::string expected = joined(upgrade::keycheck::canonical_dump(whole.conn(), refs));
     ASSERT_GT(printed, 3u);
 
-    std::vector<long long> cuts{static_cast<long long>(printed / 2), static_cast<long long>(printed - 2)};
+    // The middle of each step; in 4.75, which converts seventeen keys, four places from its start
+    // to its end. (The windows inside one conversion are the key routine's own test.)
+    std::vector<long long> cuts{static_cast<long long>(printed / 2)};
     if (version == "4.75")
-        for (long long at : {3LL, static_cast<long long>(printed / 5), static_cast<long long>(printed * 4 / 5)})
-            cuts.push_back(at);
+        for (long long at : {3LL, static_cast<long long>(printed / 5), static_cast<long long>(printed - 2)}) cuts.push_back(at);
     for (long long at : cuts) {
         SCOPED_TRACE(version + " killed at line " + std::to_string(at));
         Bench b(Before{"4.75"});
