@@ -63,4 +63,8 @@ std::vector<DemoStatement> demo_rows_377(int scale);
 // The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_385_388(int scale);
 
+// The rows that the chart-of-accounts flags and merges of versions 4.12 and 4.26 work on, laid
+// after those above.
+std::vector<DemoStatement> demo_rows_400(int scale);
+
 }  // namespace base
