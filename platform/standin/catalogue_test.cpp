@@ -129,6 +129,13 @@ const std::vector<Row>& rows() {
           {"EXEC sp_rename 'prekes.pre_pgr_id', 'pre_grp_id', 'COLUMN'", ""},
           {"EXEC sp_rename 'grupes.pgr_id', 'grp_id', 'COLUMN'", ""},
           {kReferredColumn, "grupes|grp_id", {{"t", "prekes"}, {"c", "PRE_GRP_ID"}}},
+          // A new name shows as written, on both sides of the reference.
+          {"EXEC sp_rename 'grupes.grp_id', 'Grp_Id', 'COLUMN'", ""},
+          {"EXEC sp_rename 'grupes', 'Grupes'", ""},
+          {kReferredColumn, "Grupes|Grp_Id", {{"t", "prekes"}, {"c", "pre_grp_id"}}},
+          {"SELECT name FROM syscolumns WHERE id = OBJECT_ID('grupes')", "Grp_Id"},
+          {"EXEC sp_rename 'grupes.Grp_Id', 'grp_id', 'COLUMN'", ""},
+          {"EXEC sp_rename 'Grupes', 'grupes'", ""},
           {kReferredColumn, "", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
           {"EXEC sp_rename 'prekes.pre_grp_id', 'pre_pgr_id', 'COLUMN'", ""},
           {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?k", "pre_pgr_id",

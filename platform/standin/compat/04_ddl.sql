@@ -335,7 +335,10 @@ BEGIN
                 RAISE EXCEPTION USING ERRCODE = '42704', MESSAGE = format(
                     'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
             END IF;
-            EXECUTE format('ALTER TABLE %s RENAME COLUMN %I TO %I', r, parts[2], target);
+            -- A new name that differs in letter case only changes what the catalogue shows.
+            IF parts[2] <> target THEN
+                EXECUTE format('ALTER TABLE %s RENAME COLUMN %I TO %I', r, parts[2], target);
+            END IF;
             UPDATE compat.names SET colnames[a] = CASE WHEN shown <> target THEN shown END WHERE cls = 'r' AND oid = r;
             UPDATE compat.names m SET cols = compat.key_columns(k.conrelid, k.conkey)
             FROM pg_constraint k WHERE m.cls = 'k' AND m.parent = r AND k.oid = m.oid;
@@ -357,13 +360,17 @@ BEGIN
                 'Either the parameter @objname is ambiguous or the claimed @objtype (%s) is wrong.', kind);
         END IF;
         IF o.xtype IN ('U', 'V') THEN
-            EXECUTE format('ALTER %s %s RENAME TO %I', CASE WHEN o.xtype = 'U' THEN 'TABLE' ELSE 'VIEW' END,
-                           o.id::oid::regclass, target);
+            IF (SELECT relname FROM pg_class WHERE oid = o.id::oid) <> target THEN
+                EXECUTE format('ALTER %s %s RENAME TO %I', CASE WHEN o.xtype = 'U' THEN 'TABLE' ELSE 'VIEW' END,
+                               o.id::oid::regclass, target);
+            END IF;
             UPDATE compat.names SET name = shown WHERE cls = 'r' AND oid = o.id;
             UPDATE compat.names SET parent_name = shown WHERE cls = 'k' AND parent = o.id;
         ELSIF o.xtype IN ('PK', 'UQ', 'F', 'C') THEN
             old := (SELECT conname FROM pg_constraint WHERE oid = o.id::oid);
-            EXECUTE format('ALTER TABLE %s RENAME CONSTRAINT %I TO %I', o.parent_obj::oid::regclass, old, target);
+            IF old <> target THEN
+                EXECUTE format('ALTER TABLE %s RENAME CONSTRAINT %I TO %I', o.parent_obj::oid::regclass, old, target);
+            END IF;
             UPDATE compat.names SET name = shown WHERE cls = 'k' AND oid = o.id;
             -- The index of a key takes the key's new name.
             UPDATE compat.index_meta SET internal = target, name = shown WHERE relid = o.parent_obj AND internal = old;
@@ -377,7 +384,9 @@ BEGIN
             SELECT adrelid, adnum, shown, oid FROM pg_attrdef WHERE oid = o.id::oid
             ON CONFLICT (relid, attnum) DO UPDATE SET name = excluded.name, id = excluded.id;
         ELSIF o.xtype IN ('P', 'FN', 'TF') THEN
-            EXECUTE format('ALTER ROUTINE %s RENAME TO %I', o.id::oid::regprocedure, target);
+            IF (SELECT proname FROM pg_proc WHERE oid = o.id::oid) <> target THEN
+                EXECUTE format('ALTER ROUTINE %s RENAME TO %I', o.id::oid::regprocedure, target);
+            END IF;
             UPDATE compat.names SET name = shown WHERE cls = 'p' AND oid = o.id;
         ELSE
             RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format('sp_rename of ''%s'' is not supported by the stand-in.', objname);
