@@ -401,6 +401,15 @@ const Behaviour kBehaviours[] = {
      "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
      "WHERE u.TABLE_NAME = 'CHILD' AND u.COLUMN_NAME = 'ref_r'",
      "Parent_T|p_id|FK_Child_Ref_r|PK_Parent|Ref_R"},
+    // Logins (the changes that succeed, and connecting with a new password: LoginsAreRolesChecked..).
+    {"SYSTEM_USER gives the session's login", "", "SELECT SYSTEM_USER, SUSER_SNAME()", "postgres|postgres"},
+    {"ALTER LOGIN takes no variable as its password", "",
+     "DECLARE @p varchar(20) SET @p = 'x' ALTER LOGIN sa WITH PASSWORD = @p", nullptr, "Incorrect syntax near '@p'."},
+    {"ALTER LOGIN refuses a wrong OLD_PASSWORD as it refuses a missing login (error 15151)", "",
+     "ALTER LOGIN sa WITH PASSWORD = 'Naujas-1' OLD_PASSWORD = 'ne tas'", nullptr,
+     "Cannot alter the login 'sa', because it does not exist or you do not have permission."},
+    {"sp_password checks its old value", "", "EXEC sp_password 'ne tas', 'Naujas-1', 'sa'", nullptr,
+     "Cannot alter the login 'sa', because it does not exist or you do not have permission."},
     // What ISNUMERIC takes for numeric converts to a number only where SQL Server converts it.
     {"a text that ISNUMERIC takes but that is no whole number ('1e5') fails a conversion to int", "",
      "SELECT ISNUMERIC('1e5'), CAST('1e5' AS int)", nullptr,
