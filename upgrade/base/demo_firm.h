@@ -66,5 +66,7 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 // The rows that the chart-of-accounts flags and merges of versions 4.12 and 4.26 work on, laid
 // after those above.
 std::vector<DemoStatement> demo_rows_400(int scale);
+// The rows that the steps of versions 4.35 to 4.74 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_435_474(int scale);
 
 }  // namespace base
