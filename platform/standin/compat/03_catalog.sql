@@ -230,14 +230,22 @@ BEGIN
             WHERE ic.oid = idx);
 END
 $$;
+-- The shown name of the key (or unique index) that a foreign key refers to. A function: as a subquery
+-- its estimated cost would make the planner read every constraint's name to join the key by it,
+-- where one look-up of the name serves.
+CREATE FUNCTION compat.referred_key_name(idx oid, tab oid) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce((SELECT coalesce(n.name::text, compat.display_name(u.conname)) FROM pg_constraint u
+                     LEFT JOIN compat.names n ON n.cls = 'k' AND n.oid = u.oid
+                     WHERE u.conindid = idx AND u.conrelid = tab AND u.contype IN ('p', 'u') LIMIT 1),
+                    compat.index_key_name(idx, tab));
+END
+$$;
 CREATE VIEW compat.is_referential_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
-       CAST(coalesce((SELECT coalesce(n.name, compat.display_name(u.conname)) FROM pg_constraint u
-                      LEFT JOIN compat.names n ON n.cls = 'k' AND n.oid = u.oid
-                      WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
-                     compat.index_key_name(k.conindid, k.confrelid)) AS bpchar)
-           COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
+       CAST(compat.referred_key_name(k.conindid, k.confrelid) AS bpchar) COLLATE compat."Lithuanian_CI_AS"
+           AS unique_constraint_name,
        CAST('SIMPLE' AS varchar(7)) AS match_option,
        CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
             AS varchar(11)) AS update_rule,
