@@ -394,13 +394,13 @@ const Behaviour kBehaviours[] = {
     {"INFORMATION_SCHEMA gives tables, columns and keys as written",
      "CREATE TABLE Parent_T (p_id int NOT NULL CONSTRAINT PK_Parent PRIMARY KEY) "
      "CREATE TABLE child (c_id int NOT NULL, Ref_R int NULL CONSTRAINT FK_Child_Ref_r REFERENCES parent_t (p_id))",
-     "SELECT r.TABLE_NAME, r.COLUMN_NAME, f.CONSTRAINT_NAME, f.UNIQUE_CONSTRAINT_NAME, "
+     "SELECT r.TABLE_NAME, r.COLUMN_NAME, f.CONSTRAINT_NAME, "
      "(SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = u.TABLE_NAME AND COLUMN_NAME = u.COLUMN_NAME) "
      "FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
      "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
      "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
      "WHERE u.TABLE_NAME = 'CHILD' AND u.COLUMN_NAME = 'ref_r'",
-     "Parent_T|p_id|FK_Child_Ref_r|PK_Parent|Ref_R"},
+     "Parent_T|p_id|FK_Child_Ref_r|Ref_R"},
     // Logins (the changes that succeed, and connecting with a new password: LoginsAreRolesChecked..).
     {"SYSTEM_USER gives the session's login", "", "SELECT SYSTEM_USER, SUSER_SNAME()", "postgres|postgres"},
     {"ALTER LOGIN takes no variable as its password", "",

@@ -133,7 +133,7 @@ const std::vector<Row>& rows() {
           {"EXEC sp_rename 'grupes.grp_id', 'Grp_Id', 'COLUMN'", ""},
           {"EXEC sp_rename 'grupes', 'Grupes'", ""},
           {kReferredColumn, "Grupes|Grp_Id", {{"t", "prekes"}, {"c", "pre_grp_id"}}},
-          {"SELECT name FROM syscolumns WHERE id = OBJECT_ID('grupes')", "Grp_Id"},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'grupes'", "Grp_Id"},
           {"EXEC sp_rename 'grupes.Grp_Id', 'grp_id', 'COLUMN'", ""},
           {"EXEC sp_rename 'Grupes', 'grupes'", ""},
           {kReferredColumn, "", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},

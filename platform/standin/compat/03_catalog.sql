@@ -85,12 +85,12 @@ LEFT JOIN compat.types t ON t.typid = a.atttypid
 LEFT JOIN compat.column_types d ON d.relid = a.attrelid AND d.attnum = a.attnum
 WHERE a.attnum > 0 AND NOT a.attisdropped;
 
--- Driven by the tables' rows of compat.names, which hold their columns' names as written: a probe's
--- condition on the name is then worked out on each column as it is read, before the facets of the
--- columns that it leaves out are looked up.
+-- A column's name in PostgreSQL's form (INFORMATION_SCHEMA.COLUMNS shows it as written): the name as
+-- written is kept with its table's row of compat.names, and a probe's condition on the name would
+-- then be worked out after a join with that row instead of on each column as it is read.
 CREATE VIEW compat.syscolumns AS
 SELECT c.oid AS id,
-       CAST(compat.column_name(m.colnames, f.attnum, f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
+       CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
        f.attnum::smallint AS colid,
        coalesce((SELECT d.oid FROM pg_attrdef d WHERE d.adrelid = c.oid AND d.adnum = f.attnum), 0) AS cdefault,
        f.xtype::smallint AS xtype, f.xtype::smallint AS xusertype,
@@ -98,10 +98,10 @@ SELECT c.oid AS id,
        f.num_prec::smallint AS prec, f.num_scale::smallint AS scale,
        CASE WHEN f.attnotnull THEN 0 ELSE 1 END AS isnullable,
        f.collation_name AS collation
-FROM compat.names m
-JOIN pg_class c ON c.oid = m.oid
-JOIN compat.column_facets f ON f.relid = m.oid
-WHERE m.cls = 'r' AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+FROM pg_class c
+JOIN compat.column_facets f ON f.relid = c.oid
+WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
+
 
 -- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
 -- The table's id is the index's own column and the schema that of the index (always its table's),
@@ -148,7 +148,10 @@ CREATE VIEW compat.is_tables AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
        m.name AS table_name,
-       CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
+       -- Of PostgreSQL's type name rather than varchar: the probe of a table compares it with a
+       -- constant, which varchar's comparison (one of the compat schema's, without trailing blanks)
+       -- would make some microseconds dearer on every probe.
+       CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS name) AS table_type
 FROM compat.checked_names m
 WHERE m.cls = 'r' AND m.xtype IS NOT NULL AND m.current;
 
@@ -230,22 +233,15 @@ BEGIN
             WHERE ic.oid = idx);
 END
 $$;
--- The shown name of the key (or unique index) that a foreign key refers to. A function: as a subquery
--- its estimated cost would make the planner read every constraint's name to join the key by it,
--- where one look-up of the name serves.
-CREATE FUNCTION compat.referred_key_name(idx oid, tab oid) RETURNS text LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN coalesce((SELECT coalesce(n.name::text, compat.display_name(u.conname)) FROM pg_constraint u
-                     LEFT JOIN compat.names n ON n.cls = 'k' AND n.oid = u.oid
-                     WHERE u.conindid = idx AND u.conrelid = tab AND u.contype IN ('p', 'u') LIMIT 1),
-                    compat.index_key_name(idx, tab));
-END
-$$;
 CREATE VIEW compat.is_referential_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
-       CAST(compat.referred_key_name(k.conindid, k.confrelid) AS bpchar) COLLATE compat."Lithuanian_CI_AS"
-           AS unique_constraint_name,
+       -- In PostgreSQL's form: the name as written would cost the probe that joins by it a look-up
+       -- of compat.names, and the planner the estimate that keeps the join a look-up by name.
+       CAST(coalesce((SELECT compat.display_name(u.conname) FROM pg_constraint u
+                      WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
+                     compat.index_key_name(k.conindid, k.confrelid)) AS bpchar)
+           COLLATE compat."Lithuanian_CI_AS" AS unique_constraint_name,
        CAST('SIMPLE' AS varchar(7)) AS match_option,
        CAST(CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT' ELSE 'NO ACTION' END
             AS varchar(11)) AS update_rule,
