@@ -35,8 +35,6 @@ void lay_shipped_tables(const fs::path& folder) {
     }
 }
 
-namespace {
-
 // The workstation's own local tables `user` (server and database names) and `system_p` (screen
 // settings), as every working folder of the host has them beside the shipped tables.
 void lay_workstation_tables(const fs::path& folder) {
@@ -57,6 +55,8 @@ void lay_workstation_tables(const fs::path& folder) {
     system_p.deleted = {false};
     dbf::write_table(folder / "system_p.dbf", system_p);
 }
+
+namespace {
 
 fs::path fresh_workdir() {
     static std::atomic<int> n{0};
@@ -278,6 +278,17 @@ void check_folder(int major) {
             before = std::move(after);
         }
     }
+}
+
+std::vector<std::string> change_lines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        for (std::string_view lead : {"Pridedam", "Trinam", "trinam", "Prapleciam"})
+            if (l.rfind(lead, 0) == 0) {
+                out.push_back(l);
+                break;
+            }
+    return out;
 }
 
 }  // namespace upgrade::testing
