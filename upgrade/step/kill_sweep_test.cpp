@@ -71,7 +71,7 @@ std::vector<std::string> steps_to_sweep() {
     std::vector<std::string> out;
     const char* range = std::getenv("OXA_SWEEP_STEPS");
     if (!range || !*range) {
-        for (const char* v : {"1.13", "1.18", "1.19", "1.21", "1.61", "2.86"})
+        for (const char* v : {"1.13", "1.18", "1.19", "1.21", "1.61", "2.86", "4.82"})
             if (upgrade::find_step(v)) out.emplace_back(v);
         return out;
     }
