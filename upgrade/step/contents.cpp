@@ -31,6 +31,30 @@ std::string hex(size_t h) {
     return buf;
 }
 
+// A column that names a row of one of several tables, the table given by another column of its
+// row (a kind code, or the table's own name): no foreign key declares it, and after the integer keys
+// it holds the row's identity value, which runs may number apart. A FIFO layer's lines are shown as
+// what the line holds. A history row names its row by the key the row had when it was written (an
+// old text key before the conversion, a deleted row's key), which may be another row's identity
+// value now: with no row to show, such a key is an identity value and is left out.
+struct KindLink {
+    const char *column, *kind_column;
+    std::vector<std::pair<const char*, const char*>> kinds;  // kind -> table; none: the kind is the table
+};
+const std::map<std::string, KindLink>& kind_links() {
+    static const std::vector<std::pair<const char*, const char*>> sources = {
+        {"TS", "pirkimai_d"}, {"PS", "pardavimaig_d"}, {"GS", "gamyba_p"}};
+    static const std::vector<std::pair<const char*, const char*>> consumers = {
+        {"SP", "pardavimai_d"}, {"ST", "pirkimaig_d"}, {"SG", "gamyba_z"}};
+    static const std::map<std::string, KindLink> links = {
+        {"fifas.fif_kur_id", {"fif_kur_id", "fif_kur", consumers}},
+        {"fifas.fif_iskur_id", {"fif_iskur_id", "fif_iskur", sources}},
+        {"fifas.fif_gime_iskur_id", {"fif_gime_iskur_id", "fif_gime_iskur", sources}},
+        {"istorija.ist_lent_id", {"ist_lent_id", "ist_lent", {}}},
+    };
+    return links;
+}
+
 struct Table {
     std::string name;  // lower case
     db::ResultSet rows;
@@ -86,6 +110,11 @@ std::string database_contents(db::Connection& c, const std::string& today) {
         }
     }
 
+    // "<table>" -> the key of its identity column, for the kind links.
+    std::map<std::string, std::string> identity_of;
+    for (const Table& t : tables)
+        if (t.identity >= 0) identity_of[t.name] = t.keys[size_t(t.identity)];
+
     auto plain = [&](const db::Value& v) {
         if (v.is_null()) return std::string("NULL");
         std::string cell(tk::rtrim(v.text()));
@@ -106,7 +135,31 @@ std::string database_contents(db::Connection& c, const std::string& today) {
             if (int(k) == t.identity) continue;
             const db::Value& v = row[t.order[k]];
             std::string cell;
-            if (auto f = refers.find(t.keys[k]); f != refers.end() && !v.is_null()) {
+            auto link = kind_links().find(t.keys[k]);
+            const std::string* target_key = nullptr;
+            if (link != kind_links().end() && !v.is_null()) {
+                // The identity the row's kind names, when it is one and the value a number.
+                std::string kind;
+                for (size_t i = 0; i < t.rows.columns.size(); ++i)
+                    if (tk::lower(t.rows.columns[i].name) == link->second.kind_column && !row[i].is_null())
+                        kind = tk::lower(tk::trim(row[i].text()));
+                std::string table = link->second.kinds.empty() ? kind : "";
+                for (const auto& [code, name] : link->second.kinds)
+                    if (tk::iequal(kind, code)) table = name;
+                const std::string text(tk::trim(v.text()));
+                auto id = identity_of.find(table);
+                if (id != identity_of.end() && !text.empty() && text.size() <= 18 &&
+                    std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                    target_key = &id->second;
+            }
+            if (target_key && link->second.kinds.empty()) {
+                cell = "<identity>";
+            } else if (target_key) {
+                if (!with_references) continue;
+                const auto& target = content[*target_key];
+                auto at = target.find(std::stoll(std::string(tk::trim(v.text()))));
+                cell = at == target.end() ? "?" + std::string(tk::trim(v.text())) : "@" + at->second;
+            } else if (auto f = refers.find(t.keys[k]); f != refers.end() && !v.is_null()) {
                 if (!with_references) continue;
                 const auto& target = content[f->second];
                 auto at = target.find(v.integer());
