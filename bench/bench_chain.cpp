@@ -49,19 +49,33 @@ int main(int argc, char** argv) {
         again.insert(again.end(), {"--from", std::string(upgrade::registry().front().version)});
         const long long second_after = bench::last_run_id(*conn);
         int rc2 = bench::run_host(again, second_s);
-        double steps = double(upgrade::registry().size());
-
-        std::printf("scale %d: base schema and demo firm laid in %.2f s (%lld rows)\n", scale, lay_s, rows);
-        std::printf("first run of every step (%zu):  %.2f s, %.1f ms per step (exit status %d)\n",
-                    upgrade::registry().size(), first_s, 1000 * first_s / steps, rc1);
-        std::printf("second run of every step: %.2f s, %.1f ms per step (exit status %d)\n", second_s,
-                    1000 * second_s / steps, rc2);
-        std::printf("rows after both runs: %lld\n", bench::count_rows(*conn));
         auto first = bench::step_times(*conn, first_after, first_s);
         first.resize(std::min(first.size(), size_t(second_after - first_after)));
+        auto second = bench::step_times(*conn, second_after, second_s);
+        const size_t known = upgrade::registry().size();
+        // What each run got through, from the host's own record: a chain that stopped early is
+        // no figure of the chain, and its time is divided by the steps it ran.
+        auto ran = [&](const std::vector<bench::StepTime>& t) {
+            std::string r = std::to_string(t.size()) + " of " + std::to_string(known);
+            if (!t.empty()) r += ", " + t.front().version + " .. " + t.back().version;
+            return r;
+        };
+        auto per_step = [](double s, size_t n) { return n ? 1000 * s / double(n) : 0.0; };
+
+        std::printf("scale %d: base schema and demo firm laid in %.2f s (%lld rows)\n", scale, lay_s, rows);
+        std::printf("first run (steps run: %s):  %.2f s, %.1f ms per step (exit status %d)\n", ran(first).c_str(),
+                    first_s, per_step(first_s, first.size()), rc1);
+        std::printf("second run (steps run: %s): %.2f s, %.1f ms per step (exit status %d)\n", ran(second).c_str(),
+                    second_s, per_step(second_s, second.size()), rc2);
+        std::printf("rows after both runs: %lld\n", bench::count_rows(*conn));
         bench::print_slow_steps(first, cmd.slow, "first");
-        bench::print_slow_steps(bench::step_times(*conn, second_after, second_s), cmd.slow, "second");
-        if (rc1 != 0 || rc2 != 0) status = 1;
+        bench::print_slow_steps(second, cmd.slow, "second");
+        // The host's exit status is 1 also for a chain that ran whole and showed SQL errors (the demo
+        // firm's templates and scripts give some); a chain that stopped early fails the benchmark.
+        if (first.size() != known || second.size() != known) {
+            std::fprintf(stderr, "bench_chain: the chain stopped before its last step\n");
+            status = 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "bench_chain: " << e.what() << "\n";
         status = 1;

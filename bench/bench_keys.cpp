@@ -100,10 +100,6 @@ int main(int argc, char** argv) {
         auto conn = db::Connection::open(cs);
         base::lay(*conn, {cmd.scale, false});
         conn->execute_native("ANALYZE");
-        // The workstation's own tables beside the shipped ones, as an installation's folder holds
-        // them: steps of 2.12 on add fields to `user`.
-        bench::host_args(dir, cs);
-        upgrade::testing::lay_workstation_tables(fs::absolute(dir) / "work");
         auto host = [&](const std::string& connection, std::vector<std::string> extra) {
             std::vector<std::string> a = bench::host_args(dir, connection);
             a.insert(a.end(), extra.begin(), extra.end());

@@ -81,6 +81,10 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& co
     std::filesystem::path work = std::filesystem::absolute(dir) / "work";
     std::filesystem::create_directories(work);
     upgrade::testing::lay_shipped_tables(work);
+    // The workstation's own tables beside the shipped ones, as an installation's folder holds them
+    // (steps of 2.12 on add fields to `user`, and 2.85 reads it); laid once, so that a later run
+    // finds them as the steps left them.
+    if (!std::filesystem::exists(work / "user.dbf")) upgrade::testing::lay_workstation_tables(work);
     std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
                                   "--connect", connection_string, "--login", "bench", "--unattended",
                                   // The backup question of 4.75: the benchmarks go on.

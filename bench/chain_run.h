@@ -28,7 +28,8 @@ double seconds_since(Clock::time_point t0);
 int run_host(const std::vector<std::string>& args, double& seconds);
 
 // The host's command line for every step (or every step up to `to`) on a database, with a working
-// folder under `dir`.
+// folder under `dir` laid as an installation's: the shipped local tables and, the first time, the
+// workstation's own.
 std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string,
                                    const std::string& to = {});
 
