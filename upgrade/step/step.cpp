@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "toolkit/check.h"
+#include "toolkit/environment.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
@@ -130,8 +131,12 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v < 152) return no_date("Tikrinama versija v" + str(version));
     if (date.size() != 10 || date[4] != '.' || date[7] != '.')
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
-    // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
-    std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    // 2.45 shipped with the banner text of 2.44, 3.30 with that of 3.29 and 5.50 with that of 5.49,
+    // which they print as it stands.
+    std::string shown = v == 245   ? std::string("2.44")
+                        : v == 330 ? std::string("3.29")
+                        : v == 550 ? std::string("5.49")
+                                   : str(version);
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -284,7 +289,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
-    if (o.index) return add_column_and_index(table, c, o);
+    if (o.index || o.then) return add_column_unit(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -307,14 +312,17 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     return true;
 }
 
-bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+bool Step::add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
     // The guard first, so that a run which finds the column opens no transaction.
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     ColumnOptions plain = o;
     plain.index = false;
+    plain.then = nullptr;
     unit([&] {
-        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+        if (!add_column(table, c, plain)) return;
+        if (o.index) add_index(table, c.name, {.table_test = false});
+        if (o.then && !unit_failed()) o.then();
     });
     return true;
 }
@@ -479,6 +487,11 @@ bool Step::run_script(std::string_view path) {
 bool Step::installation_is(std::string_view code) const {
     auto it = s_.para.find("para_82");
     return it != s_.para.end() && tk::exact_equal(it->second.text(), code);
+}
+
+std::string Step::installation_setting(std::string_view section, std::string_view key) {
+    auto ini = tk::find_entry(s_.workdir, "oxa.INI");
+    return ini ? tk::readini(s_, *ini, section, key) : std::string();
 }
 
 db::Value Step::setting(std::string_view name) const {

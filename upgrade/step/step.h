@@ -81,6 +81,10 @@ struct ColumnOptions {
     // In the run that adds the column, also the index named like it (its usual line): the column,
     // its fill and the index one unit, so that a run killed in between adds them all next time.
     bool index = false;
+    // In the run that adds the column, the writes that depend on it (a fill by a rule of the step's
+    // own, a conversion of the rows there are), after the addition, its fill and its index, all one
+    // unit; not run when a statement of the unit failed.
+    std::function<void()> then;
 };
 
 struct TableOptions {
@@ -282,9 +286,13 @@ public:
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
     db::Value setting(std::string_view name) const;
+    // A setting of the installation that the code holds no value for (a password a step writes):
+    // `key` of `section` ("[ATNAUJINIMAS]") in oxa.INI of the working folder; empty when the file,
+    // the section or the key is missing. The caller never prints it.
+    std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
-    bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
+    bool add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
