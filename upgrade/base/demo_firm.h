@@ -67,4 +67,9 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 // after those above.
 std::vector<DemoStatement> demo_rows_400(int scale);
 
+// The rows that the steps of versions 5.40 to 5.69 work on: employee-debt entries of the old
+// journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list
+// price; laid after those above.
+std::vector<DemoStatement> demo_rows_540(int scale);
+
 }  // namespace base
