@@ -38,7 +38,7 @@ const std::vector<Keyed> kTables = {
     {"para", "para_id", "para_id"}, {"nraktai", nullptr, nullptr}, {"reportai_user", nullptr, nullptr},
     {"rekvizitai", "rek_id", "rek_id"}, {"splanas", "spl_id", "spl_id"}, {"spl_rusys", "splr_id", "splr_id"},
     {"valiuta", "val_id", "val_id"}, {"kursas", "kur_id", "kur_id"}, {"salys", "sal_id", "sal_id"}, {"miestai", "mie_id", "mie_id"},
-    {"vezejai", "vez_id", "vez_id"}, {"vezejai_auto", "veza_id", "veza_id"}, {"bankai", "ban_id", "ban_id"}, {"filialai", "fil_id", "fil_id"},
+    {"vezejai", "vez_id", "vez_id"}, {"vezejai_auto", "veza_id", "veza_id"}, {"bankai", "ban_id", "ban_id"}, {"filialai", "fil_id", "fil_id"}, {"pkategorijos", "kateg_id", "kateg_id"},
     {"sgrupes", "sgr_id", "sgr_id"}, {"eka", "eka_id", "eka_id"}, {"rek_bankai", "rekb_id", "rekb_id"},
     {"kgrupes", "kgr_id", "kgr_id"}, {"rizgrupes", "riz_id", "riz_id"}, {"gamintojai", "gam_id", "gam_id"},
     {"pareigos", "par_id", "par_id"},

@@ -66,6 +66,8 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 // The rows that the chart-of-accounts flags and merges of versions 4.12 and 4.26 work on, laid
 // after those above.
 std::vector<DemoStatement> demo_rows_400(int scale);
+// The rows that the steps of versions 4.35 to 4.74 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_435_474(int scale);
 
 // The rows that the steps of versions 5.40 to 5.69 work on: employee-debt entries of the old
 // journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list

@@ -8,12 +8,14 @@ namespace base {
 
 std::vector<DemoStatement> demo_rows_540(int) {
     return {
-        // Entry k is numbered after the firm's last number; its rows follow the journal's counter.
+        // Entry k is numbered D540-k, as the firm's other entries of these years are (no numeral, so
+        // the journal's number counter is not moved); its rows follow the journal's key counter.
         {"bzurnalas",
          "INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_turinys, bz_dar_id, "
          "bz_idata, bz_ivede)\n"
-         "SELECT CAST(c.nr_reiksme + r.i AS varchar(10)), CAST(n.nr_reiksme + r.k AS varchar(10)), CAST(r.diena AS datetime), r.spl,\n"
-         "    r.debetas, r.kreditas, r.turinys, r.dar, CAST(r.diena AS datetime), 'jolanta'\n"
+         "SELECT CAST(c.nr_reiksme + r.i AS varchar(10)), 'D540-' + CAST(r.k AS varchar(10)),\n"
+         "    CAST(r.diena AS datetime), r.spl, r.debetas, r.kreditas, r.turinys, r.dar, CAST(r.diena AS datetime),\n"
+         "    'jolanta'\n"
          "FROM (SELECT 1 AS i, 1 AS k, '20161231' AS diena, '241' AS spl, 20 AS debetas, 0 AS kreditas,\n"
          "             N'Avansas darbuotojui' AS turinys, '5' AS dar\n"
          "      UNION ALL SELECT 2, 1, '20161231', '271', 0, 20, N'Avansas darbuotojui', NULL\n"
@@ -22,10 +24,8 @@ std::vector<DemoStatement> demo_rows_540(int) {
          "      UNION ALL SELECT 5, 3, '20170201', '241', 5, 0, N'Darbuotojo skola', NULL\n"
          "      UNION ALL SELECT 6, 3, '20170201', '241', 10, 0, N'Darbuotojo skola', NULL\n"
          "      UNION ALL SELECT 7, 3, '20170201', '500', 0, 15, N'Darbuotojo skola', NULL) r\n"
-         "CROSS JOIN nraktai c CROSS JOIN nraktai n WHERE c.nr_lentele = 'bzurnalas' AND n.nr_lentele = 'bz_nr'"},
-        {"nraktai",
-         "UPDATE nraktai SET nr_reiksme = nr_reiksme + CASE nr_lentele WHEN 'bzurnalas' THEN 7 ELSE 3 END "
-         "WHERE nr_lentele IN ('bzurnalas', 'bz_nr')"},
+         "CROSS JOIN nraktai c WHERE c.nr_lentele = 'bzurnalas'"},
+        {"nraktai", "UPDATE nraktai SET nr_reiksme = nr_reiksme + 7 WHERE nr_lentele = 'bzurnalas'"},
         // Free delivery on the first confirmed sale.
         {"pardavimai_d",
          "INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_tipas, pard_parduota, pard_kursas, pard_pard, "

@@ -168,6 +168,45 @@ inline constexpr std::string_view kImportedAndSoldGoodsSpreadsheet = "Importuoto
 // The item cards for a data collector (prekes, csv_pre1), registered by 4.31 and again by 4.32.
 inline constexpr std::string_view kItemCardsForDataCollector = "Prekių kortelės duomenų kaupikliui (CSV)";
 
+// Templates of versions 4.35 to 4.74 that a later step registers again under the same title (so
+// that nothing is added the second time): the stock balances at a date (prekes, pre5), the planned
+// service assignments (at_serv_plan1), the seven spreadsheet reports of 4.41 and 4.42, the three
+// packaging-weight spreadsheets of 4.47 and 4.48, the IT service label (lipdukas2_51x39), the
+// quotation (pardk_isd6), the service invoices with stored texts of 4.65 and 4.66, and the list of
+// slow-moving goods (xls_at_pre60).
+inline constexpr std::string_view kStockAtDate = "Prekių likučiai pasirinktai datai";
+inline constexpr std::string_view kPlannedServiceWork = "Planuotų serviso darbų vykdymas datai";
+inline constexpr std::string_view kCostOfGoodsSpreadsheet = "Parduotų ir nurašytų prekių savikaina (Excel)";
+inline constexpr std::string_view kIssuedInvoicesSpreadsheet = "Pirkėjams išrašytos PVM sąskaitos faktūros (Excel)";
+inline constexpr std::string_view kGoodsAtCostSpreadsheet = "Prekių sąrašas su likučiais ir suma savikaina (Excel)";
+inline constexpr std::string_view kOutgoingPaymentsForecast = "Mokėjimų prognozė (Excel)";
+inline constexpr std::string_view kIncomingPaymentsForecast = "Įplaukų prognozė (Excel)";
+inline constexpr std::string_view kEuReceiptsSpreadsheet = "Prekių gavimai iš ES šalių (Excel)";
+inline constexpr std::string_view kPaymentStatisticsSpreadsheet = "Apmokėjimų statistika (Excel)";
+inline constexpr std::string_view kPackagingWeightsInventory = "Inventorizacijos aprašas su pakuočių svoriais (Excel)";
+inline constexpr std::string_view kPackagingWeightsReceived = "Gautų prekių pakuočių svoriai (Excel)";
+inline constexpr std::string_view kPackagingWeightsShipped = "Išsiųstų prekių pakuočių svoriai (Excel)";
+inline constexpr std::string_view kItServiceLabel51x39 = "IT serviso užsakymo lipdukas 51x39";
+inline constexpr std::string_view kQuotation = "Komercinis pasiūlymas";
+inline constexpr std::string_view kServiceInvoice30 = "Serviso PVM sąskaita faktūra (30)";
+inline constexpr std::string_view kServiceInvoice30NoCodes = "Serviso PVM sąskaita faktūra (30) be kodų";
+inline constexpr std::string_view kServiceInvoice30Discount = "Serviso PVM sąskaita faktūra (30) su nuolaida";
+inline constexpr std::string_view kServiceInvoice30DiscountNoCodes = "Serviso PVM sąskaita faktūra (30) su nuolaida be kodų";
+inline constexpr std::string_view kServiceInvoiceRepairAndParts = "Serviso PVM sąskaita faktūra: remontas ir detalės";
+inline constexpr std::string_view kServiceInvoiceRepair = "Serviso PVM sąskaita faktūra: remontas";
+inline constexpr std::string_view kSlowMovingGoods = "Lėtai judančios prekės (Excel)";
+
+// The stored texts of the service invoices of 4.65 to 4.67, written on every run by form and report
+// id: the place of text 0 (the note on the warranty of the work and the warning about electronic
+// parts), the place of text 1 (the customer's confirmation of receipt), and the headings of the
+// repair and parts line groups.
+inline constexpr std::string_view kServiceInvoiceText0 =
+    "TEKSTAS 0: čia rašoma pastaba apie atliktų darbų garantijos būklę ir įspėjimas dėl elektroninių detalių.";
+inline constexpr std::string_view kServiceInvoiceText1 =
+    "TEKSTAS 1: prekes ir paslaugas gavau, dėl kiekio, sumų ir kokybės pretenzijų neturiu.";
+inline constexpr std::string_view kRepairHeading = "REMONTAS";
+inline constexpr std::string_view kPartsHeading = "DETALĖS";
+
 // The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
 inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
 // The surplus and shortage report of received purchases (report at_pirk6), registered on its own
