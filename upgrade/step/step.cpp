@@ -317,7 +317,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
-    if (o.index || o.then) return add_column_unit(table, c, o);
+    if (o.index || o.then) return add_column_and_index(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -340,7 +340,7 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     return true;
 }
 
-bool Step::add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
     // The guard first, so that a run which finds the column opens no transaction.
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;

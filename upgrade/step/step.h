@@ -309,7 +309,7 @@ public:
     std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
-    bool add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
+    bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
