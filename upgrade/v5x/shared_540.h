@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/templates.h"
+#include "toolkit/text.h"
 #include "upgrade/step/step.h"
 
 namespace upgrade::v5 {
@@ -14,17 +15,17 @@ namespace upgrade::v5 {
 // owner name. The names are settings of the installation (oxa.INI, section [ATNAUJINIMAS]); where an
 // installation names none, the template goes in without an owner.
 inline constexpr std::string_view kOwnerSection = "[ATNAUJINIMAS]";
-inline constexpr std::string_view kOwnerA = "sablonu_savininkas_a";  // its invoices, waybill and notes
-inline constexpr std::string_view kOwnerB = "sablonu_savininkas_b";  // customers' turnovers
-inline constexpr std::string_view kOwnerC = "sablonu_savininkas_c";  // operations journal of a product
-inline constexpr std::string_view kOwnerD = "sablonu_savininkas_d";  // car repair certificate
-inline constexpr std::string_view kOwnerSupplierOrders = "sablonu_savininkas_uzsakt1";  // purchase order list
+inline constexpr std::string_view kOwnerA = "savininkas_a";  // its invoices, waybill and notes
+inline constexpr std::string_view kOwnerB = "savininkas_b";  // customers' turnovers
+inline constexpr std::string_view kOwnerC = "savininkas_c";  // operations journal of a product
+inline constexpr std::string_view kOwnerD = "savininkas_d";  // car repair certificate
+inline constexpr std::string_view kOwnerSupplierOrders = "uzsakt1_savininkas";  // purchase order list
 
 // Registers a template made for one customer firm, with that firm's owner name.
 inline void owned_template(Step& s, std::string_view form_id, std::string_view report_id, std::string_view title,
                            std::string_view owner_key) {
     const std::string owner = s.installation_setting(kOwnerSection, owner_key);
-    tk::prideti_sab(s, form_id, report_id, title, owner);
+    tk::prideti_sab(s, form_id, report_id, title, tk::trim(owner));
 }
 
 // Row tags and cost objects of service-order headers and lines (5.62, again 5.63): each column,

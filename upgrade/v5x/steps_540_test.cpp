@@ -33,7 +33,7 @@ TEST(V5x540, TemplatesOfACustomerFirmCarryTheOwnerItsInstallationNames) {
     {
         std::ofstream ini(b.workdir / "oxa.INI", std::ios::binary);
         ini << "[ODBC]\r\ndriver=SQL Server\r\n[ATNAUJINIMAS]\r\n"
-               "sablonu_savininkas_a=UAB \"Ąžuolynės prekybos namai\" Vilniaus filialas\r\n";
+               "savininkas_a= UAB \"Ąžuolynės prekybos namai\" Vilniaus filialas\r\n";
     }
     b.run("5.40");
     EXPECT_EQ(sql_errors(b), 0u);
