@@ -264,11 +264,12 @@ TEST(V5x540, Step553AddsOnlyWhatTheLinkLacks) {
     EXPECT_EQ(sql_errors(b), 0u);
 }
 
-// A sale line of the first sale with list prices net and gross, prices and rate.
-void sale_line(Bench& b, const std::string& id, const std::string& values) {
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_tipas, pard_pard_k, pard_pardp_k, "
-           "pard_pard, pard_pardp, pard_kursas) SELECT '" + id + "', MIN(parh_id), (SELECT MIN(pre_id) FROM prekes), 1, " +
-           values + " FROM pardavimai_h");
+// A sale line of the first sale with list prices net and gross, prices and rate, marked by its
+// account.
+void sale_line(Bench& b, const std::string& mark, const std::string& values) {
+    b.exec("INSERT INTO pardavimai_d (pard_parh_id, pard_pre_id, pard_tipas, pard_spl_id, pard_pard_k, pard_pardp_k, "
+           "pard_pard, pard_pardp, pard_kursas) SELECT MIN(parh_id), (SELECT MIN(pre_id) FROM prekes), 1, '" + mark +
+           "', " + values + " FROM pardavimai_h");
 }
 
 TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) {
@@ -291,7 +292,8 @@ TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) 
         sale_line(b, "T5", "100, 0, 110, 0, 1");
         b.exec("UPDATE uzsakymaie_d SET uzsed_nuolaida = 12.5");
         b.run("5.57");
-        EXPECT_EQ(b.rows("SELECT RTRIM(pard_id), pard_nuolaida FROM pardavimai_d WHERE pard_id LIKE 'T%' ORDER BY pard_id"),
+        EXPECT_EQ(b.rows("SELECT RTRIM(pard_spl_id), pard_nuolaida FROM pardavimai_d WHERE pard_spl_id LIKE 'T_' "
+                         "ORDER BY pard_spl_id"),
                   c.discounts)
             << c.para_37;
         // The one dialog: the history trigger of the settings row, which has no changed-by column.
@@ -299,7 +301,8 @@ TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) 
         EXPECT_NE(b.rec.dialogs()[0].text.find("para_koregavo"), std::string::npos) << b.rec.dialogs()[0].text;
         // The demo firm's free line keeps 0; its discounted lines follow their prices.
         if (c.para_37 == 0) {
-            EXPECT_EQ(b.value("SELECT pard_nuolaida FROM pardavimai_d WHERE pard_id = '9540001'"), "0.0000");
+            EXPECT_EQ(b.rows("SELECT DISTINCT pard_nuolaida FROM pardavimai_d WHERE pard_pard_k = 0 AND pard_tipas = 2"),
+                      Rows{"0.0000"});
             EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_d WHERE pard_pard_k <> 0 AND pard_nuolaida <> "
                               "ROUND((pard_pard_k - pard_pard * pard_kursas) / pard_pard_k * 100, 4)"),
                       "0");
@@ -309,9 +312,9 @@ TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) 
                          "WHERE TABLE_NAME = 'uzsakymaie_d' AND COLUMN_NAME = 'uzsed_nuolaida'"),
                   Rows{"8|2"});
         // A later run recomputes nothing.
-        b.exec("UPDATE pardavimai_d SET pard_pard = 1, pard_pardp = 1 WHERE pard_id = 'T1'");
+        b.exec("UPDATE pardavimai_d SET pard_pard = 1, pard_pardp = 1 WHERE pard_spl_id = 'T1'");
         EXPECT_EQ(after_banner(b.run("5.57")).front(), "perkuriami pakeitimu istorijos trigeriai");
-        EXPECT_EQ(b.value("SELECT pard_nuolaida FROM pardavimai_d WHERE pard_id = 'T1'"), "20.0000");
+        EXPECT_EQ(b.value("SELECT pard_nuolaida FROM pardavimai_d WHERE pard_spl_id = 'T1'"), "20.0000");
     }
 }
 
@@ -335,10 +338,10 @@ TEST(V5x540, Step560ReceivedQuantitiesOfThePurchasesThereAreAndTheirRights) {
               (Rows{"Pirkimo gautų kiekių tikrinimas|[]"}));
     EXPECT_EQ(b.value("SELECT RTRIM(teif_tgr_id) FROM teisiu_formos WHERE teif_id = 'pirkgau_na'"), "pirkgau");
     // Purchases entered later start unverified with nothing received.
-    b.exec("INSERT INTO pirkimai_h (pirh_id) VALUES ('P560')");
-    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pirkta) VALUES ('PD560', 'P560', 4)");
+    b.exec("INSERT INTO pirkimai_h (pirh_nr) VALUES ('P560')");
+    b.exec("INSERT INTO pirkimai_d (pird_pirh_id, pird_pirkta) SELECT pirh_id, 4 FROM pirkimai_h WHERE pirh_nr = 'P560'");
     EXPECT_EQ(b.rows("SELECT h.pirh_gauta_patikrinta, d.pird_kiekis FROM pirkimai_h h JOIN pirkimai_d d "
-                     "ON d.pird_pirh_id = h.pirh_id WHERE h.pirh_id = 'P560'"),
+                     "ON d.pird_pirh_id = h.pirh_id WHERE h.pirh_nr = 'P560'"),
               (Rows{"0|0.000"}));
 }
 
