@@ -87,15 +87,31 @@ TEST(V5x540, Step549EveryDocumentThereIsPrintsItsNote) {
     }
 }
 
-// The two-level journal as the journal steps leave it, with only what the steps here read, and the
-// link of sales to their entries.
+// The two-level journal with none but the test's entries: the chain's own emptied where the journal
+// steps made it, else made with only what the steps here read; the link of sales to their entries;
+// the accounts the tests book on.
 void two_level_journal(Bench& b) {
-    b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL DEFAULT (0), "
-           "bzh_data datetime NULL)");
-    b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NOT NULL, "
-           "bzd_spl_id char(15) NULL, bzd_dar_id char(10) NULL, bzd_posh_id int NULL, bzd_mokh_id int NULL, "
-           "bzd_mav_id int NULL, bzd_debetas numeric(14,4) NULL DEFAULT (0), bzd_kreditas numeric(14,4) NULL DEFAULT (0))");
-    b.exec("ALTER TABLE pardavimai_h ADD parh_bzh_id int NULL");
+    if (tk::lentele(b.s, "bzurnalas_h")) {
+        for (const char* link : {"mokejimai_h.mokh", "pos_h.posh", "pirkimaig_h.pirgh", "pirkimai_h.pirh",
+                                 "pardavimai_h.parh", "pardavimaig_h.pargh", "servisas_h.serh", "mok_avansas.mav",
+                                 "nurasymai_h.nurh", "amortizacija_h.amoh"}) {
+            std::string t(link), column = t.substr(t.find('.') + 1) + "_bzh_id";
+            t.resize(t.find('.'));
+            if (tk::laukas(b.s, t, column)) b.exec("UPDATE " + t + " SET " + column + " = NULL");
+        }
+        b.exec("DELETE FROM bzurnalas_d");
+        b.exec("DELETE FROM bzurnalas_h");
+    } else {
+        b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL DEFAULT (0), "
+               "bzh_data datetime NULL)");
+        b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NOT NULL, "
+               "bzd_spl_id char(15) NULL, bzd_dar_id char(10) NULL, bzd_posh_id int NULL, bzd_mokh_id int NULL, "
+               "bzd_mav_id int NULL, bzd_debetas numeric(14,4) NULL DEFAULT (0), bzd_kreditas numeric(14,4) NULL DEFAULT (0))");
+    }
+    if (!tk::laukas(b.s, "pardavimai_h", "parh_bzh_id")) b.exec("ALTER TABLE pardavimai_h ADD parh_bzh_id int NULL");
+    b.exec("INSERT INTO splanas (spl_id, spl_pav) SELECT a.id, 'Testas' FROM (SELECT '2441' AS id UNION ALL SELECT '2442' "
+           "UNION ALL SELECT '24' UNION ALL SELECT '271' UNION ALL SELECT '500') a "
+           "WHERE NOT EXISTS (SELECT 1 FROM splanas s WHERE s.spl_id = a.id)");
 }
 
 // An entry with rows "account D|K amount"; gives its id.
