@@ -131,12 +131,11 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v < 152) return no_date("Tikrinama versija v" + str(version));
     if (date.size() != 10 || date[4] != '.' || date[7] != '.')
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
-    // 2.45 shipped with the banner text of 2.44, 3.30 with that of 3.29 and 5.50 with that of 5.49,
-    // which they print as it stands.
-    std::string shown = v == 245   ? std::string("2.44")
-                        : v == 330 ? std::string("3.29")
-                        : v == 550 ? std::string("5.49")
-                                   : str(version);
+    // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
+    std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    // So did 5.21 with that of 5.20, and 5.50 with that of 5.49.
+    if (v == 521) shown = "5.20";
+    if (v == 550) shown = "5.49";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);

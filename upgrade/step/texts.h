@@ -206,6 +206,21 @@ inline constexpr std::string_view kServiceInvoiceText1 =
     "TEKSTAS 1: prekes ir paslaugas gavau, dėl kiekio, sumų ir kokybės pretenzijų neturiu.";
 inline constexpr std::string_view kRepairHeading = "REMONTAS";
 inline constexpr std::string_view kPartsHeading = "DETALĖS";
+// The invoice of a service order with its work in one line (serv_dok, serv_sf29a), registered by
+// 5.12 and again by 5.13.
+inline constexpr std::string_view kServiceInvoiceWorkInOneLine = "Serviso sąskaita faktūra (darbai viena eilute)";
+// The turnover sheet of the chart of accounts made for one customer (at_spl_info, at_spl_info3),
+// registered by 5.17 and again by 5.18.
+inline constexpr std::string_view kChartTurnoverSheetOwn = "Sąskaitų plano apyvartos žiniaraštis (individualus)";
+// The acceptance sheet of a service order made for one customer (serv_dok, serv_dok12), of 5.20;
+// a later registration of the same pair under another title adds a second template.
+inline constexpr std::string_view kServiceAcceptanceSheetOwn = "Serviso užsakymo priėmimo lapas (individualus)";
+// The service invoice with discount and note, the goods in stock of a consignment issue and the
+// turnover and profit of the goods sold (serv_sf34, pardk_isd8, at_pard4), registered by 5.23 and
+// again by 5.24.
+inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM sąskaita faktūra su nuolaida ir pastaba";
+inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
+inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
 
 // The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
 inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
