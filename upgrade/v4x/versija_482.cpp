@@ -7,12 +7,10 @@ void versija_482(Step& s) {
     s.begin("2016.11.09");
     // The index belongs to the run that adds the column, one unit with it: a run ended between the
     // two would find the column next time and never make the index.
-    s.unit([&] {
-        if (s.add_column("klientai", "kln_lytis", "int", "3")) {
-            s.say("Pridedamas lentelei indeksas klientai.kln_lytis");
-            s.exec("CREATE INDEX kln_lytis ON klientai (kln_lytis)");
-        }
-    });
+    s.add_column("klientai", "kln_lytis", "int", "3", {.then = [&] {
+                     s.say("Pridedamas lentelei indeksas klientai.kln_lytis");
+                     s.exec("CREATE INDEX kln_lytis ON klientai (kln_lytis)");
+                 }});
 }
 
 }  // namespace upgrade
