@@ -219,6 +219,10 @@ void Step::progress(long long rows, long long current, bool clock) {
     if (s_.env.console) s_.console.progress(fields);
 }
 
+void Step::progress(const std::vector<ui::ProgressField>& fields) {
+    if (s_.env.console) s_.console.progress(fields);
+}
+
 void Step::end_progress() { s_.console.end_progress(); }
 
 // ---- Statements ----------------------------------------------------------------------------------------
@@ -313,7 +317,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
-    if (o.index) return add_column_and_index(table, c, o);
+    if (o.index || o.then) return add_column_unit(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -336,14 +340,17 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     return true;
 }
 
-bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+bool Step::add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
     // The guard first, so that a run which finds the column opens no transaction.
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     ColumnOptions plain = o;
     plain.index = false;
+    plain.then = {};
     unit([&] {
-        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+        if (!add_column(table, c, plain)) return;
+        if (o.index) add_index(table, c.name, {.table_test = false});
+        if (o.then) o.then();
     });
     return true;
 }
@@ -437,6 +444,8 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     }
     if (o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
+    for (const std::string& index : o.drop_indexes)
+        if (tk::indeksas(s_, table, index)) exec("DROP INDEX " + q(table) + "." + q(index));
     exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
     if (o.default_again)
         exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
@@ -450,10 +459,26 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
     if (o.drop_default)
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+    if (o.foreign_key && tk::forenkey1(s_, *o.foreign_key)) {
+        say(on_table(text::kDropForeignKey, *o.foreign_key, table));
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.foreign_key));
+    }
     if (o.drop_index && tk::indeksas(s_, table, column)) exec("DROP INDEX " + q(table) + "." + q(column));
     if (o.constraint && tk::fk(s_, *o.constraint))
         exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
     exec("ALTER TABLE " + q(table) + " DROP COLUMN " + q(column));
+    return true;
+}
+
+bool Step::rename_column(std::string_view table, std::string_view column, std::string_view new_name,
+                         const RenameOptions& o) {
+    if (!tk::laukas(s_, table, column)) return false;
+    print(o.line, Line::none(), column, table);
+    unit([&] {
+        if (o.constraint && tk::fk(s_, *o.constraint))
+            exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
+        exec("EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", str(table) + "." + str(column)}, {"to", str(new_name)}});
+    });
     return true;
 }
 
