@@ -71,4 +71,7 @@ std::vector<DemoStatement> demo_rows_435_474(int scale);
 // The rows that the steps of versions 5.70 to 5.99 work on, laid after those above.
 std::vector<DemoStatement> demo_rows_570(int scale);
 
+// The rows that the integer keys of versions 4.75 to 4.81 carry over, laid after those above.
+std::vector<DemoStatement> demo_rows_475(int scale);
+
 }  // namespace base

@@ -35,6 +35,9 @@ std::filesystem::path update_folder();
 // Lays every shipped local table of the update (update/<name>.dbf.txt) into `folder` as <name>.dbf,
 // and those of its tmp\ folder (update/tmp/<name>.dbf.txt) as tmp/<name>.dbf.
 void lay_shipped_tables(const std::filesystem::path& folder);
+// Lays the workstation's own local tables `user` (server and database names) and `system_p`
+// (screen settings) into `folder`, as every working folder of the host holds them.
+void lay_workstation_tables(const std::filesystem::path& folder);
 
 // The database before step `version` (see above).
 struct Before {

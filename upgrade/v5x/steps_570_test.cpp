@@ -33,6 +33,17 @@ void ensure_column(Bench& b, const char* table, const char* column, const char* 
         b.exec(std::string("ALTER TABLE ") + table + " ADD " + column + " " + definition);
 }
 
+// Inserts rows into a table whose key is of characters before the key conversion of 4.75 to 4.81
+// and an identity after it: the rows name their keys (whole numbers, which both take), given to an
+// identity under IDENTITY_INSERT.
+void insert_keyed(Bench& b, const std::string& table, const std::string& key, const std::string& rows) {
+    const bool identity = b.value("SELECT data_type FROM information_schema.columns WHERE table_name = '" + table +
+                                  "' AND column_name = '" + key + "'") == "int";
+    if (identity) b.exec("SET IDENTITY_INSERT " + table + " ON");
+    b.exec("INSERT INTO " + table + " " + rows);
+    if (identity) b.exec("SET IDENTITY_INSERT " + table + " OFF");
+}
+
 TEST(V5x570, PromotionKindsListPricesAndGrossPricesOfTheLinesThatUsedThem) {
     Bench b(Before{"5.70"});
     ensure_column(b, "akcijos_h", "akch_subarkodu", "int NULL DEFAULT (0) WITH VALUES");
@@ -43,9 +54,9 @@ TEST(V5x570, PromotionKindsListPricesAndGrossPricesOfTheLinesThatUsedThem) {
     b.exec("INSERT INTO akcijos_d (akcd_id, akcd_akch_id, akcd_pre_id, akcd_kaina, akcd_kainap) VALUES "
            "('L1', 'A1', '3', 4.95, 5.99), ('L2', 'A2', NULL, 1, 1.18)");
     b.exec("UPDATE pardavimai_d SET pard_akcd_id = 'L1' WHERE pard_id = (SELECT MIN(pard_id) FROM pardavimai_d)");
-    b.exec("INSERT INTO servisas_h (serh_id, serh_data) VALUES ('S1', '20181120')");
-    b.exec("INSERT INTO servisas_d (serd_id, serd_serh_id, serd_pre_id, serd_akcd_id) VALUES ('SD1', 'S1', '3', 'L1'), "
-           "('SD2', 'S1', '3', NULL)");
+    insert_keyed(b, "servisas_h", "serh_id", "(serh_id, serh_data) VALUES (9701, '20181120')");
+    insert_keyed(b, "servisas_d", "serd_id",
+                 "(serd_id, serd_serh_id, serd_pre_id, serd_akcd_id) VALUES (9711, 9701, '3', 'L1'), (9712, 9701, '3', NULL)");
     b.run("5.70");
     EXPECT_TRUE(b.rec.dialogs().empty()) << dialogs(b);
     EXPECT_EQ(b.rows("SELECT RTRIM(akch_id), ISNULL(CAST(akch_tipas AS varchar(5)), 'NULL') FROM akcijos_h ORDER BY akch_id"),
@@ -59,15 +70,15 @@ TEST(V5x570, PromotionKindsListPricesAndGrossPricesOfTheLinesThatUsedThem) {
               (Rows{"L1|A|NULL", "L2|NULL|NULL"}));
     EXPECT_EQ(b.rows("SELECT pard_akc_pardp, COUNT(*) FROM pardavimai_d GROUP BY pard_akc_pardp ORDER BY 1"),
               (Rows{"0.0000|" + std::to_string(std::stoi(b.value("SELECT COUNT(*) FROM pardavimai_d")) - 1), "5.9900|1"}));
-    EXPECT_EQ(b.rows("SELECT RTRIM(serd_id), serd_akc_pardp FROM servisas_d ORDER BY serd_id"),
-              (Rows{"SD1|5.9900", "SD2|0.0000"}));
+    EXPECT_EQ(b.rows("SELECT CAST(serd_id AS varchar(10)), serd_akc_pardp FROM servisas_d ORDER BY serd_id"),
+              (Rows{"9711|5.9900", "9712|0.0000"}));
 
     // A second run fills nothing again: the kinds and prices the firm changed since stay.
     b.exec("UPDATE akcijos_h SET akch_tipas = 2 WHERE akch_id = 'A1'");
-    b.exec("UPDATE servisas_d SET serd_akc_pardp = 7 WHERE serd_id = 'SD1'");
+    b.exec("UPDATE servisas_d SET serd_akc_pardp = 7 WHERE serd_id = 9711");
     EXPECT_EQ(b.run("5.70"), (Rows{"Tikrinama versija v5.70 Versija ideta 2018.11.23", "Tvarko LIKP"}));
     EXPECT_EQ(b.value("SELECT akch_tipas FROM akcijos_h WHERE akch_id = 'A1'"), "2");
-    EXPECT_EQ(b.value("SELECT serd_akc_pardp FROM servisas_d WHERE serd_id = 'SD1'"), "7.0000");
+    EXPECT_EQ(b.value("SELECT serd_akc_pardp FROM servisas_d WHERE serd_id = 9711"), "7.0000");
 }
 
 // A kind that cannot be derived leaves no column half made: the next run makes it whole.
@@ -193,47 +204,75 @@ TEST(V5x578, TheNetPriceOf21PercentLinesFollowsTheGrossOneByThePriceMode) {
         Bench b(Before{"5.78"});
         b.exec("UPDATE para SET para_6 = " + std::to_string(c.mode));
         b.host_para["para_6"] = db::Value(c.mode);
-        b.exec("INSERT INTO pardavimai_h (parh_id, parh_data, parh_kln_mokpvm, parh_moketi) VALUES "
-               "('H1', '20190110', 1, 0), ('H2', '20190111', 0, 0)");
+        insert_keyed(b, "pardavimai_h", "parh_id",
+                     "(parh_id, parh_data, parh_kln_mokpvm, parh_moketi) VALUES (9781, '20190110', 1, 0), "
+                     "(9782, '20190111', 0, 0)");
         // Two lines to repair, one whose prices agree, one at 9 % whose prices disagree.
-        b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_kursas, pard_pvm, "
-               "pard_pard, pard_pardp, pard_pard_k, pard_pardp_k) VALUES "
-               "('D1', 'H1', '3', 2, 1, 21, 10.01, 12.10, 11, 13.31), ('D2', 'H1', '3', 1, 1, 21, 10, 12.10, 10, 12.10), "
-               "('D3', 'H2', '3', 3, 1, 21, 0.80, 1.00, 1, 1.21), ('D4', 'H2', '3', 1, 1, 9, 0.5, 1.09, 1, 1.09)");
+        insert_keyed(b, "pardavimai_d", "pard_id",
+                     "(pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_kursas, pard_pvm, pard_pard, pard_pardp, "
+                     "pard_pard_k, pard_pardp_k) VALUES (9791, 9781, '3', 2, 1, 21, 10.01, 12.10, 11, 13.31), "
+                     "(9792, 9781, '3', 1, 1, 21, 10, 12.10, 10, 12.10), (9793, 9782, '3', 3, 1, 21, 0.80, 1.00, 1, 1.21), "
+                     "(9794, 9782, '3', 1, 1, 9, 0.5, 1.09, 1, 1.09)");
         b.run("5.78");
-        EXPECT_EQ(b.rows("SELECT RTRIM(pard_id), pard_pard FROM pardavimai_d WHERE pard_parh_id IN ('H1', 'H2') "
-                         "ORDER BY pard_id"),
-                  (Rows{std::string("D1|") + c.first, "D2|10.000000", std::string("D3|") + c.second, "D4|0.500000"}))
+        EXPECT_EQ(b.rows("SELECT CAST(pard_id AS varchar(10)), pard_pard FROM pardavimai_d WHERE pard_parh_id IN "
+                         "(9781, 9782) ORDER BY pard_id"),
+                  (Rows{std::string("9791|") + c.first, "9792|10.000000", std::string("9793|") + c.second,
+                        "9794|0.500000"}))
             << c.mode;
         // Totals unrounded but for the columns' cents; the amount to pay by who pays the VAT.
         const std::string net2 = c.mode == 2 ? "2.99" : "2.98";
-        EXPECT_EQ(b.rows("SELECT RTRIM(parh_id), parh_par_pard, parh_par_pardp, parh_par_pard_k, parh_par_pardp_k, "
-                         "parh_moketi FROM pardavimai_h WHERE parh_id IN ('H1', 'H2') ORDER BY parh_id"),
-                  (Rows{"H1|30.00|36.30|32.00|38.72|36.30", "H2|" + net2 + "|4.09|4.00|4.72|" + net2}))
+        EXPECT_EQ(b.rows("SELECT CAST(parh_id AS varchar(10)), parh_par_pard, parh_par_pardp, parh_par_pard_k, "
+                         "parh_par_pardp_k, parh_moketi FROM pardavimai_h WHERE parh_id IN (9781, 9782) ORDER BY parh_id"),
+                  (Rows{"9781|30.00|36.30|32.00|38.72|36.30", "9782|" + net2 + "|4.09|4.00|4.72|" + net2}))
             << c.mode;
         EXPECT_TRUE(b.rec.dialogs().size() <= 1) << dialogs(b);  // the journal pairing, until the journal comes
         // Repaired lines are not found again; 5.79 leaves them as they are.
-        b.exec("UPDATE pardavimai_h SET parh_moketi = 1 WHERE parh_id = 'H1'");
+        b.exec("UPDATE pardavimai_h SET parh_moketi = 1 WHERE parh_id = 9781");
         b.run("5.79");
-        EXPECT_EQ(b.value("SELECT parh_moketi FROM pardavimai_h WHERE parh_id = 'H1'"), "1.00") << c.mode;
+        EXPECT_EQ(b.value("SELECT parh_moketi FROM pardavimai_h WHERE parh_id = 9781"), "1.00") << c.mode;
     }
 }
 
 TEST(V5x578, SalesLinesTakeTheirHeadersCostObjectWhenTheyHaveNone) {
     Bench b(Before{"5.78"});
     b.exec("INSERT INTO objektai (obj_id, obj_pav) VALUES ('O1', 'Objektas'), ('O2', 'Kitas')");
-    b.exec("INSERT INTO pardavimai_h (parh_id, parh_data, parh_obj_id) VALUES ('H1', '20190110', 'O1'), "
-           "('H2', '20190110', NULL)");
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_obj_id) VALUES ('D1', 'H1', '3', NULL), "
-           "('D2', 'H1', '3', 'O2'), ('D3', 'H2', '3', NULL)");
+    insert_keyed(b, "pardavimai_h", "parh_id",
+                 "(parh_id, parh_data, parh_obj_id) VALUES (9781, '20190110', 'O1'), (9782, '20190110', NULL)");
+    insert_keyed(b, "pardavimai_d", "pard_id",
+                 "(pard_id, pard_parh_id, pard_pre_id, pard_obj_id) VALUES (9791, 9781, '3', NULL), (9792, 9781, '3', 'O2'), "
+                 "(9793, 9782, '3', NULL)");
     b.run("5.78");
-    EXPECT_EQ(b.rows("SELECT RTRIM(pard_id), ISNULL(RTRIM(pard_obj_id), 'NULL') FROM pardavimai_d WHERE pard_id LIKE 'D_' "
-                     "ORDER BY pard_id"),
-              (Rows{"D1|O1", "D2|O2", "D3|NULL"}));
+    EXPECT_EQ(b.rows("SELECT CAST(pard_id AS varchar(10)), ISNULL(RTRIM(pard_obj_id), 'NULL') FROM pardavimai_d WHERE "
+                     "pard_id IN (9791, 9792, 9793) ORDER BY pard_id"),
+              (Rows{"9791|O1", "9792|O2", "9793|NULL"}));
     // The photo path is of 80 characters, and 5.79 finds it so.
     EXPECT_EQ(tk::plotis_c(b.s, "prekes", "pre_foto").integer(), 80);
     EXPECT_EQ(b.run("5.79"), (Rows{"Tikrinama versija v5.79 Versija ideta 2019.01.19",
                                    "Pridetas spausdinimo sablonas: Klientų buhalterinės operacijos (Excel)"}));
+}
+
+// The journal pairing of 5.80: an entry with a row on an employee's account gets its rows paired.
+TEST(V5x580, TheRowsOfEntriesOnEmployeeAccountsArePaired) {
+    Bench b(Before{"5.80"});
+    if (!tk::lentele(b.s, "bzurnalas_h")) {
+        b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr char(20) NULL, "
+               "bzh_data datetime NULL)");
+        b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NOT NULL, "
+               "bzd_spl_id char(15) NULL, bzd_dar_id char(10) NULL, bzd_debetas numeric(14,4) NULL, "
+               "bzd_kreditas numeric(14,4) NULL, bzd_mokh_id int NULL, bzd_posh_id int NULL, bzd_mav_id int NULL)");
+    }
+    ensure_column(b, "bzurnalas_d", "bzd_bzd_id", "int NULL");
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES ('D580', '20190201')");
+    const std::string entry = b.value("SELECT MAX(bzh_id) FROM bzurnalas_h");
+    // The employee's advance (241) paid from the cash desk (271, the till setting's prefix).
+    b.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas) VALUES (" + entry +
+           ", '241', 50, 0), (" + entry + ", '271', 0, 50)");
+    Rows lines = b.run("5.80");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << dialogs(b);
+    EXPECT_EQ(lines.back(), "Tvarko Darb.Skolos surisimus");
+    EXPECT_EQ(b.rows("SELECT RTRIM(d.bzd_spl_id), RTRIM(c.bzd_spl_id) FROM bzurnalas_d d JOIN bzurnalas_d c ON c.bzd_id = "
+                     "d.bzd_bzd_id WHERE d.bzd_bzh_id = " + entry + " ORDER BY d.bzd_id"),
+              (Rows{"241|271", "271|241"}));
 }
 
 TEST(V5x583, CustomerOrderLinesNameTheirProductsSupplier) {

@@ -36,6 +36,17 @@ void ensure_column(Bench& b, const char* table, const char* column, const char* 
         b.exec(std::string("ALTER TABLE ") + table + " ADD " + column + " " + definition);
 }
 
+// Inserts rows into a table whose key is of characters before the key conversion of 4.75 to 4.81
+// and an identity after it: the rows name their keys (whole numbers, which both take), given to an
+// identity under IDENTITY_INSERT.
+void insert_keyed(Bench& b, const std::string& table, const std::string& key, const std::string& rows) {
+    const bool identity = b.value("SELECT data_type FROM information_schema.columns WHERE table_name = '" + table +
+                                  "' AND column_name = '" + key + "'") == "int";
+    if (identity) b.exec("SET IDENTITY_INSERT " + table + " ON");
+    b.exec("INSERT INTO " + table + " " + rows);
+    if (identity) b.exec("SET IDENTITY_INSERT " + table + " OFF");
+}
+
 // Orders of the five kinds in every state, with the documents that carry them out and the stored
 // quantities as the application kept them: the sums of those documents' lines.
 void orders_of_every_state(Bench& b) {
@@ -49,10 +60,11 @@ void orders_of_every_state(Bench& b) {
     b.exec("INSERT INTO uzsakymait_h (uzsth_id) VALUES ('T1'), ('T2')");
     b.exec("INSERT INTO uzsakymait_d (uzstd_id, uzstd_uzsth_id, uzstd_pre_id, uzstd_uzsakyta, uzstd_nupirkta) VALUES "
            "('M1', 'T1', '3', 8, 8), ('M2', 'T1', '3', 2, 0)");
-    b.exec("INSERT INTO pirkimai_h (pirh_id, pirh_data, pirh_patvirtinta) VALUES ('PH1', '20190301', 1), "
-           "('PH2', '20190302', 0)");
-    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_uzstd_id) VALUES "
-           "('PD1', 'PH1', '3', 5, 'M1'), ('PD2', 'PH2', '3', 3, 'M1')");
+    insert_keyed(b, "pirkimai_h", "pirh_id",
+                 "(pirh_id, pirh_data, pirh_patvirtinta) VALUES (9801, '20190301', 1), (9802, '20190302', 0)");
+    insert_keyed(b, "pirkimai_d", "pird_id",
+                 "(pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_uzstd_id) VALUES (9811, 9801, '3', 5, 'M1'), "
+                 "(9812, 9802, '3', 3, 'M1')");
     // Customer orders: P1 3 of 10 and 3 of 5 done (40 %), by a confirmed and an unconfirmed sale;
     // P2 all done; P3 more than ordered; P4 ordered quantities summing to 0; P5 no ordered quantity
     // at all; P6 without lines; P7 a percentage beyond what the column takes.
@@ -62,35 +74,38 @@ void orders_of_every_state(Bench& b) {
            "('L3', 'P2', '3', 4, 4, 'M2'), ('L4', 'P2', '3', 6, 6, NULL), ('L5', 'P3', '3', 2, 5, NULL), "
            "('L6', 'P4', '3', 0, 1, NULL), ('L7', 'P4', '3', 0, 0, NULL), ('L8', 'P5', '3', NULL, 0, NULL), "
            "('L9', 'P7', '3', 0.001, 100000, NULL)");
-    b.exec("INSERT INTO pardavimai_h (parh_id, parh_data, parh_patvirtinta) VALUES ('SH1', '20190301', 1), "
-           "('SH2', '20190302', 0)");
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_uzspd_id) VALUES "
-           "('SD1', 'SH1', '3', 2, 'L1'), ('SD2', 'SH2', '3', 1, 'L1'), ('SD3', 'SH1', '3', 3, 'L2'), "
-           "('SD4', 'SH1', '3', 4, 'L3'), ('SD5', 'SH1', '3', 6, 'L4'), ('SD6', 'SH1', '3', 5, 'L5'), "
-           "('SD7', 'SH1', '3', 1, 'L6'), ('SD8', 'SH1', '3', 100000, 'L9')");
+    insert_keyed(b, "pardavimai_h", "parh_id",
+                 "(parh_id, parh_data, parh_patvirtinta) VALUES (9821, '20190301', 1), (9822, '20190302', 0)");
+    insert_keyed(b, "pardavimai_d", "pard_id",
+                 "(pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_uzspd_id) VALUES (9831, 9821, '3', 2, 'L1'), "
+                 "(9832, 9822, '3', 1, 'L1'), (9833, 9821, '3', 3, 'L2'), (9834, 9821, '3', 4, 'L3'), "
+                 "(9835, 9821, '3', 6, 'L4'), (9836, 9821, '3', 5, 'L5'), (9837, 9821, '3', 1, 'L6'), "
+                 "(9838, 9821, '3', 100000, 'L9')");
     // Production orders: G1 10 ordered, 6 made (one line of 2 packages of 2, one of 2), 4 sold;
     // G2 ordered quantities summing to 0.
     b.exec("INSERT INTO uzsakymaig_h (uzsgh_id) VALUES ('G1'), ('G2')");
     b.exec("INSERT INTO uzsakymaig_d (uzsgd_id, uzsgd_uzsgh_id, uzsgd_pre_id, uzsgd_uzsakyta, uzsgd_pagaminta, "
            "uzsgd_parduota) VALUES ('GL1', 'G1', '3', 10, 6, 4), ('GL2', 'G2', '3', 0, 0, 0)");
-    b.exec("INSERT INTO gamyba_h (gamh_id, gamh_data) VALUES ('GH1', '20190301')");
-    b.exec("INSERT INTO gamyba_p (gamp_id, gamp_gamh_id, gamp_pre_id, gamp_kiekis, gamp_pakuote, gamp_pakuoteje, "
-           "gamp_uzsgd_id) VALUES ('GP1', 'GH1', '3', 2, 1, 2, 'GL1'), ('GP2', 'GH1', '3', 2, 0, 0, 'GL1')");
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_uzsgd_id) VALUES "
-           "('SD9', 'SH1', '3', 4, 'GL1')");
+    insert_keyed(b, "gamyba_h", "gamh_id", "(gamh_id, gamh_data) VALUES (9841, '20190301')");
+    insert_keyed(b, "gamyba_p", "gamp_id",
+                 "(gamp_id, gamp_gamh_id, gamp_pre_id, gamp_kiekis, gamp_pakuote, gamp_pakuoteje, gamp_uzsgd_id) VALUES "
+                 "(9851, 9841, '3', 2, 1, 2, 'GL1'), (9852, 9841, '3', 2, 0, 0, 'GL1')");
+    insert_keyed(b, "pardavimai_d", "pard_id",
+                 "(pard_id, pard_parh_id, pard_pre_id, pard_parduota, pard_uzsgd_id) VALUES (9839, 9821, '3', 4, 'GL1')");
     // Service orders: E1 1 of 3 done by a service document. Transfer orders: S1 transferred whole.
     b.exec("INSERT INTO uzsakymaie_h (uzseh_id) VALUES ('E1')");
     b.exec("INSERT INTO uzsakymaie_d (uzsed_id, uzsed_uzseh_id, uzsed_pre_id, uzsed_uzsakyta, uzsed_parduota) VALUES "
            "('EL1', 'E1', '3', 3, 1)");
-    b.exec("INSERT INTO servisas_h (serh_id, serh_data) VALUES ('SE1', '20190301')");
-    b.exec("INSERT INTO servisas_d (serd_id, serd_serh_id, serd_pre_id, serd_kiekis, serd_uzsed_id) VALUES "
-           "('SV1', 'SE1', '3', 1, 'EL1')");
+    insert_keyed(b, "servisas_h", "serh_id", "(serh_id, serh_data) VALUES (9861, '20190301')");
+    insert_keyed(b, "servisas_d", "serd_id",
+                 "(serd_id, serd_serh_id, serd_pre_id, serd_kiekis, serd_uzsed_id) VALUES (9871, 9861, '3', 1, 'EL1')");
     b.exec("INSERT INTO uzsakymais_h (uzssh_id) VALUES ('S1')");
     b.exec("INSERT INTO uzsakymais_d (uzssd_id, uzssd_uzssh_id, uzssd_pre_id, uzssd_uzsakyta, uzssd_perkelta) VALUES "
            "('SL1', 'S1', '3', 4, 4)");
-    b.exec("INSERT INTO perkelimai_h (perh_id, perh_data) VALUES ('TR1', '20190301')");
-    b.exec("INSERT INTO perkelimai_d (perd_id, perd_perh_id, perd_pre_id, perd_perkelta, perd_uzssd_id) VALUES "
-           "('TD1', 'TR1', '3', 1, 'SL1'), ('TD2', 'TR1', '3', 3, 'SL1')");
+    insert_keyed(b, "perkelimai_h", "perh_id", "(perh_id, perh_data) VALUES (9881, '20190301')");
+    insert_keyed(b, "perkelimai_d", "perd_id",
+                 "(perd_id, perd_perh_id, perd_pre_id, perd_perkelta, perd_uzssd_id) VALUES (9891, 9881, '3', 1, 'SL1'), "
+                 "(9892, 9881, '3', 3, 'SL1')");
 }
 
 TEST(V5x586, TheProgressFunctionsGiveWhatTheStoredColumnsHeldAndTheHeadersTheirPercentages) {
@@ -160,27 +175,30 @@ TEST(V5x587, ResidualValuesOfDepreciationLinesAtTheStartAndTheEndOfTheirPeriod) 
     const std::string san = b.value("SELECT MIN(san_id) FROM sandeliai");
     // The asset bought for 1200 in December; 100 depreciated in January and in February; a purchase
     // of it into the warehouse after the periods counts in none.
-    b.exec("INSERT INTO pirkimai_h (pirh_id, pirh_data, pirh_san_id) VALUES ('IT1', '20181220', '" + san + "'), "
-           "('IT2', '20190501', '" + san + "')");
-    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_pirk) VALUES "
-           "('ITD1', 'IT1', '7', 1, 1200), ('ITD2', 'IT2', '7', 1, 700)");
-    b.exec("INSERT INTO amortizacija_h (amoh_id, amoh_san_id, amoh_nuo, amoh_iki) VALUES "
-           "('A1', '" + san + "', '20190101', '20190131'), ('A2', '" + san + "', '20190201', '20190228'), "
-           "('A3', NULL, '20190301', '20190331'), ('A4', '" + san + "', '20190401', '20190430')");
-    b.exec("INSERT INTO amortizacija_d (amod_id, amod_amoh_id, amod_pre_id, amod_nverte, amod_lik_verte_iki, "
-           "amod_lik_verte_po) VALUES ('AD1', 'A1', '7', 100, 5, 5), ('AD2', 'A2', '7', 100, 5, 5), "
-           "('AD3', 'A3', '7', 100, 5, 5)");
+    insert_keyed(b, "pirkimai_h", "pirh_id",
+                 "(pirh_id, pirh_data, pirh_san_id) VALUES (9901, '20181220', '" + san + "'), (9902, '20190501', '" + san +
+                     "')");
+    insert_keyed(b, "pirkimai_d", "pird_id",
+                 "(pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_pirk) VALUES (9911, 9901, '7', 1, 1200), "
+                 "(9912, 9902, '7', 1, 700)");
+    insert_keyed(b, "amortizacija_h", "amoh_id",
+                 "(amoh_id, amoh_san_id, amoh_nuo, amoh_iki) VALUES (9921, '" + san + "', '20190101', '20190131'), "
+                 "(9922, '" + san + "', '20190201', '20190228'), (9923, NULL, '20190301', '20190331'), "
+                 "(9924, '" + san + "', '20190401', '20190430')");
+    insert_keyed(b, "amortizacija_d", "amod_id",
+                 "(amod_id, amod_amoh_id, amod_pre_id, amod_nverte, amod_lik_verte_iki, amod_lik_verte_po) VALUES "
+                 "(9931, 9921, '7', 100, 5, 5), (9932, 9922, '7', 100, 5, 5), (9933, 9923, '7', 100, 5, 5)");
     b.run("5.87");
     EXPECT_TRUE(dialogs(b).empty()) << dialogs(b)[0];
-    EXPECT_EQ(b.rows("SELECT RTRIM(amod_id), ISNULL(CAST(amod_lik_verte_iki AS varchar(20)), 'NULL'), "
+    EXPECT_EQ(b.rows("SELECT RTRIM(CAST(amod_id AS varchar(10))), ISNULL(CAST(amod_lik_verte_iki AS varchar(20)), 'NULL'), "
                      "ISNULL(CAST(amod_lik_verte_po AS varchar(20)), 'NULL') FROM amortizacija_d ORDER BY amod_id"),
-              (Rows{"AD1|1200.0000|1100.0000", "AD2|1100.0000|1000.0000", "AD3|NULL|NULL"}));
+              (Rows{"9931|1200.0000|1100.0000", "9932|1100.0000|1000.0000", "9933|NULL|NULL"}));
     // 5.88 rewrites them from the data as it is then.
-    b.exec("UPDATE amortizacija_d SET amod_nverte = 50 WHERE amod_id = 'AD1'");
+    b.exec("UPDATE amortizacija_d SET amod_nverte = 50 WHERE amod_id = 9931");
     b.run("5.88");
-    EXPECT_EQ(b.rows("SELECT RTRIM(amod_id), amod_lik_verte_iki, amod_lik_verte_po FROM amortizacija_d WHERE amod_id IN "
-                     "('AD1', 'AD2') ORDER BY amod_id"),
-              (Rows{"AD1|1200.0000|1150.0000", "AD2|1150.0000|1050.0000"}));
+    EXPECT_EQ(b.rows("SELECT RTRIM(CAST(amod_id AS varchar(10))), amod_lik_verte_iki, amod_lik_verte_po FROM "
+                     "amortizacija_d WHERE amod_id IN (9931, 9932) ORDER BY amod_id"),
+              (Rows{"9931|1200.0000|1150.0000", "9932|1150.0000|1050.0000"}));
 }
 
 TEST(V5x591, HistoryUpToTheStartOfTheDay366DaysBackGoes) {
@@ -285,15 +303,18 @@ TEST(V5x598, PurchasesKeepTheQuantityAsEnteredAndTheirVerificationState) {
     Bench b(Before{"5.98"});
     ensure_column(b, "pirkimai_d", "pird_kiekis", "numeric(14,3) NULL DEFAULT (0.000)");
     b.exec("UPDATE pirkimai_d SET pird_kiekis = pird_pirkta");
-    b.exec("INSERT INTO pirkimai_h (pirh_id, pirh_data) VALUES ('V1', '20190601'), ('V2', '20190601'), ('V3', '20190601')");
-    b.exec("INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_kiekis) VALUES "
-           "('VD1', 'V1', '3', 4, 4), ('VD2', 'V1', '3', 2, 2), ('VD3', 'V2', '3', 4, 3)");
+    insert_keyed(b, "pirkimai_h", "pirh_id",
+                 "(pirh_id, pirh_data) VALUES (9941, '20190601'), (9942, '20190601'), (9943, '20190601')");
+    insert_keyed(b, "pirkimai_d", "pird_id",
+                 "(pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_kiekis) VALUES (9951, 9941, '3', 4, 4), "
+                 "(9952, 9941, '3', 2, 2), (9953, 9942, '3', 4, 3)");
     b.run("5.98");
     EXPECT_TRUE(dialogs(b).empty()) << dialogs(b)[0];
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pirkimai_d WHERE pird_pirkta_ivestas <> pird_pirkta"), "0");
-    EXPECT_EQ(b.rows("SELECT RTRIM(pirh_id), pirh_sutikrinta FROM pirkimai_h WHERE pirh_id IN ('V1', 'V2', 'V3') "
+    EXPECT_EQ(b.rows("SELECT RTRIM(CAST(pirh_id AS varchar(10))), pirh_sutikrinta FROM pirkimai_h WHERE pirh_id IN "
+                     "(9941, 9942, 9943) "
                      "ORDER BY pirh_id"),
-              (Rows{"V1|1", "V2|0", "V3|0"}));
+              (Rows{"9941|1", "9942|0", "9943|0"}));
     EXPECT_TRUE(tk::indeksas(b.s, "pirkimai_h", "pirh_sutikrinta"));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_likutis_signal1 IS NULL OR pre_likutis_signal1 <> 0"), "0");
 }
