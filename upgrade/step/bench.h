@@ -89,4 +89,8 @@ testing_support::StandinDb::Template template_before(std::string_view version);
 // the step.
 void check_folder(int major);
 
+// The lines of a run that add, drop or widen something (those the idioms print for a change to a
+// column, index or key), in order: what a test of a step's second run expects to be none.
+std::vector<std::string> change_lines(const std::vector<std::string>& lines);
+
 }  // namespace upgrade::testing

@@ -81,9 +81,10 @@ struct ColumnOptions {
     // In the run that adds the column, also the index named like it (its usual line): the column,
     // its fill and the index one unit, so that a run killed in between adds them all next time.
     bool index = false;
-    // In the run that adds the column, the writes that depend on it (a fill of its own), after the
-    // column, its fill and its index: all of them one unit.
-    std::function<void()> then = {};
+    // In the run that adds the column, the writes that depend on it (a fill by a rule of the step's
+    // own, a conversion of the rows there are), after the addition, its fill and its index, all one
+    // unit; not run when a statement of the unit failed.
+    std::function<void()> then;
 };
 
 struct TableOptions {
@@ -327,7 +328,7 @@ public:
     std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
-    bool add_column_unit(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
+    bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;

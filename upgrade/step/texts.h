@@ -206,6 +206,32 @@ inline constexpr std::string_view kServiceInvoiceText1 =
     "TEKSTAS 1: prekes ir paslaugas gavau, dėl kiekio, sumų ir kokybės pretenzijų neturiu.";
 inline constexpr std::string_view kRepairHeading = "REMONTAS";
 inline constexpr std::string_view kPartsHeading = "DETALĖS";
+// The invoice of a service order with its work in one line (serv_dok, serv_sf29a), registered by
+// 5.12 and again by 5.13.
+inline constexpr std::string_view kServiceInvoiceWorkInOneLine = "Serviso sąskaita faktūra (darbai viena eilute)";
+// The turnover sheet of the chart of accounts made for one customer (at_spl_info, at_spl_info3),
+// registered by 5.17 and again by 5.18.
+inline constexpr std::string_view kChartTurnoverSheetOwn = "Sąskaitų plano apyvartos žiniaraštis (individualus)";
+// The acceptance sheet of a service order made for one customer (serv_dok, serv_dok12), of 5.20;
+// a later registration of the same pair under another title adds a second template.
+inline constexpr std::string_view kServiceAcceptanceSheetOwn = "Serviso užsakymo priėmimo lapas (individualus)";
+// The service invoice with discount and note, the goods in stock of a consignment issue and the
+// turnover and profit of the goods sold (serv_sf34, pardk_isd8, at_pard4), registered by 5.23 and
+// again by 5.24.
+inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM sąskaita faktūra su nuolaida ir pastaba";
+inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
+inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
+
+// The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
+inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
+// The surplus and shortage report of received purchases (report at_pirk6), registered on its own
+// screen by 5.60 and again by 5.61, which puts it on the two screens of the received-quantity check
+// under the same title.
+inline constexpr std::string_view kSurplusShortageReport = "Pirktų prekių pertekliai ir trūkumai";
+// The rights group of the received-quantity check and its rights, registered by 5.60 and again by 5.61.
+inline constexpr std::string_view kReceivedQuantityCheck = "Pirkimo gautų kiekių tikrinimas";
+inline constexpr std::string_view kConfirmReceivedQuantities = "Pirkimo įvedime, tvirtinti gautus kiekius";
+inline constexpr std::string_view kMenuReceivedQuantityCheck = "Meniu->Atsargos->Pirktų kiekių tikrinimas";
 
 // Templates of versions 5.70 to 5.99 that a later step registers again under the same title (so
 // that nothing is added the second time): the commercial offer from a customer order (uzsakp_sf62),
