@@ -84,6 +84,11 @@ TEST(V5x570, PromotionKindsListPricesAndGrossPricesOfTheLinesThatUsedThem) {
 // A kind that cannot be derived leaves no column half made: the next run makes it whole.
 TEST(V5x570, APromotionKindThatCannotBeFilledLeavesTheColumnForTheNextRun) {
     Bench b(Before{"5.70"});
+    // The barcode flag gone (with its index and default, which the server would not drop with it), so
+    // that the kind cannot be worked out.
+    if (tk::indeksas(b.s, "akcijos_h", "akch_subarkodu")) b.exec("DROP INDEX akcijos_h.akch_subarkodu");
+    if (const std::string df = tk::df(b.s, "akcijos_h", "akch_subarkodu"); !df.empty())
+        b.exec("ALTER TABLE akcijos_h DROP CONSTRAINT " + df);
     if (tk::laukas(b.s, "akcijos_h", "akch_subarkodu")) b.exec("ALTER TABLE akcijos_h DROP COLUMN akch_subarkodu");
     b.run("5.70");
     ASSERT_EQ(b.rec.dialogs().size(), 1u);
@@ -178,12 +183,13 @@ TEST(V5x577, EveryPriceTagTemplateIsMarkedWhateverItsScreen) {
     b.exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id) VALUES ('menu_ats_knz', 'Mano', 'menu')");
     b.run("5.77");
     EXPECT_TRUE(b.rec.dialogs().empty()) << dialogs(b);
-    // Report ids that begin with the prefix, on any form (the demo firm's and the step's own); one
+    // Report ids that begin with the prefix, on any form (the demo firm's, the cash-register labels of
+    // 5.14 and the step's own); one
     // that holds it only further in is not a price tag.
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_rep_reportas LIKE 'predok[_]k%' AND "
                       "(sab_kainozenklis IS NULL OR sab_kainozenklis <> 1)"),
               "0");
-    EXPECT_EQ(b.value("SELECT COUNT(DISTINCT sab_rep_forma) FROM sablonai WHERE sab_kainozenklis = 1"), "6");
+    EXPECT_EQ(b.value("SELECT COUNT(DISTINCT sab_rep_forma) FROM sablonai WHERE sab_kainozenklis = 1"), "7");
     EXPECT_EQ(b.value("SELECT sab_kainozenklis FROM sablonai WHERE sab_rep_reportas = 'xpredok_k1'"), "0");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM sablonai WHERE sab_spalva IS NULL OR sab_spalva <> 16777215"), "0");
     // A right of that id keeps its title and group.

@@ -155,6 +155,26 @@ TEST(V5x586, TheProgressFunctionsGiveWhatTheStoredColumnsHeldAndTheHeadersTheirP
     EXPECT_EQ(b.value("SELECT uzsth_proct FROM uzsakymait_h WHERE uzsth_id = 'T1'"), "1.00");
 }
 
+// The demo firm's own orders, as the chain leaves them: nothing of them carried out yet, every
+// stored quantity 0 and every function nothing; an order with lines 0 %, one whose ordered
+// quantities sum to 0 or without lines none.
+TEST(V5x589, TheDemoFirmsOrdersAfterTheChain) {
+    Bench b(Before{"5.90"});
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymaip_d WHERE ISNULL(dbo.f_uzspd_parduota(uzspd_id), 0) <> "
+                      "ISNULL(uzspd_parduota_old, 0)"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymait_d WHERE ISNULL(dbo.f_uzstd_nupirkta(uzstd_id), 0) <> "
+                      "ISNULL(uzstd_nupirkta_old, 0)"),
+              "0");
+    EXPECT_EQ(b.rows("SELECT RTRIM(uzsph_id), ISNULL(CAST(uzsph_procp AS varchar(20)), 'NULL') FROM uzsakymaip_h WHERE "
+                     "uzsph_id LIKE 'D570P_' ORDER BY uzsph_id"),
+              (Rows{"D570P1|0.00", "D570P2|NULL", "D570P3|0.00", "D570P4|NULL"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymaip_h WHERE uzsph_procp IS NULL"), "2");
+    EXPECT_EQ(b.rows("SELECT RTRIM(uzsth_id), ISNULL(CAST(uzsth_proct AS varchar(20)), 'NULL') FROM uzsakymait_h WHERE "
+                     "uzsth_proct IS NULL OR uzsth_proct <> 0 ORDER BY uzsth_id"),
+              (Rows{"D570T1|NULL"}));
+}
+
 TEST(V5x586, AStoredColumnsDefaultOfTheOldServersNameGoesWithTheRename) {
     Bench b(Before{"5.86"});
     const std::string df = tk::df(b.s, "uzsakymait_d", "uzstd_nupirkta");
