@@ -222,6 +222,10 @@ void Step::progress(long long rows, long long current, bool clock) {
     if (s_.env.console) s_.console.progress(fields);
 }
 
+void Step::progress(const std::vector<ui::ProgressField>& fields) {
+    if (s_.env.console) s_.console.progress(fields);
+}
+
 void Step::end_progress() { s_.console.end_progress(); }
 
 // ---- Statements ----------------------------------------------------------------------------------------
@@ -427,19 +431,23 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
     if (o.widen_only ? (width <= 0 || width >= target) : width == target) return false;
     if (!o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
     const std::string alter = "ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type);
-    if (!o.default_again) {
+    if (!o.default_again && o.drop_indexes.empty()) {
         exec(alter);
         return true;
     }
-    // The default is dropped, the column altered and the default added again as one unit: a run
-    // ended in between would leave the column without its default, as the next run finds the width.
+    // The default dropped, the indexes the server would not keep dropped, the column altered and the
+    // default added again are one unit: a run ended in between would leave the column without its
+    // default, as the next run finds the width.
     unit([&] {
-        std::string df_name = tk::df(s_, table, column);
+        std::string df_name = o.default_again ? tk::df(s_, table, column) : std::string();
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
         if (o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
+        for (const std::string& index : o.drop_indexes)
+            if (tk::indeksas(s_, table, index)) exec("DROP INDEX " + q(table) + "." + q(index));
         exec(alter);
-        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) + " DEFAULT (" +
-             *o.default_again + ") FOR " + q(column));
+        if (o.default_again)
+            exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
+                 " DEFAULT (" + *o.default_again + ") FOR " + q(column));
     });
     return true;
 }
@@ -451,10 +459,26 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
     if (o.drop_default)
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+    if (o.foreign_key && tk::forenkey1(s_, *o.foreign_key)) {
+        say(on_table(text::kDropForeignKey, *o.foreign_key, table));
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.foreign_key));
+    }
     if (o.drop_index && tk::indeksas(s_, table, column)) exec("DROP INDEX " + q(table) + "." + q(column));
     if (o.constraint && tk::fk(s_, *o.constraint))
         exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
     exec("ALTER TABLE " + q(table) + " DROP COLUMN " + q(column));
+    return true;
+}
+
+bool Step::rename_column(std::string_view table, std::string_view column, std::string_view new_name,
+                         const RenameOptions& o) {
+    if (!tk::laukas(s_, table, column)) return false;
+    print(o.line, Line::none(), column, table);
+    unit([&] {
+        if (o.constraint && tk::fk(s_, *o.constraint))
+            exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
+        exec("EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", str(table) + "." + str(column)}, {"to", str(new_name)}});
+    });
     return true;
 }
 

@@ -19,8 +19,14 @@ void versija_321(Step& s) {
         if (!s.add_column("pirkimai_h", "pirh_islaidos_kitos", "numeric(14,4)", "0.0000", no_table_test)) return;
         // The copy follows the fill, so a purchase without additional costs (null) keeps null. The
         // default is dropped under the name the server gave it on the database this was made on;
-        // where it bears another, the old column stays with its copy beside it.
-        s.exec("UPDATE pirkimai_h SET pirh_islaidos_kitos = pirh_papildomos");
+        // where it bears another, the old column stays with its copy beside it. A copy that failed
+        // (an amount too large for four decimals) leaves the old column, so no cost is lost.
+        bool copied = false;
+        {
+            tk::Tolerated copy_may_fail(s);
+            copied = !s.exec("UPDATE pirkimai_h SET pirh_islaidos_kitos = pirh_papildomos");
+        }
+        if (!copied) return;
         tk::Tolerated old_column_may_stay(s);
         s.exec("ALTER TABLE pirkimai_h DROP CONSTRAINT DF__PIRKIMAI___PIRH___52CFD4B2");
         s.exec("ALTER TABLE pirkimai_h DROP COLUMN pirh_papildomos");
