@@ -135,6 +135,8 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
     // So did 5.21 with that of 5.20.
     if (v == 521) shown = "5.20";
+    // And 7.49 with that of 7.48.
+    if (v == 749) shown = "7.48";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -215,8 +217,8 @@ void Step::print(const Line& chosen, const Line& usual, std::string_view name, s
     if (auto line = chosen.text(usual, name, table)) say(*line);
 }
 
-void Step::progress(long long rows, long long current, bool clock) {
-    std::vector<ui::ProgressField> fields{{0, std::to_string(rows)}, {15, std::to_string(current)}};
+void Step::progress(long long rows, long long current, bool clock, int column) {
+    std::vector<ui::ProgressField> fields{{0, std::to_string(rows)}, {column, std::to_string(current)}};
     if (clock) fields.push_back({35, db::Value(s_.clock()).text()});
     if (s_.env.console) s_.console.progress(fields);
 }

@@ -192,8 +192,9 @@ public:
     // --- Console -------------------------------------------------------------------------------
     void say(std::string_view line);
     // The progress line of a loop: rows at column 0, the current row at 15 and, with `clock`, the
-    // workstation's date and time at 35.
-    void progress(long long rows, long long current, bool clock = false);
+    // workstation's date and time at 35. `column` puts the current row elsewhere (some loops show it
+    // at 20).
+    void progress(long long rows, long long current, bool clock = false, int column = 15);
     void end_progress();
 
     // Runs the body of the step of `version` whole, its banner and preamble included, as a step of
