@@ -68,11 +68,20 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 std::vector<DemoStatement> demo_rows_400(int scale);
 // The rows that the steps of versions 4.35 to 4.74 work on, laid after those above.
 std::vector<DemoStatement> demo_rows_435_474(int scale);
+// The rows that the steps of versions 5.70 to 5.99 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_570(int scale);
 
 // The rows that the integer keys of versions 4.75 to 4.81 carry over, laid after those above.
 std::vector<DemoStatement> demo_rows_475(int scale);
 
 // The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_500(int scale);
+
+// The rows that the steps of versions 5.40 to 5.69 work on: employee-debt entries of the old
+// journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list
+// price; laid after those above.
+std::vector<DemoStatement> demo_rows_540(int scale);
+// The rows that the income account of version 7.29 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_710(int scale);
 
 }  // namespace base

@@ -8,25 +8,28 @@ namespace upgrade::v7 {
 
 void recompute_fifo(Step& s, const std::vector<db::Value>& products, bool delete_first) {
     if (products.empty()) return;
-    if (delete_first) {
-        // The products go to the server as one bound list of ids, not as text of the statement.
-        std::string ids;
-        db::Params p;
-        for (size_t i = 0; i < products.size(); ++i) {
-            ids += (i ? ", ?p" : "?p") + std::to_string(i);
-            p.push_back({"p" + std::to_string(i), products[i]});
-            // A statement takes at most some two thousand bound values; send a full list at once.
-            if (p.size() == 1000 || i + 1 == products.size()) {
-                s.exec("DELETE FROM fifas WHERE fif_pre_id IN (" + ids + ")", p);
-                ids.clear();
-                p.clear();
+    // The layers deleted and the recomputes are one unit: a run stopped between them would leave
+    // products without layers that the next run no longer finds to recompute.
+    s.unit([&] {
+        if (delete_first) {
+            // The products go to the server as bound values, a thousand to a statement.
+            std::string ids;
+            db::Params p;
+            for (size_t i = 0; i < products.size(); ++i) {
+                ids += (ids.empty() ? "?p" : ", ?p") + std::to_string(i);
+                p.push_back({"p" + std::to_string(i), products[i]});
+                if (p.size() == 1000 || i + 1 == products.size()) {
+                    s.exec("DELETE FROM fifas WHERE fif_pre_id IN (" + ids + ")", p);
+                    ids.clear();
+                    p.clear();
+                }
             }
         }
-    }
-    const db::Value today = db::DateTime{s.session().clock().date, 0, 0, 0, 0};
-    for (const db::Value& product : products)
-        s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, 1",
-               {{"pre", product}, {"nuo", std::string(tk::kFifoFromStart)}, {"iki", today}});
+        const db::Value today = db::DateTime{s.session().clock().date, 0, 0, 0, 0};
+        for (const db::Value& product : products)
+            s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, 1",
+                   {{"pre", product}, {"nuo", std::string(tk::kFifoFromStart)}, {"iki", today}});
+    });
 }
 
 std::vector<db::Value> products_of(Step& s, const std::string& sql) {

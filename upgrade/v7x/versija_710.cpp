@@ -19,8 +19,12 @@ void versija_710(Step& s) {
         v7::products_of(s, std::string("SELECT DISTINCT z.gamz_pre_id ") + kOrphans +
                                " AND z.gamz_tipas = 1 AND z.gamz_pre_id IS NOT NULL ORDER BY z.gamz_pre_id");
     if (s.count(std::string("SELECT COUNT(*) ") + kOrphans) == 0) return;
-    if (s.exec("DELETE FROM gamyba_z WHERE gamz_id IN (SELECT z.gamz_id " + std::string(kOrphans) + ")")) return;
-    v7::recompute_fifo(s, goods, false);
+    // The rows and the recomputes of their goods one unit, so that a run stopped in between leaves
+    // the rows for the next run to find again.
+    s.unit([&] {
+        s.exec("DELETE FROM gamyba_z WHERE gamz_id IN (SELECT z.gamz_id " + std::string(kOrphans) + ")");
+        v7::recompute_fifo(s, goods, false);
+    });
 }
 
 }  // namespace upgrade

@@ -11,6 +11,11 @@ namespace upgrade {
 
 namespace {
 
+// The counter of these loops: the number of rows, the current one at column 20.
+void progress_at_20(Step& s, long rows, long current) {
+    s.progress({{0, std::to_string(rows)}, {20, std::to_string(current)}});
+}
+
 // "REM_" and every blank taken out of a repair product's code.
 std::string base_code(std::string code) {
     for (size_t at; (at = code.find("REM_")) != std::string::npos;) code.erase(at, 4);
@@ -23,14 +28,14 @@ std::string base_code(std::string code) {
 // Each production whose first output line (in key order) is a repair product "REM_<code>" gets the
 // product whose code, blanks left out, begins with <code>: the line, the sale and service-order
 // lines of the repair product move to it, and the repair product goes inactive with its FIFO
-// recomputed. A repair product whose code is nothing but "REM_" and blanks matches no product (an
+// recomputed, all of it one unit. A repair product whose code is nothing but "REM_" and blanks matches no product (an
 // empty code would begin every code); the repair product never stands in for itself.
 void repair_products(Step& s) {
     s.say("Tvarko gamybos paskyras- keicia produkcijos korteles");
     s.say("");
     db::ResultSet headers = s.query("SELECT gamh_id FROM gamyba_h ORDER BY gamh_id");
     for (size_t i = 0; i < headers.size(); ++i) {
-        s.progress(long(headers.size()), long(i + 1), false, 20);
+        progress_at_20(s, long(headers.size()), long(i + 1));
         db::ResultSet line = s.query(
             "SELECT TOP 1 p.gamp_id, p.gamp_pre_id, r.pre_code FROM gamyba_p p LEFT JOIN prekes r ON r.pre_id = "
             "p.gamp_pre_id WHERE p.gamp_gamh_id = ?h ORDER BY p.gamp_id",
@@ -51,8 +56,8 @@ void repair_products(Step& s) {
             s.exec("UPDATE pardavimai_d SET pard_pre_id = ?t WHERE pard_pre_id = ?old", {{"t", target}, {"old", old_product}});
             s.exec("UPDATE servisas_d SET serd_pre_id = ?t WHERE serd_pre_id = ?old", {{"t", target}, {"old", old_product}});
             s.exec("UPDATE prekes SET pre_aktyvus = 0 WHERE pre_id = ?old", {{"old", old_product}});
+            v7::recompute_fifo(s, {old_product}, true);
         });
-        v7::recompute_fifo(s, {old_product}, true);
     }
     s.end_progress();
 }
@@ -69,7 +74,7 @@ void versija_712(Step& s) {
     const std::vector<db::Value> produced = v7::products_of(
         s, "SELECT DISTINCT fif_pre_id FROM fifas WHERE (fif_iskur = 'GS' OR fif_kur = 'SG') AND fif_pre_id IS NOT NULL "
            "ORDER BY fif_pre_id");
-    s.progress(long(produced.size()), long(produced.size()), false, 20);
+    progress_at_20(s, long(produced.size()), long(produced.size()));
     s.end_progress();
     v7::recompute_fifo(s, produced, true);
 

@@ -24,7 +24,7 @@ void versija_739(Step& s) {
     for (const char* f : {"p_pirk_bz_korekcija", "p_pirkg_bz_korekcija", "p_pard_bz_korekcija", "p_pardg_bz_korekcija",
                           "p_serv_bz_korekcija"})
         s.run_script("\\sql\\" + std::string(f) + "_739.sql");
-    tk::prideti_sab(s, "at_pard17", "at_pard172", "Pardavimų sąrašas");
+    tk::prideti_sab(s, "at_pard17", "at_pard172", "Pardavimų sąrašas (3)");
 }
 
 }  // namespace upgrade
