@@ -75,4 +75,7 @@ std::vector<DemoStatement> demo_rows_475(int scale);
 // The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_500(int scale);
 
+// The rows that the steps of versions 6.00 to 6.46 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_600(int scale);
+
 }  // namespace base

@@ -133,8 +133,9 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
-    // So did 5.21 with that of 5.20.
+    // So did 5.21 with that of 5.20, and 6.16 with that of 6.15.
     if (v == 521) shown = "5.20";
+    if (v == 616) shown = "6.15";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -218,6 +219,10 @@ void Step::print(const Line& chosen, const Line& usual, std::string_view name, s
 void Step::progress(long long rows, long long current, bool clock) {
     std::vector<ui::ProgressField> fields{{0, std::to_string(rows)}, {15, std::to_string(current)}};
     if (clock) fields.push_back({35, db::Value(s_.clock()).text()});
+    if (s_.env.console) s_.console.progress(fields);
+}
+
+void Step::progress(const std::vector<ui::ProgressField>& fields) {
     if (s_.env.console) s_.console.progress(fields);
 }
 

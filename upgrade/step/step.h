@@ -194,6 +194,8 @@ public:
     // The progress line of a loop: rows at column 0, the current row at 15 and, with `clock`, the
     // workstation's date and time at 35.
     void progress(long long rows, long long current, bool clock = false);
+    // A progress line of the step's own columns.
+    void progress(const std::vector<ui::ProgressField>& fields);
     void end_progress();
 
     // Runs the body of the step of `version` whole, its banner and preamble included, as a step of
