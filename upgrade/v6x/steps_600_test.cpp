@@ -46,11 +46,13 @@ TEST(V6x600, Step616DatesEveryLineByItsHeaderAnd617FillsOnlyTheMissing) {
     for (const auto& t : upgrade::v6::kStockLines) EXPECT_EQ(off(t), "0") << t.table;
     EXPECT_NE(b.value("SELECT COUNT(*) FROM pardavimai_d"), "0");
 
-    // A line without a date gets its header's; one dated otherwise keeps its own.
+    // A line without a date gets its header's; one dated otherwise keeps its own. (The lines of no
+    // header, or of a header without a date, stay without one.)
+    const std::string undated = b.value("SELECT COUNT(*) FROM pardavimai_d WHERE pard_data IS NULL");
     b.exec("UPDATE pardavimai_d SET pard_data = NULL WHERE pard_id = (SELECT MIN(pard_id) FROM pardavimai_d)");
     b.exec("UPDATE pardavimai_d SET pard_data = '20000101' WHERE pard_id = (SELECT MAX(pard_id) FROM pardavimai_d)");
     EXPECT_EQ(change_lines(b.run("6.17")), Rows{});
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_d WHERE pard_data IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_d WHERE pard_data IS NULL"), undated);
     EXPECT_EQ(off(upgrade::v6::kStockLines[5]), "1");
     EXPECT_EQ(b.value("SELECT CONVERT(char(8), pard_data, 112) FROM pardavimai_d WHERE pard_id = (SELECT MAX(pard_id) "
                       "FROM pardavimai_d)"),
@@ -154,8 +156,8 @@ TEST(V6x600, Step628TakesTheStaticAveragePricesFromTheIncomingMovements) {
     EXPECT_EQ(b.rows("SELECT RTRIM(pre_id) + '|' + CONVERT(varchar(20), pre_pirk1) + '|' + CONVERT(varchar(20), pre_pirkp1) "
                      "+ '|' + CONVERT(varchar(20), pre_savik1) + '|' + CONVERT(varchar(20), pre_savikp1) FROM prekes "
                      "WHERE pre_id LIKE '_628' ORDER BY pre_id"),
-              (Rows{"A628|10.9167|13.2092|10.9167|13.2092", "B628|0.0000|0.0000|0.0000|0.0000",
-                    "C628|0.0000|0.0000|0.0000|0.0000", "D628|7.0000|7.0000|7.0000|7.0000"}));
+              (Rows{"A628|10.916700|13.209200|10.916700|13.209200", "B628|0.000000|0.000000|0.000000|0.000000",
+                    "C628|0.000000|0.000000|0.000000|0.000000", "D628|7.000000|7.000000|7.000000|7.000000"}));
 }
 
 TEST(V6x600, Step614GivesAnOrderWhoseQuantitiesAddUpToNothingNoPercentage) {
@@ -186,10 +188,10 @@ TEST(V6x600, Step645RepairsTheDocumentsOfNonPayersAndAddsTheTemplatesOnce) {
     // The demo firm's sale and purchase of a non-payer with equal totals and a line rated 21.
     EXPECT_EQ(b.rows("SELECT CONVERT(varchar(20), d.pard_pvm) + '|' + CONVERT(varchar(20), d.pard_pardp) FROM "
                      "pardavimai_d d JOIN pardavimai_h h ON h.parh_id = d.pard_parh_id WHERE h.parh_nr = 'D600S1'"),
-              Rows{"0.00|10.0000"});
+              Rows{"0.00|10.000000"});
     EXPECT_EQ(b.rows("SELECT CONVERT(varchar(20), d.pird_pvm) + '|' + CONVERT(varchar(20), d.pird_pirkp) FROM "
                      "pirkimai_d d JOIN pirkimai_h h ON h.pirh_id = d.pird_pirh_id WHERE h.pirh_nr = 'D600P1'"),
-              Rows{"0.00|10.0000"});
+              Rows{"0.00|10.000000"});
     // Each template with its five lines.
     EXPECT_EQ(b.rows("SELECT RTRIM(aopd_aoph_id) + '|' + CONVERT(varchar(5), COUNT(*)) FROM autooperacijos_d WHERE "
                      "aopd_aoph_id IN ('Pirkatv', 'Pardatv') GROUP BY aopd_aoph_id ORDER BY aopd_aoph_id"),
