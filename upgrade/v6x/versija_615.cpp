@@ -15,7 +15,7 @@ void purge_empty_sales(Step& s) {
     const std::string empty = "parh_data < ?d AND NOT EXISTS (SELECT 1 FROM pardavimai_d d WHERE d.pard_parh_id = "
                               "pardavimai_h.parh_id)";
     if (!s.exec_unchecked("DELETE FROM pardavimai_h WHERE " + empty, today)) return;
-    db::ResultSet headers = s.query("SELECT parh_id FROM pardavimai_h WHERE " + empty, today);
+    db::ResultSet headers = s.query("SELECT parh_id FROM pardavimai_h WHERE " + empty + " ORDER BY parh_id", today);
     for (size_t i = 0; i < headers.size(); ++i)
         s.exec("DELETE FROM pardavimai_h WHERE parh_id = ?id", {{"id", headers.at(i, "parh_id")}});
 }
