@@ -222,6 +222,27 @@ inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM są
 inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
 inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
 
+// Templates of versions 6.30 to 6.42 that a later step registers again under the same title (so
+// that nothing is added the second time): the VAT invoices in German and English of sales and
+// service orders (6.30, 6.31), the acceptance forms, invoices and product label of 6.38 and 6.39,
+// the invoice that 6.39 offers on two screens, the receiving warehouse's view of a transfer and the
+// report of goods receipts and write-offs (6.41, 6.42).
+inline constexpr std::string_view kInvoiceInGerman = "PVM sąskaita faktūra vokiečių kalba";
+inline constexpr std::string_view kServiceInvoiceInGerman = "Serviso PVM sąskaita faktūra vokiečių kalba";
+inline constexpr std::string_view kServiceInvoiceInEnglish3 = "Serviso PVM sąskaita faktūra anglų kalba (3)";
+inline constexpr std::string_view kServiceAcceptance3 = "Serviso užsakymo priėmimo aktas (3)";
+inline constexpr std::string_view kOrderAcceptanceWithDiscounts =
+    "Užsakymo priėmimo aktas su nuolaidomis ir kainomis be PVM";
+inline constexpr std::string_view kInvoice82 = "PVM sąskaita faktūra (82)";
+inline constexpr std::string_view kServiceInvoiceWithoutVat = "Serviso sąskaita faktūra be PVM";
+inline constexpr std::string_view kProductLabel15 = "Prekės etiketė (15)";
+inline constexpr std::string_view kInvoice83 = "Sąskaita faktūra (83)";
+inline constexpr std::string_view kTransferAtReceivingWarehouse = "Perkėlimo prekės gaunančiam sandėliui";
+inline constexpr std::string_view kReceiptsAndWriteOffs = "Prekių gavimų ir nurašymų ataskaita";
+// The rights of 6.41 that 6.42 registers again.
+inline constexpr std::string_view kRightDetailedStockMovement = "Meniu->Atsargos->Atask.->Detalus prekių judėjimas";
+inline constexpr std::string_view kRightPosPeriodicReport = "Meniu->POS->Periodinė ataskaita";
+inline constexpr std::string_view kRightPosUnpaidSales = "Meniu->POS->Neapmokėti pardavimai";
 // The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
 inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
 // The surplus and shortage report of received purchases (report at_pirk6), registered on its own
