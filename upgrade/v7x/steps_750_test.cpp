@@ -249,6 +249,27 @@ TEST(V7x750, Steps783And785OrderedQuantitiesInBaseUnits) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM uzsakymait_d WHERE uzstd_uzsakyta_vnt IS NOT NULL"), "0");
 }
 
+// The stock of a supplier-order line at its order's date: a purchase of 10 into the order's
+// warehouse before it counts, a sale of 3 after it does not.
+TEST(V7x750, Step784TheStockOfEachSupplierOrderLineAtItsDate) {
+    Bench b(Before{"7.84"});
+    const std::string order = b.value("SELECT MIN(uzsth_id) FROM uzsakymait_h WHERE uzsth_san_id IS NOT NULL");
+    const std::string warehouse = "(SELECT uzsth_san_id FROM uzsakymait_h WHERE uzsth_id = '" + order + "')";
+    b.exec("UPDATE uzsakymait_h SET uzsth_data = '20230201' WHERE uzsth_id = '" + order + "'");
+    b.exec("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES ('P784', 'Bandymas', 1)");
+    b.exec("INSERT INTO pirkimai_h (pirh_data, pirh_san_id) SELECT '20230115', " + warehouse);
+    b.exec("INSERT INTO pirkimai_d (pird_pirh_id, pird_pre_id, pird_tipas, pird_pirkta) SELECT MAX(pirh_id), 'P784', 1, 10 "
+           "FROM pirkimai_h");
+    b.exec("INSERT INTO pardavimai_h (parh_data, parh_san_id) SELECT '20230301', " + warehouse);
+    b.exec("INSERT INTO pardavimai_d (pard_parh_id, pard_pre_id, pard_tipas, pard_parduota) SELECT MAX(parh_id), 'P784', 1, "
+           "3 FROM pardavimai_h");
+    b.exec("INSERT INTO uzsakymait_d (uzstd_id, uzstd_uzsth_id, uzstd_pre_id, uzstd_uzsakyta) VALUES ('L784', '" + order +
+           "', 'P784', 1)");
+    b.run("7.84");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT uzstd_lik_old FROM uzsakymait_d WHERE uzstd_pre_id = 'P784'"), "10.000");
+}
+
 TEST(V7x750, Step750SeriesOfEightAndTheAdvanceNumbersDefault) {
     Bench b(Before{"7.50"});
     // A default of another name keeps its name with the new value.
