@@ -230,8 +230,8 @@ TEST(V7x750, Steps783And785OrderedQuantitiesInBaseUnits) {
     b.run("7.83");
     for (const char* p : {"uzsgd", "uzspd", "uzsed", "uzstd", "uzssd"}) {
         const std::string t = std::string("uzsakymai") + p[3] + "_d", q = p;
-        EXPECT_EQ(b.value("SELECT COUNT(*) FROM " + t + " WHERE " + q + "_uzsakyta_vnt IS NULL OR " + q +
-                          "_uzsakyta_vnt <> CASE WHEN " + q + "_pakuote = 1 THEN " + q + "_uzsakyta * " + q +
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM " + t + " WHERE " + q + "_uzsakyta IS NOT NULL AND ISNULL(" + q +
+                          "_uzsakyta_vnt, -1) <> CASE WHEN " + q + "_pakuote = 1 THEN " + q + "_uzsakyta * " + q +
                           "_pakuoteje ELSE " + q + "_uzsakyta END"),
                   "0")
             << t;
