@@ -8,14 +8,19 @@
 
 namespace tk {
 
-bool aa(Session& s, int result_code) { return aa(s, result_code, {}); }
+bool aa(Session& s, int result_code) { return aa(s, result_code, std::vector<std::string>{}); }
 
 bool aa(Session& s, int result_code, std::string_view secret) {
+    return aa(s, result_code, std::vector<std::string>{std::string(secret)});
+}
+
+bool aa(Session& s, int result_code, const std::vector<std::string>& secrets) {
     if (result_code > 0) return false;
     std::string error = s.last_error();
-    if (!secret.empty())
-        for (size_t p = error.find(secret); p != std::string::npos; p = error.find(secret, p + 3))
-            error.replace(p, secret.size(), "***");
+    for (const std::string& secret : secrets)
+        if (!secret.empty())
+            for (size_t p = error.find(secret); p != std::string::npos; p = error.find(secret, p + 3))
+                error.replace(p, secret.size(), "***");
     std::string text(kSqlErrorLead);
     text += '\r';
     text += error;

@@ -18,6 +18,8 @@ bool aa(Session& s, int result_code);
 // `aa` for a statement that carries a secret (a password) among its values: the dialog shows the
 // server's text with every occurrence of the secret replaced by "***".
 bool aa(Session& s, int result_code, std::string_view secret);
+// The same for several secrets (a new and an old password), each masked wherever it stands.
+bool aa(Session& s, int result_code, const std::vector<std::string>& secrets);
 
 // Sends a statement, reads its result sets into `cursor` (see Session::sqlexec) and checks it with
 // `aa`. Gives true when the statement failed, as `aa` does.

@@ -139,6 +139,10 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v == 616) shown = "6.15";
     // And 7.49 with that of 7.48.
     if (v == 749) shown = "7.48";
+    // And 7.73, 7.81 and 7.85 with that of the version before them.
+    if (v == 773) shown = "7.72";
+    if (v == 781) shown = "7.80";
+    if (v == 785) shown = "7.84";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -250,8 +254,12 @@ bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
 }
 
 bool Step::exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret) {
+    return exec_with_secrets(sql, params, {std::string(secret)});
+}
+
+bool Step::exec_with_secrets(std::string_view sql, const db::Params& params, const std::vector<std::string>& secrets) {
     if (unit_failed()) return true;
-    bool failed = tk::aa(s_, s_.sqlexec(sql, params, kCursor), secret);
+    bool failed = tk::aa(s_, s_.sqlexec(sql, params, kCursor), secrets);
     tk::use0(s_, kCursor);
     if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;

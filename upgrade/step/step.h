@@ -244,6 +244,8 @@ public:
     // As exec, for a statement that carries a secret (a password) among its bound values: its
     // dialog shows the server's text with the secret masked.
     bool exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret);
+    // The same for a statement that carries several (a new password and the old one it replaces).
+    bool exec_with_secrets(std::string_view sql, const db::Params& params, const std::vector<std::string>& secrets);
     // Inserts one row through `aa`: the names of `row` are its columns, their values bound; true
     // when it failed.
     bool insert(std::string_view table, const db::Params& row);

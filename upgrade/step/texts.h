@@ -253,6 +253,16 @@ inline constexpr std::string_view kSurplusShortageReport = "Pirktų prekių pert
 inline constexpr std::string_view kReceivedQuantityCheck = "Pirkimo gautų kiekių tikrinimas";
 inline constexpr std::string_view kConfirmReceivedQuantities = "Pirkimo įvedime, tvirtinti gautus kiekius";
 inline constexpr std::string_view kMenuReceivedQuantityCheck = "Meniu->Atsargos->Pirktų kiekių tikrinimas";
+// The balance sheet in short (at_balansas, xls_at_tbalansas), registered by 7.64 and again by 7.65.
+inline constexpr std::string_view kShortBalanceSheet = "Sutrumpintas balansas (Excel)";
+// The goods ordered by customers and not yet sold (uzsakp, xls_uzsakp1), registered by 7.73, 7.74
+// and 7.82.
+inline constexpr std::string_view kOrderedNotSold = "Užsakytos ir neparduotos prekės (Excel)";
+// The product label of 40 by 25 (prekes_dok, predok_k16), registered by 7.75 and again by 7.76.
+inline constexpr std::string_view kProductLabel40x25 = "Prekės etiketė 40x25";
+// The turnover and profit of the goods sold as a spreadsheet (at_pard1, xls_pard1), registered by
+// 7.79, 7.80 and 7.81.
+inline constexpr std::string_view kSoldGoodsTurnoverAndProfitSheet = "Parduotų prekių apyvarta ir pelnas (Excel)";
 
 // Templates of versions 5.70 to 5.99 that a later step registers again under the same title (so
 // that nothing is added the second time): the commercial offer from a customer order (uzsakp_sf62),
