@@ -177,6 +177,9 @@ Bench::Bench(const Before& at) : Bench(template_before(at.version)) {}
 Bench::Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build)
     : Bench(Template{template_name, build, nullptr}) {}
 
+Bench::Bench(const Before& at, const std::string& template_name, const std::function<void(db::Connection&)>& then)
+    : Bench(Template{template_name, then, std::make_shared<const Template>(template_before(at.version))}) {}
+
 Bench::Bench(const Template& t) : db(t), s(&db.conn(), rec, rec), workdir(fresh_workdir()) {
     set_up(s, workdir);
     s.unique_id = bench_ids();
@@ -198,6 +201,7 @@ std::vector<std::string> Bench::run(std::string_view version) {
     s.para = host_para;
     Step step(s, std::string(version));
     info->run(step);
+    left_due = step.left_due();
     std::vector<std::string> all = rec.lines();
     return {all.begin() + long(before), all.end()};
 }

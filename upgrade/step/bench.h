@@ -18,6 +18,7 @@
 // working folder (backups, generated scripts) are not part of a template.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     Bench();  // the base schema with the demo firm
     explicit Bench(const Before& at);
     Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build);
+    // The state before step `at`, then `then` run on it: a template of its own, built once per
+    // cluster, for a state that the registered chain before the step does not make (yet).
+    Bench(const Before& at, const std::string& template_name, const std::function<void(db::Connection&)>& then);
     ~Bench();
 
     db::Connection& conn() { return db.conn(); }
@@ -66,6 +70,8 @@ public:
     testing_support::StandinDb db;
     ui::Recording rec;
     tk::Session s;
+    // What the step last run left due (Step::left_due), nullopt when it finished.
+    std::optional<std::string> left_due;
     std::filesystem::path workdir;
     // The settings row as the bench found it: what the host holds from its start and gives each
     // step before it runs.

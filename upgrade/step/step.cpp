@@ -130,8 +130,10 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     if (v < 152) return no_date("Tikrinama versija v" + str(version));
     if (date.size() != 10 || date[4] != '.' || date[7] != '.')
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
-    // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
-    std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    // 2.45 shipped with the banner text of 2.44, 3.30 with that of 3.29 and 5.39 with that of 5.38,
+    // which they print as it stands.
+    std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : v == 539 ? std::string("5.38")
+                                                                                                     : str(version);
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -452,6 +454,10 @@ bool Step::run_script(std::string_view path) {
     tk::ScriptResult r = tk::run_sql(s_, path);
     say(r.text());
     return r.ok;
+}
+
+void Step::leave_due(std::string reason) {
+    if (!due_) due_ = std::move(reason);
 }
 
 bool Step::installation_is(std::string_view code) const {
