@@ -63,4 +63,7 @@ std::vector<DemoStatement> demo_rows_377(int scale);
 // The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_385_388(int scale);
 
+// The rows that the journal steps of versions 5.31 to 5.39 convert, laid after those above.
+std::vector<DemoStatement> demo_rows_531(int scale);
+
 }  // namespace base

@@ -1,0 +1,390 @@
+// What the journal steps 5.31 to 5.39 leave on the demo firm: the old journal converted with every
+// row accounted for, the summary entries, the merge of split entries, the texts and codes repaired,
+// the catch-up posting.
+//
+// The chain before these steps gives the documents integer keys (4.75 to 4.81) and cost objects
+// (4.34); until those steps are registered, the tests start from a template that makes just that:
+// the chain's state with the document keys converted by the key conversion routine and the cost
+// objects added.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/dbf.h"
+#include "toolkit/keys/keys.h"
+#include "toolkit/probes.h"
+#include "toolkit/text.h"
+#include "upgrade/step/bench.h"
+#include "upgrade/step/registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using upgrade::testing::Before;
+using upgrade::testing::Bench;
+using Rows = std::vector<std::string>;
+
+// The document headers whose keys the chain makes integers, with the key.
+const std::vector<std::pair<std::string, std::string>> kHeaders = {
+    {"pardavimai_h", "parh_id"},  {"pardavimaig_h", "pargh_id"}, {"servisas_h", "serh_id"},
+    {"pirkimai_h", "pirh_id"},    {"pirkimaig_h", "pirgh_id"},   {"nurasymai_h", "nurh_id"},
+    {"mokejimai_h", "mokh_id"},   {"pos_h", "posh_id"},          {"mok_avansas", "mav_id"}};
+
+db::ResultSet select(db::Connection& c, const std::string& sql) {
+    std::vector<db::ResultSet> out;
+    if (c.execute(sql, {}, &out) <= 0) throw std::runtime_error(c.last_error() + "\n" + sql);
+    return out.empty() ? db::ResultSet{} : out[0];
+}
+
+void run(db::Connection& c, const std::string& sql) {
+    if (c.execute(sql) <= 0) throw std::runtime_error(c.last_error() + "\n" + sql);
+}
+
+// What the steps before 5.31 give the journal steps: cost objects and integer document keys, every
+// reference following its row (a reference to no row is cleared).
+void integer_keys(db::Connection& c) {
+    run(c, "CREATE TABLE objektai (obj_id char(10) COLLATE Lithuanian_CI_AS NOT NULL, obj_pav char(50) COLLATE "
+           "Lithuanian_CI_AS NULL DEFAULT (''), CONSTRAINT obj_id PRIMARY KEY CLUSTERED (obj_id) ON [PRIMARY]) ON [PRIMARY]");
+    run(c, "ALTER TABLE bzurnalas ADD bz_obj_id char(10) COLLATE Lithuanian_CI_AS NULL");
+    ui::Recording rec;
+    tk::Session s(&c, rec, rec);
+    for (const auto& [table, key] : kHeaders) {
+        // The keys that refer to the table, dropped while the columns change and made again after.
+        db::ResultSet keys = select(c, "SELECT f.name, o.name, col.name FROM sysforeignkeys k JOIN sysobjects f ON f.id = "
+                                       "k.constid JOIN sysobjects o ON o.id = k.fkeyid JOIN syscolumns col ON col.id = k.fkeyid "
+                                       "AND col.colid = k.fkey WHERE k.rkeyid = OBJECT_ID('" + table + "')");
+        for (const db::Row& r : keys.rows)
+            run(c, "ALTER TABLE " + std::string(tk::rtrim(r[1].text())) + " DROP CONSTRAINT " + std::string(tk::rtrim(r[0].text())));
+        run(c, "ALTER TABLE " + table + " ADD " + key + "_naujas int IDENTITY(1,1) NOT NULL");
+        db::ResultSet refs = select(c, "SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME LIKE "
+                                       "'%[_]" + key + "' AND NOT (TABLE_NAME = '" + table + "' AND COLUMN_NAME = '" + key +
+                                       "') AND TABLE_NAME IN (SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE "
+                                       "TABLE_TYPE = 'BASE TABLE')");
+        for (const db::Row& r : refs.rows) {
+            const std::string child(tk::rtrim(r[0].text())), column(tk::rtrim(r[1].text()));
+            const bool indexed = tk::indeksas(s, child, column);
+            if (indexed) run(c, "DROP INDEX " + child + "." + column);
+            run(c, "ALTER TABLE " + child + " ADD " + column + "_naujas int NULL");
+            run(c, "UPDATE x SET " + column + "_naujas = p." + key + "_naujas FROM " + child + " x JOIN " + table + " p ON p." +
+                       key + " = x." + column);
+            run(c, "ALTER TABLE " + child + " DROP COLUMN " + column);
+            run(c, "EXEC sp_rename '" + child + "." + column + "_naujas', '" + column + "', 'COLUMN'");
+            if (indexed) run(c, "CREATE INDEX " + column + " ON " + child + " (" + column + ")");
+        }
+        for (const db::Row& pk : select(c, "SELECT name FROM sysobjects WHERE xtype = 'PK' AND parent_obj = OBJECT_ID('" +
+                                               table + "')").rows)
+            run(c, "ALTER TABLE " + table + " DROP CONSTRAINT " + std::string(tk::rtrim(pk[0].text())));
+        if (tk::indeksas(s, table, key)) run(c, "DROP INDEX " + table + "." + key);
+        run(c, "ALTER TABLE " + table + " DROP COLUMN " + key);
+        run(c, "EXEC sp_rename '" + table + "." + key + "_naujas', '" + key + "', 'COLUMN'");
+        run(c, "ALTER TABLE " + table + " ADD CONSTRAINT " + key + " PRIMARY KEY CLUSTERED (" + key + ")");
+        for (const db::Row& r : keys.rows)
+            run(c, tk::foreign_key_sql(tk::rtrim(r[1].text()), tk::rtrim(r[2].text()), table, key, tk::rtrim(r[0].text())));
+    }
+}
+
+// Runs steps on a template database, as the host runs them.
+void run_steps(db::Connection& c, const std::vector<std::string>& versions) {
+    ui::Recording rec;
+    tk::Session s(&c, rec, rec);
+    fs::path work = fs::temp_directory_path() / ("v5x_steps_" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    upgrade::testing::lay_shipped_tables(work);
+    s.workdir = work;
+    s.update_dir = upgrade::testing::update_folder();
+    s.system_user = "tester";
+    s.clock = [] { return db::DateTime{db::Date{2026, 1, 15}, 10, 30, 0, 0}; };
+    s.unique_id = [n = 0]() mutable {
+        std::string digits = std::to_string(++n);
+        return "_K" + std::string(8 - digits.size(), '0') + digits;
+    };
+    for (const std::string& v : versions) {
+        rec.set_context(v);
+        upgrade::Step step(s, v);
+        upgrade::find_step(v)->run(step);
+    }
+    s.close_all();
+    fs::remove_all(work);
+}
+
+// The state before a journal step on a chain with integer document keys.
+Bench before(const std::string& version) {
+    const std::vector<std::string> steps = {"5.31", "5.32", "5.33", "5.34", "5.35", "5.36", "5.37", "5.38"};
+    std::vector<std::string> earlier;
+    for (const std::string& v : steps)
+        if (v < version) earlier.push_back(v);
+    return Bench(Before{"5.31"}, "v5x_keys_" + version.substr(0, 1) + version.substr(2), [earlier](db::Connection& c) {
+        integer_keys(c);
+        run_steps(c, earlier);
+    });
+}
+
+// The columns and server objects of later versions that the posting routines write and call, so
+// that they post (the chain gives them from 5.37 to 7.55).
+void later_journal_columns(Bench& b) {
+    for (const char* sql : {"ALTER TABLE autooperacijos_d ADD aopd_eilnr int NULL DEFAULT (0)",
+                            "ALTER TABLE autooperacijos_d ADD aopd_mpvm1 int NULL DEFAULT (0)",
+                            "ALTER TABLE autooperacijos_d ADD aopd_mpvm2 int NULL DEFAULT (0)",
+                            "ALTER TABLE autooperacijos_d ADD aopd_mpvm3 int NULL DEFAULT (0)",
+                            "ALTER TABLE autooperacijos_d ADD aopd_mpvm4 int NULL DEFAULT (0)",
+                            "ALTER TABLE bzurnalas_d ADD bzd_eilnr int NULL DEFAULT (0)",
+                            "ALTER TABLE bzurnalas_d ADD bzd_bzd_id int NULL",
+                            "ALTER TABLE pos_h ADD posh_kreditu numeric(14,4) NULL DEFAULT (0)"})
+        b.exec(sql);
+    if (!tk::laukas(b.s, "bzurnalas_d", "bzd_kln_id")) b.exec("ALTER TABLE bzurnalas_d ADD bzd_kln_id char(10) NULL");
+    if (!tk::laukas(b.s, "bzurnalas_d", "bzd_dengiamas_dok_nr"))
+        b.exec("ALTER TABLE bzurnalas_d ADD bzd_dengiamas_dok_nr char(80) NULL DEFAULT ('')");
+    for (const char* script : {"v_bzurnal_537", "p_pard_bz_korekcija_728", "p_pardg_bz_korekcija_728",
+                               "p_serv_bz_korekcija_728", "p_pirk_bz_korekcija_728", "p_pirkg_bz_korekcija_728"}) {
+        std::ifstream in(upgrade::testing::update_folder() / "sql" / (std::string(script) + ".sql"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        b.db.run_script(text.str());
+    }
+}
+
+std::string one(Bench& b, const std::string& sql) { return b.value(sql); }
+
+// --- 5.35: the conversion ------------------------------------------------------------------------
+
+TEST(V5xJournal, DemoFirmsOldJournalConvertedWithEveryRowAccountedFor) {
+    Bench b = before("5.35");
+    const Rows old_rows = b.rows("SELECT COUNT(*) FROM bzurnalas");
+    b.rec.reset();
+    std::vector<std::string> lines = b.run_transcript("5.35");
+    // Numbers that are no whole numbers of at most nine digits stay in the old journal, counted.
+    const std::string whole = "LTRIM(RTRIM(b.bz_nr)) NOT LIKE '%[^0-9]%' AND LEN(LTRIM(RTRIM(b.bz_nr))) BETWEEN 1 AND 9";
+    const Rows odd = b.rows("SELECT COUNT(DISTINCT b.bz_nr), COUNT(*) FROM bzurnalas b WHERE b.bz_nr IS NOT NULL AND NOT (" +
+                            whole + ")");
+    ASSERT_EQ(odd.size(), 1u);
+    const std::string counts = odd[0].substr(0, odd[0].find('|')) + ", ju eiluciu: " + odd[0].substr(odd[0].find('|') + 1);
+    EXPECT_THAT(lines, ::testing::Contains("Neperkelti BZ numeriai, kurie nera sveiki skaiciai: " + counts));
+    // Every old row with a whole number is a row of the new journal, under an entry of its number
+    // (or the number a split gave), with its amounts.
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM bzurnalas b WHERE b.bz_nr IS NOT NULL AND " + whole + " AND NOT EXISTS (SELECT 1 "
+                     "FROM bzurnalas_d d WHERE d.bzd_sys2015 = LTRIM(RTRIM(CAST(b.bz_id AS varchar(10)))) AND "
+                     "ISNULL(d.bzd_debetas, 0) = ISNULL(b.bz_debetas, 0) AND ISNULL(d.bzd_kreditas, 0) = ISNULL(b.bz_kreditas, 0))"),
+              "0");
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_sys2015 NOT IN (SELECT LTRIM(RTRIM(CAST(bz_id AS "
+                     "varchar(10)))) FROM bzurnalas)"),
+              "0");
+    // Per entry, debits and credits are those of its old rows and its totals agree.
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM bzurnalas_h h WHERE h.bzh_debetas <> (SELECT SUM(b.bz_debetas) FROM bzurnalas_d d "
+                     "JOIN bzurnalas b ON LTRIM(RTRIM(CAST(b.bz_id AS varchar(10)))) = d.bzd_sys2015 WHERE d.bzd_bzh_id = "
+                     "h.bzh_id) OR h.bzh_kreditas <> (SELECT SUM(b.bz_kreditas) FROM bzurnalas_d d JOIN bzurnalas b ON "
+                     "LTRIM(RTRIM(CAST(b.bz_id AS varchar(10)))) = d.bzd_sys2015 WHERE d.bzd_bzh_id = h.bzh_id)"),
+              "0");
+    // The summary entry: its sale rows name no sale, its three sales name the entry.
+    EXPECT_EQ(one(b, "SELECT CAST(COUNT(*) AS varchar(5)) + '/' + CAST(COUNT(d.bzd_parh_id) AS varchar(5)) FROM bzurnalas_d d "
+                     "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE h.bzh_nr = 5311"),
+              "9/0");
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM pardavimai_h p JOIN bzurnalas_h h ON h.bzh_id = p.parh_bzh_id WHERE h.bzh_nr = 5311"),
+              "3");
+    // The split: the greater client keeps the number, the smaller takes the next above all in use
+    // with the row without a client.
+    EXPECT_THAT(b.rows("SELECT h.bzh_nr, h.bzh_kln_id, COUNT(*), h.bzh_debetas, h.bzh_kreditas FROM bzurnalas_h h JOIN "
+                       "bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id WHERE h.bzh_id IN (SELECT d2.bzd_bzh_id FROM bzurnalas_d d2 "
+                       "JOIN bzurnalas o ON LTRIM(RTRIM(CAST(o.bz_id AS varchar(10)))) = d2.bzd_sys2015 WHERE o.bz_nr = '5312') "
+                       "GROUP BY h.bzh_nr, h.bzh_kln_id, h.bzh_debetas, h.bzh_kreditas ORDER BY h.bzh_nr"),
+                ElementsAre("5312|" + one(b, "SELECT MAX(kln_id) FROM klientai") + "|1|30.0000|0.0000",
+                            "5320|" + one(b, "SELECT MIN(kln_id) FROM klientai") + "|2|0.0000|30.0000"));
+    // Two old numbers equal as integers: two entries numbered 5313.
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM bzurnalas_h WHERE bzh_nr = 5313"), "2");
+    // The documents of single postings are linked, and so are their rows.
+    for (const char* kind : {"PAG", "PIR", "PIG", "POS"})
+        EXPECT_EQ(one(b, std::string("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_tipas = '") + kind + "' AND bzd_sys2015 LIKE '953%' AND " +
+                             "COALESCE(bzd_pargh_id, bzd_pirh_id, bzd_pirgh_id, bzd_posh_id) IS NULL"),
+                  "0")
+            << kind;
+    EXPECT_EQ(one(b, "SELECT COUNT(*) FROM pos_h WHERE posh_bzh_id IS NOT NULL AND posh_nr = 'Z531P'"), "1");
+    // A second run converts nothing again and loses nothing.
+    const Rows journal = b.rows("SELECT bzh_id, bzh_nr, bzh_debetas, bzh_kreditas FROM bzurnalas_h ORDER BY bzh_id");
+    const Rows rows = b.rows("SELECT bzd_id, bzd_bzh_id, bzd_debetas, bzd_kreditas FROM bzurnalas_d ORDER BY bzd_id");
+    b.run("5.35");
+    EXPECT_EQ(b.rows("SELECT bzh_id, bzh_nr, bzh_debetas, bzh_kreditas FROM bzurnalas_h ORDER BY bzh_id"), journal);
+    EXPECT_EQ(b.rows("SELECT bzd_id, bzd_bzh_id, bzd_debetas, bzd_kreditas FROM bzurnalas_d ORDER BY bzd_id"), rows);
+    EXPECT_EQ(b.rows("SELECT COUNT(*) FROM bzurnalas"), old_rows);
+}
+
+TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
+    Bench b = before("5.35");
+    b.exec("DELETE FROM bzurnalas");
+    b.exec("INSERT INTO klientai (kln_id, kln_pav) VALUES ('K3', 'Trys'), ('K7', 'Septyni'), ('', 'Be kodo')");
+    // id, number, client, account, debit, credit, kind, document number text.
+    auto old = [&](const char* id, const char* nr, const char* kln, const char* spl, const char* d, const char* k,
+                   const char* tipas, const char* dok = "") {
+        b.exec(std::string("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_kln_id, bz_spl_id, bz_debetas, bz_kreditas, "
+                           "bz_tipas, bz_dok_nr, bz_ivede) VALUES ('") + id + "', '" + nr + "', '20160401', " + kln + ", '" +
+               spl + "', " + d + ", " + k + ", '" + tipas + "', '" + dok + "', 'jolanta')");
+    };
+    old("T1", "950", "NULL", "271", "1", "1", "");
+    old("T2", "100", "'K3'", "241", "0", "30", "");
+    old("T3", "100", "'K7'", "241", "50", "0", "");
+    old("T4", "100", "NULL", "500", "0", "20", "");
+    old("T5", "200", "'K3'", "241", "5", "0", "");
+    old("T6", "200", "'K7'", "241", "0", "5", "");
+    // Sales: two of K7 under 300 (the row links neither; both get the entry); an entry without a
+    // client, whose row takes only the sale of empty client while the header links go to the sales
+    // of null client.
+    b.exec("INSERT INTO pardavimai_h (parh_nr, parh_kln_id, parh_bz_nr, parh_data) VALUES ('A', 'K7', '300', '20160401'), "
+           "('B', 'K7', '300', '20160401'), ('C', '', '400', '20160401'), ('D', NULL, '400', '20160401')");
+    old("T7", "300", "'K7'", "241", "10", "0", "PAR");
+    old("T8", "400", "NULL", "241", "10", "0", "PAR");
+    // Payments: two of K7 under 500 of which one has the row's account (second query); one of K3
+    // under 600 for an entry of K7 (third query); one found only by its series and number (last).
+    b.exec("INSERT INTO mokejimai_h (mokh_nr, mokh_serija, mokh_kln_id, mokh_spl_id, mokh_bz_nr, mokh_data) VALUES "
+           "('T501', 'KA', 'K7', '271', '500', '20160401'), ('T502', 'KA', 'K7', '272', '500', '20160401'), "
+           "('T601', 'KA', 'K3', '271', '600', '20160401'), ('77', 'BB', 'K7', '271', '9', '20160401')");
+    old("T9", "500", "'K7'", "272", "10", "0", "MOK");
+    old("T10", "600", "'K7'", "271", "10", "0", "MOK");
+    old("T11", "700", "'K7'", "271", "10", "0", "MOK", "BB77");
+    // A service order that nothing matches loses its kind; a write-off number of two write-offs
+    // links neither row but both write-offs.
+    old("T12", "800", "NULL", "271", "10", "0", "SER");
+    b.exec("INSERT INTO nurasymai_h (nurh_nr, nurh_bz_nr, nurh_data) VALUES ('N1', '900', '20160401'), ('N2', '900', '20160401')");
+    old("T13", "900", "NULL", "271", "10", "0", "NUR");
+    b.run("5.35");
+    auto entry_of = [&](const char* id) {
+        return b.value(std::string("SELECT CAST(h.bzh_nr AS varchar(10)) + ' ' + ISNULL(h.bzh_kln_id, 'null') FROM bzurnalas_h h "
+                                   "JOIN bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id WHERE d.bzd_sys2015 = '") + id + "'");
+    };
+    EXPECT_EQ(entry_of("T3"), "100 K7");
+    EXPECT_EQ(entry_of("T2"), "951 K3");
+    EXPECT_EQ(entry_of("T4"), "951 K3");
+    EXPECT_EQ(entry_of("T6"), "200 K7");
+    EXPECT_EQ(entry_of("T5"), "952 K3");
+    auto link = [&](const char* id, const char* column) {
+        return b.value(std::string("SELECT ISNULL(CAST(") + column + " AS varchar(10)), 'null') + ' ' + bzd_tipas FROM "
+                       "bzurnalas_d WHERE bzd_sys2015 = '" + id + "'");
+    };
+    EXPECT_EQ(link("T7", "bzd_parh_id"), "null PAR");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_nr IN ('A', 'B') AND parh_bzh_id = "
+                      "(SELECT bzd_bzh_id FROM bzurnalas_d WHERE bzd_sys2015 = 'T7')"),
+              "2");
+    EXPECT_EQ(link("T8", "bzd_parh_id"), b.value("SELECT CAST(parh_id AS varchar(10)) FROM pardavimai_h WHERE parh_nr = 'C'") + " PAR");
+    EXPECT_EQ(b.value("SELECT ISNULL(CAST(parh_bzh_id AS varchar(10)), 'null') FROM pardavimai_h WHERE parh_nr = 'C'"), "null");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_nr = 'D' AND parh_bzh_id IS NOT NULL"), "1");
+    auto payment = [&](const char* nr) {
+        return b.value(std::string("SELECT CAST(mokh_id AS varchar(10)) FROM mokejimai_h WHERE mokh_nr = '") + nr + "'") + " MOK";
+    };
+    EXPECT_EQ(link("T9", "bzd_mokh_id"), payment("T502"));
+    EXPECT_EQ(link("T10", "bzd_mokh_id"), payment("T601"));
+    EXPECT_EQ(link("T11", "bzd_mokh_id"), payment("77"));
+    EXPECT_EQ(b.value("SELECT ISNULL(CAST(mokh_bzh_id AS varchar(10)), 'null') FROM mokejimai_h WHERE mokh_nr = '77'"),
+              b.value("SELECT CAST(bzd_bzh_id AS varchar(10)) FROM bzurnalas_d WHERE bzd_sys2015 = 'T11'"));  // by the payment links
+    EXPECT_EQ(link("T12", "bzd_serh_id"), "null");
+    EXPECT_EQ(link("T13", "bzd_nurh_id"), "null NUR");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM nurasymai_h WHERE nurh_bzh_id IS NOT NULL"), "2");
+}
+
+TEST(V5xJournal, AConversionRunAgainTakesOnlyNewNumbersAndKeepsPostedEntries) {
+    Bench b = before("5.35");
+    b.run("5.35");
+    // A user's posting in the new journal, and an old number that came after the first run.
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_debetas, bzh_kreditas, bzh_sys2015) VALUES (7777, '20180101', 3, 3, "
+           "'_X00000001')");
+    b.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_sys2015) SELECT bzh_id, '271', 3, '_X00000002' "
+           "FROM bzurnalas_h WHERE bzh_nr = 7777");
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas) VALUES ('953999', '953199', "
+           "'20160310', '271', 4, 4)");
+    const std::string entries = b.value("SELECT COUNT(*) FROM bzurnalas_h"), rows = b.value("SELECT COUNT(*) FROM bzurnalas_d");
+    b.run("5.35");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_h"), std::to_string(std::stoi(entries) + 1));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d"), std::to_string(std::stoi(rows) + 1));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE h.bzh_nr = 7777"), "1");
+    EXPECT_EQ(b.value("SELECT CAST(h.bzh_nr AS varchar(10)) FROM bzurnalas_h h JOIN bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id "
+                      "WHERE d.bzd_sys2015 = '953999'"),
+              "953199");
+}
+
+TEST(V5xJournal, RefusedRowsKeepTheirWholeNumberInTheOldJournal) {
+    Bench b = before("5.35");
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas) VALUES "
+           "('953998', '953198', '20160310', '999999', 4, 0), ('953997', '953198', '20160310', '271', 0, 4)");
+    std::vector<std::string> lines = b.run("5.35");
+    EXPECT_THAT(lines, ::testing::Contains("Neperkelti BZ numeriai su kodais, kuriu nera kataloguose: 1, ju eiluciu: 2"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_sys2015 IN ('953998', '953997')"), "0");
+    EXPECT_GT(std::stoi(b.value("SELECT COUNT(*) FROM bzurnalas_d")), 0);
+}
+
+// --- 5.35: summary entries -------------------------------------------------------------------------
+
+// The three sales of the demo firm's summary entry, by header lines that post them as the old
+// journal holds them.
+void summary_sales_template(Bench& b) {
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav, aoph_pagrindinis) VALUES ('S531', 'pard', 'Suminis', 0)");
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_grup, aopd_spl_id, aopd_suma1, aopd_pvm1, "
+           "aopd_teig_debkre, aopd_neig_debkre) VALUES ('S531', 1, 1, NULL, 1, 1, 1, 2), ('S531', 1, 0, '500', 1, 0, 2, 1), "
+           "('S531', 1, 0, '4492', 0, 1, 2, 1)");
+    if (tk::laukas(b.s, "autooperacijos_d", "aopd_eilnr"))
+        b.exec("UPDATE autooperacijos_d SET aopd_eilnr = CASE WHEN aopd_spl_id IS NULL THEN 1 WHEN aopd_spl_id = '500' THEN 2 "
+               "ELSE 3 END WHERE aopd_aoph_id = 'S531'");
+    b.exec("UPDATE pardavimai_h SET parh_aoph_id = 'S531' WHERE parh_nr LIKE 'S531-%'");
+}
+
+TEST(V5xJournal, SummaryEntryKeepsItsRowsWhenItsSalesCannotBePosted) {
+    Bench b = before("5.35");
+    summary_sales_template(b);
+    std::vector<std::string> lines = b.run_transcript("5.35");
+    // On a database before 7.55 the sale posting cannot read its template lines in order.
+    auto at = std::find(lines.begin(), lines.end(), "Tvarkomi suminiai BZ irasai");
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, 3);
+    EXPECT_THAT(*(at + 2), ::testing::StartsWith("## [SQL klaida]"));
+    EXPECT_EQ(b.value("SELECT CAST(COUNT(*) AS varchar(5)) + '/' + CAST(SUM(d.bzd_debetas) AS varchar(20)) FROM bzurnalas_d d "
+                      "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE h.bzh_nr = 5311"),
+              "9/205.7000");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h p JOIN bzurnalas_h h ON h.bzh_id = p.parh_bzh_id WHERE h.bzh_nr = 5311"),
+              "3");
+}
+
+TEST(V5xJournal, SummaryEntrysSalesPostedAgainOneByOneWithNoRowLost) {
+    Bench b = before("5.35");
+    // A first run makes the journal while the old journal's numbers are hidden; the routines get
+    // what they write; the second run converts and posts the summary entry's sales again.
+    b.exec("UPDATE bzurnalas SET bz_nr = 'X' + bz_nr");
+    b.run("5.35");
+    b.exec("UPDATE bzurnalas SET bz_nr = SUBSTRING(bz_nr, 2, 20)");
+    later_journal_columns(b);
+    summary_sales_template(b);
+    b.exec("UPDATE para SET para_104 = 3");
+    b.exec("INSERT INTO periodai (per_nuo, per_iki, per_uzdarytas) VALUES ('20160101', '20161231', 0)");
+    auto sums = [&] {
+        return b.value("SELECT CAST(SUM(bzd_debetas) AS varchar(20)) + '/' + CAST(SUM(bzd_kreditas) AS varchar(20)) + '/' + "
+                       "CAST(COUNT(*) AS varchar(10)) FROM bzurnalas_d");
+    };
+    b.rec.reset();
+    std::vector<std::string> lines = b.run_transcript("5.35");
+    auto at = std::find(lines.begin(), lines.end(), "Tvarkomi suminiai BZ irasai");
+    ASSERT_NE(at, lines.end());
+    for (; at != lines.end() && *at != "perkuriami pakeitimu istorijos trigeriai"; ++at) EXPECT_THAT(*at, ::testing::Not(::testing::StartsWith("## ")));
+    // The summary entry's nine sale rows went; each sale has its three rows again, linked.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE h.bzh_nr = 5311 "
+                      "AND d.bzd_parh_id IS NULL"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN pardavimai_h p ON p.parh_id = d.bzd_parh_id WHERE p.parh_nr LIKE "
+                      "'S531-%' AND d.bzd_bzh_id = p.parh_bzh_id"),
+              "9");
+    EXPECT_EQ(b.value("SELECT CAST(SUM(d.bzd_debetas) AS varchar(20)) + '/' + CAST(SUM(d.bzd_kreditas) AS varchar(20)) FROM "
+                      "bzurnalas_d d JOIN pardavimai_h p ON p.parh_id = d.bzd_parh_id WHERE p.parh_nr LIKE 'S531-%'"),
+              "205.7000/205.7000");
+    // The first sale's receipt went again too, its rows replaced, not doubled.
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN pos_h r ON r.posh_id = d.bzd_posh_id WHERE r.posh_nr = 'Z531P'"), "2");
+    const std::string after = sums();
+    // A second run finds no summary entry left and changes nothing.
+    b.run("5.35");
+    EXPECT_EQ(sums(), after);
+}
+
+}  // namespace
