@@ -63,6 +63,9 @@ std::vector<DemoStatement> demo_rows_377(int scale);
 // The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_385_388(int scale);
 
+// The rows that the chart-of-accounts flags and merges of versions 4.12 and 4.26 work on, laid
+// after those above.
+std::vector<DemoStatement> demo_rows_400(int scale);
 // The rows that the journal steps of versions 5.31 to 5.39 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_531(int scale);
 

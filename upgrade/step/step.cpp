@@ -172,6 +172,11 @@ void Step::begin(std::string_view release_date) {
     }
 }
 
+void Step::run_step(std::string_view version, void (*body)(Step&)) {
+    Step other(s_, std::string(version));
+    body(other);
+}
+
 void Step::close_local_tables() { s_.close_all(); }
 
 void Step::read_settings() { tk::read_para(s_, kCursor); }
@@ -281,6 +286,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+    if (o.index) return add_column_and_index(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -300,6 +306,18 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     bool failed = exec(sql);
     if (fills && (!in_one || failed))
         exec("UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL");
+    return true;
+}
+
+bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+    // The guard first, so that a run which finds the column opens no transaction.
+    if (o.table_test && !tk::lentele(s_, table)) return false;
+    if (tk::laukas(s_, table, c.name)) return false;
+    ColumnOptions plain = o;
+    plain.index = false;
+    unit([&] {
+        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+    });
     return true;
 }
 
@@ -429,9 +447,13 @@ bool Step::register_right(std::string_view id, std::string_view title, std::stri
                           const RegisterOptions& o) {
     if (count("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id = ?id", {{"id", str(id)}}) > 0) return false;
     print(o.line, Line::none(), title, "teisiu_formos");
-    exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
-         "VALUES (?id, ?pav, ?grp, ?user, GETDATE())",
-         {{"id", str(id)}, {"pav", str(title)}, {"grp", str(group)}, {"user", s_.system_user}});
+    if (group.empty())
+        exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_ivede, teif_idata) VALUES (?id, ?pav, ?user, GETDATE())",
+             {{"id", str(id)}, {"pav", str(title)}, {"user", s_.system_user}});
+    else
+        exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
+             "VALUES (?id, ?pav, ?grp, ?user, GETDATE())",
+             {{"id", str(id)}, {"pav", str(title)}, {"grp", str(group)}, {"user", s_.system_user}});
     return true;
 }
 

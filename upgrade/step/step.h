@@ -78,6 +78,9 @@ struct ColumnOptions {
     bool table_test = true;   // guard also on the table existing (without it a missing table fails visibly)
     bool fill_nulls = true;   // set the column to `fill` (the default when not given) where it is null
     std::optional<std::string> fill;
+    // In the run that adds the column, also the index named like it (its usual line): the column,
+    // its fill and the index one unit, so that a run killed in between adds them all next time.
+    bool index = false;
 };
 
 struct TableOptions {
@@ -186,6 +189,11 @@ public:
     void progress(long long rows, long long current, bool clock = false);
     void end_progress();
 
+    // Runs the body of the step of `version` whole, its banner and preamble included, as a step of
+    // that version in this session: for a step that ends by running another (4.31 runs 4.32).
+    // The host still records each step once, by its own run.
+    void run_step(std::string_view version, void (*body)(Step&));
+
     // --- Preamble kinds, for the steps that run one in their body ---------------------------------
     // Closes every local table, file and result set that is open.
     void close_local_tables();
@@ -259,7 +267,8 @@ public:
     // Drops a constraint or index that the probe finds by name.
     bool drop_by_name(std::string_view table, std::string_view name, Found probe = Found::Constraint,
                       const DropOptions& o = {});
-    // Registers a right unless `teisiu_formos` has its id.
+    // Registers a right unless `teisiu_formos` has its id; an empty `group` leaves `teif_tgr_id`
+    // unset (null), for a right that stands in no group.
     bool register_right(std::string_view id, std::string_view title, std::string_view group,
                         const RegisterOptions& o = {});
     // Registers a group of rights unless `teigrupes` has its id (`parent` empty for a top group).
@@ -281,6 +290,7 @@ public:
     db::Value setting(std::string_view name) const;
 
 private:
+    bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;

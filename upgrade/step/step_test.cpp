@@ -10,6 +10,8 @@
 #include "toolkit/run_sql.h"
 #include "toolkit/text.h"
 #include "upgrade/step/bench.h"
+#include "upgrade/step/schema.h"
+#include "upgrade/step/transcript.h"
 
 namespace {
 
@@ -348,6 +350,69 @@ TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
     EXPECT_EQ(dialogs(), 1u);
     EXPECT_FALSE(tk::laukas(b.s, "tst_u", "u_suma"));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The schema effect of a real step against its section, and against the section with one width
+// written wrong: the check names the column twice, as the line it wanted and the line it found.
+TEST(SchemaEffect, AWrongWidthInTheSectionFailsTheCheck) {
+    using namespace upgrade::testing;
+    Bench b(Before{"1.12"});
+    Schema before = read_schema(b.conn());
+    b.run("1.12");
+    std::vector<std::string> effect = schema_effect(before, read_schema(b.conn()));
+    Expected e = read_expected(expected_file("1.12"));
+    ASSERT_TRUE(e.has_schema);
+    EXPECT_EQ(compare_effect(e.schema, effect), std::vector<std::string>{});
+    const std::string right = "+column auto_markes.autma_pav char(50) null default ' '";
+    std::vector<std::string> wrong = e.schema;
+    auto at = std::find(wrong.begin(), wrong.end(), right);
+    ASSERT_NE(at, wrong.end());
+    *at = "+column auto_markes.autma_pav char(40) null default ' '";
+    EXPECT_EQ(compare_effect(wrong, effect),
+              (std::vector<std::string>{"missing: +column auto_markes.autma_pav char(40) null default ' '",
+                                        "unexpected: " + right}));
+    // A second run changes nothing.
+    Schema after = read_schema(b.conn());
+    b.run("1.12");
+    EXPECT_EQ(schema_effect(after, read_schema(b.conn())), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Idioms, AColumnWithItsIndexGoesInWholeOrNotAtAll) {
+    b.exec("CREATE TABLE tst_i (i_id int NOT NULL)");
+    b.exec("INSERT INTO tst_i (i_id) VALUES (1)");
+    EXPECT_EQ(lines_of([&] { s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}); }),
+              (std::vector<std::string>{"Pridedamas laukas i_kiekis , lentelei:tst_i",
+                                        "Pridedamas indeksas i_kiekis , lentelei:tst_i"}));
+    EXPECT_TRUE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+    EXPECT_EQ(b.value("SELECT i_kiekis FROM tst_i"), "0");
+    // An index the server refuses (a text column): the column goes with it, one dialog.
+    EXPECT_TRUE(s.add_column("tst_i", "i_pastaba", "text", "", {.index = true}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_i", "i_pastaba"));
+    // A column that is there: nothing, not even its missing index.
+    b.exec("DROP INDEX tst_i.i_kiekis");
+    EXPECT_FALSE(s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}));
+    EXPECT_FALSE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+}
+
+TEST_F(Idioms, ARightWithoutAGroupLeavesItsGroupNull) {
+    EXPECT_TRUE(s.register_right("tr_be", "Be grupės", ""));
+    EXPECT_EQ(b.value("SELECT ISNULL(teif_tgr_id, 'NULL') FROM teisiu_formos WHERE teif_id = 'tr_be'"), "NULL");
+}
+
+void other_step(Step& s) { s.say("step " + s.version()); }
+
+TEST_F(Idioms, AStepRunsAnotherStepsBodyAsThatVersion) {
+    EXPECT_EQ(lines_of([&] { s.run_step("4.32", other_step); }), (std::vector<std::string>{"step 4.32"}));
+    EXPECT_EQ(s.version(), "9.99");
 }
 
 }  // namespace

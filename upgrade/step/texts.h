@@ -143,4 +143,29 @@ inline constexpr std::string_view kItemsWithPricesAndStock = "Prekės su kainomi
 inline constexpr std::string_view kCashBookSpreadsheet = "Kasos knyga (Excel)";
 inline constexpr std::string_view kEnglishServiceInvoice2 = "Serviso PVM sąskaita faktūra anglų kalba (2)";
 
+// The first 7 x 4 cm price tag (at_pre1, predok_k11a), registered by 3.99 and again by 4.10.
+inline constexpr std::string_view kPriceTag7x4 = "Prekės kainos etiketė 7x4 cm";
+// The VAT invoice with discount (pard_dok, pard_sf58), registered by 4.15 and again by 4.16.
+inline constexpr std::string_view kInvoiceWithDiscount2 = "PVM sąskaita faktūra su nuolaida (2)";
+// The picking lists of transfers and sales and the item list with the purchase price (perk_dok4,
+// pard_dok4, xls_pre3), each registered by 4.22, 4.23 and 4.24.
+inline constexpr std::string_view kTransferPickingList = "Perkėlimo surinkimo lapas";
+inline constexpr std::string_view kSalePickingList = "Pardavimo surinkimo lapas";
+inline constexpr std::string_view kItemsWithPurchasePriceAndStock =
+    "Prekės su pirkimo kaina, kainomis A, B, C ir likučiais (Excel)";
+// The act of putting a fixed asset into use (prekes_dok, pre_it_eaktas), by 4.25 and again 4.26.
+inline constexpr std::string_view kAssetIntoUseAct = "Ilgalaikio turto įvedimo į eksploataciją aktas";
+// The internal waybill, the debit note of a purchase return and the 5 x 3.5 cm price tag
+// (perk_dok5, pirkg_dok4, predok_k12), each registered by 4.27 and again by 4.28.
+inline constexpr std::string_view kInternalWaybillAtSalePrices = "Vidinis važtaraštis pardavimo kainomis";
+inline constexpr std::string_view kDebitNote = "Debetinė PVM sąskaita faktūra";
+inline constexpr std::string_view kPriceTag5x35 = "Prekės kainos etiketė 5x3,5 cm su aprašymu";
+// The acts of received goods (pirkk_dok1, pirkk_dok2), registered by 4.29 and again by 4.30.
+inline constexpr std::string_view kReceivedGoodsAcceptanceAct = "Gautų prekių priėmimo aktas";
+inline constexpr std::string_view kGoodsReceivedReturnedBought = "Gautos, grąžintos ir nupirktos prekės";
+// The imported and sold goods as a spreadsheet (at_pard13, xls_pard131), by 4.30 and again 4.31.
+inline constexpr std::string_view kImportedAndSoldGoodsSpreadsheet = "Importuotos ir parduotos prekės (Excel)";
+// The item cards for a data collector (prekes, csv_pre1), registered by 4.31 and again by 4.32.
+inline constexpr std::string_view kItemCardsForDataCollector = "Prekių kortelės duomenų kaupikliui (CSV)";
+
 }  // namespace upgrade::text

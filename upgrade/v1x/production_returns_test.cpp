@@ -200,8 +200,13 @@ TEST(V1x119, CounterCases) {
         {"leading zeros and blanks", {"UPDATE pardavimaig_h SET pargh_sf_nr = '  ' WHERE pargh_sf_nr = '10'",
                                       "UPDATE pardavimaig_h SET pargh_sf_nr = '0012' WHERE pargh_sf_nr = '9'"},
          {"12"}, 0, true},
-        {"a number that is no numeral", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-7' WHERE pargh_sf_nr = '2'"}, {}, 1,
-         true},
+        // Numbers that are no whole numbers are passed over, and the counter is made all the same.
+        {"numbers that are no whole numbers", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-7' WHERE pargh_sf_nr = '2'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '12/1' WHERE pargh_sf_nr = '3'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '99.5' WHERE pargh_sf_nr = '4'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '-50' WHERE pargh_sf_nr = '5'"},
+         {"10"}, 0, true},
+        {"no whole number at all", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-' + RTRIM(pargh_sf_nr)"}, {"0"}, 0, true},
         {"a counter already there", {"INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES ('pardavimaig_sf_nr', 3)"},
          {"3"}, 0, false},
     };

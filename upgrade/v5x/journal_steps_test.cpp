@@ -53,11 +53,12 @@ void run(db::Connection& c, const std::string& sql) {
 // What the steps before 5.31 give the journal steps: cost objects and integer document keys, every
 // reference following its row (a reference to no row is cleared).
 void integer_keys(db::Connection& c) {
-    run(c, "CREATE TABLE objektai (obj_id char(10) COLLATE Lithuanian_CI_AS NOT NULL, obj_pav char(50) COLLATE "
-           "Lithuanian_CI_AS NULL DEFAULT (''), CONSTRAINT obj_id PRIMARY KEY CLUSTERED (obj_id) ON [PRIMARY]) ON [PRIMARY]");
-    run(c, "ALTER TABLE bzurnalas ADD bz_obj_id char(10) COLLATE Lithuanian_CI_AS NULL");
     ui::Recording rec;
     tk::Session s(&c, rec, rec);
+    if (!tk::lentele(s, "objektai"))
+        run(c, "CREATE TABLE objektai (obj_id char(10) COLLATE Lithuanian_CI_AS NOT NULL, obj_pav char(50) COLLATE "
+               "Lithuanian_CI_AS NULL DEFAULT (''), CONSTRAINT obj_id PRIMARY KEY CLUSTERED (obj_id) ON [PRIMARY]) ON [PRIMARY]");
+    if (!tk::laukas(s, "bzurnalas", "bz_obj_id")) run(c, "ALTER TABLE bzurnalas ADD bz_obj_id char(10) COLLATE Lithuanian_CI_AS NULL");
     for (const auto& [table, key] : kHeaders) {
         // The keys that refer to the table, dropped while the columns change and made again after.
         db::ResultSet keys = select(c, "SELECT f.name, o.name, col.name FROM sysforeignkeys k JOIN sysobjects f ON f.id = "
