@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,175 @@ TEST(V5xJournal, SummaryEntrysSalesPostedAgainOneByOneWithNoRowLost) {
     // A second run finds no summary entry left and changes nothing.
     b.run("5.35");
     EXPECT_EQ(sums(), after);
+}
+
+// --- 5.31 ------------------------------------------------------------------------------------------
+
+TEST(V5xJournal, Step531DeletesOnlyEmptyReceiptsAndGivesTheLinesTheirChangeColumns) {
+    Bench b(Before{"5.31"});
+    // Without the lines' change columns, as a database of that age may be.
+    b.exec("ALTER TABLE pos_d DROP COLUMN posd_koregavo");
+    b.exec("ALTER TABLE pos_d DROP COLUMN posd_rdata");
+    b.exec("INSERT INTO pos_h (posh_id, posh_moketi, posh_grynais, posh_kortele, posh_grazinti) VALUES "
+           "('Z531E4', 0, 0, 0.01, 0), ('Z531E5', 0, 0, NULL, 0)");
+    std::vector<std::string> lines = b.run("5.31");
+    EXPECT_THAT(lines, ::testing::Contains("Pridedamas laukas posd_koregavo , lentelei:pos_d"));
+    EXPECT_EQ(b.rows("SELECT posh_id FROM pos_h WHERE posh_id LIKE 'Z531E%' ORDER BY posh_id"),
+              (Rows{"Z531E2", "Z531E3", "Z531E4", "Z531E5"}));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_d WHERE posd_koregavo IS NULL OR posd_koregavo <> '' OR posd_rdata IS NOT NULL"), "0");
+    EXPECT_GT(std::stoi(b.value("SELECT COUNT(*) FROM pos_d")), 0);
+}
+
+// --- 5.37 ------------------------------------------------------------------------------------------
+
+// Entries on 2019.05.05: number, debit and credit, each with one row of its totals, or none.
+void one_row_entries(Bench& b, const std::vector<std::tuple<int, int, int>>& entries, bool rows = true) {
+    static int n = 0;
+    for (const auto& [nr, debit, credit] : entries) {
+        const std::string tag = "'E" + std::to_string(++n) + "'", d = std::to_string(debit), k = std::to_string(credit);
+        b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_debetas, bzh_kreditas, bzh_sys2015) VALUES (" + std::to_string(nr) +
+               ", '20190505', " + d + ", " + k + ", " + tag + ")");
+        if (rows)
+            b.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas) SELECT bzh_id, '271', " + d + ", " +
+                   k + " FROM bzurnalas_h WHERE bzh_sys2015 = " + tag);
+    }
+}
+
+std::string merged(Bench& b) {
+    return b.value("SELECT CAST(COUNT(DISTINCT h.bzh_id) AS varchar(5)) + ' ' + CAST(COUNT(d.bzd_id) AS varchar(5)) FROM "
+                   "bzurnalas_h h LEFT JOIN bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id WHERE h.bzh_data = '20190505'");
+}
+
+TEST(V5xJournal, Step537MergesAOneRowEntryIntoItsOnlyCounterpart) {
+    {
+        Bench b = before("5.37");
+        // M, debit 100, shares its number and date with a third entry: not a candidate, so it takes N's row.
+        one_row_entries(b, {{9001, 0, 100}, {9002, 100, 0}});
+        one_row_entries(b, {{9002, 0, 0}}, false);
+        std::vector<std::string> lines = b.run("5.37");
+        EXPECT_THAT(lines, ::testing::Contains("apjungia BZ irasus su skirtingais klientais, tom paciom sumom"));
+        EXPECT_EQ(b.value("SELECT CAST(bzh_nr AS varchar(10)) + ' ' + CAST(bzh_debetas AS varchar(20)) + ' ' + "
+                          "CAST(bzh_kreditas AS varchar(20)) FROM bzurnalas_h WHERE bzh_data = '20190505' AND bzh_debetas > 0"),
+                  "9002 100.0000 100.0000");
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_h WHERE bzh_nr = 9001"), "0");
+        // The rows carry their entries' clients, copied once.
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE "
+                          "ISNULL(d.bzd_kln_id, '') <> ISNULL(h.bzh_kln_id_old, '') AND h.bzh_data <> '20190505'"),
+                  "0");
+        EXPECT_FALSE(b.left_due);
+    }
+    {
+        Bench b = before("5.37");
+        // Two counterparts (neither a candidate itself, each sharing its number and day): nothing changes.
+        one_row_entries(b, {{9001, 0, 100}, {9002, 100, 0}, {9003, 100, 0}});
+        one_row_entries(b, {{9002, 0, 0}, {9003, 0, 0}}, false);
+        b.run("5.37");
+        EXPECT_EQ(merged(b), "5 3");
+    }
+}
+
+TEST(V5xJournal, Step537StaysDueWhenAMergeCannotRecomputeItsTotals) {
+    Bench b = before("5.37");
+    one_row_entries(b, {{9001, 0, 100}, {9002, 100, 0}});
+    b.exec("DROP PROCEDURE p_bzh_suma");
+    b.run("5.37");
+    EXPECT_TRUE(b.left_due);
+    EXPECT_EQ(merged(b), "2 2");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_kln_id IS NOT NULL"), "0");
+    // The next run, with the procedure back, copies the clients and merges.
+    std::ifstream in(upgrade::testing::update_folder() / "sql" / "p_bzh_suma_535.sql", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    b.db.run_script(text.str());
+    b.run("5.37");
+    EXPECT_FALSE(b.left_due);
+    EXPECT_EQ(merged(b), "1 2");
+    EXPECT_NE(b.value("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_kln_id IS NOT NULL"), "0");
+}
+
+// --- 5.38 ------------------------------------------------------------------------------------------
+
+TEST(V5xJournal, Step538RepairsCodesAndMovesCoveredNumbersOutOfTheTexts) {
+    Bench b = before("5.38");
+    b.exec("INSERT INTO splanas (spl_id, spl_pav) VALUES ('6111', 'a'), ('522', 'b'), ('73', 'c')");
+    b.exec("INSERT INTO mokejimai_h (mokh_nr, mokh_data, mokh_spl_id) VALUES ('C1', '20140101', '61116'), "
+           "('C2', '20140101', '52227'), ('C3', '20140101', '73338'), ('C4', '20140101', '84449')");
+    b.exec("INSERT INTO pardavimai_h (parh_nr, parh_data, parh_spl_id) VALUES ('C5', '20140101', 'X')");
+    // One row per rule, and one that meets none.
+    const std::vector<std::tuple<std::string, std::string, std::string>> texts = {
+        {"Mokėjimas per POS(EKA) už:Op.nr. 123", "Mokėjimas per POS(EKA)", " 123"},
+        {"Mokėjimas per POS(EKA) už:SF 45", "Mokėjimas per POS(EKA)", "SF 45"},
+        {"Operacijos apmokėtos per kasą Dok.Nr: 7", "Operacijos apmokėtos per kasą", " 7"},
+        {"Operacijos apmokėtos per banką Dok.Nr: 8", "Operacijos apmokėtos per banką", " 8"},
+        {"Operacijos apmokėtos per darb.skolas Dok.Nr:9", "Operacijos apmokėtos per darb.skolas", "9"},
+        {"Mokėjimas iš avanso Nr: A1", "Mokėjimas iš avanso", " A1"},
+        {"Operacijos (Dok.Nr: 61) apmokėjimas iš avanso", "apmokėjimas iš avanso", " 61) apmokėji"},
+        {"Operacijų sudengimas su Dok.Nr:12, 13", "Operacijų sudengimas", "12, 13"},
+        {"Mokėjimas per darb.skolas, už operaciją Nr: 5", "Mokėjimas per darb.skolas", " 5"},
+        {"Mokėjimas per kasą, už operaciją Nr: 12, 13", "Mokėjimas per kasą", " 12, 13"},
+        {"Mokėjimas per banką, už operaciją Nr: 14", "Mokėjimas per banką", " 14"},
+        {"Pardavimas", "Pardavimas", ""},
+    };
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (9100, '20190101')");
+    for (const auto& [text, left, number] : texts)
+        b.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_turinys) SELECT bzh_id, N'" + text + "' FROM bzurnalas_h WHERE bzh_nr = 9100");
+    // A template text of the old form, and a header line whose settled amounts a user switched on.
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_hiddet, aopd_suma3, aopd_turinys_pav) VALUES ('op_kasa', 1, 1, "
+           "N'Mokėjimas per kasą, už operaciją Nr: <*doknr(m.mokh_id,5)*>')");
+    std::vector<std::string> lines = b.run_transcript("5.38");
+    EXPECT_THAT(lines, ::testing::IsSupersetOf({"Tvarkomi mokejimuose nesami SPL kodai", "61116", "Tvarkomi pardavimuose nesami SPL kodai",
+                                                "X", "Pridedamas laukas bzd_dengiamas_dok_nr , lentelei:bzurnalas_d"}));
+    EXPECT_EQ(b.rows("SELECT ISNULL(mokh_spl_id, 'NULL') FROM mokejimai_h WHERE mokh_nr LIKE 'C_' ORDER BY mokh_nr"),
+              (Rows{"6111", "522", "73", "NULL"}));
+    EXPECT_EQ(b.value("SELECT parh_spl_id FROM pardavimai_h WHERE parh_nr = 'C5'"), "X");
+    EXPECT_TRUE(tk::forenkey(b.s, "mokejimai_h", "mokh_spl_id", "splanas", "spl_id"));
+    EXPECT_FALSE(tk::forenkey(b.s, "pardavimai_h", "parh_spl_id", "splanas", "spl_id"));
+    Rows want;
+    for (const auto& [text, left, number] : texts) want.push_back(left + "|" + std::string(tk::rtrim(number)));
+    const std::string q = "SELECT bzd_turinys, bzd_dengiamas_dok_nr FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = "
+                          "d.bzd_bzh_id WHERE h.bzh_nr = 9100 ORDER BY d.bzd_id";
+    EXPECT_EQ(b.rows(q), want);
+    EXPECT_EQ(b.rows("SELECT aopd_turinys_pav, aopd_suma3 FROM autooperacijos_d WHERE aopd_aoph_id = 'op_kasa' AND "
+                     "aopd_turinys_pav LIKE N'Mokėjimas per kasą%'"),
+              (Rows{"Mokėjimas per kasą|0"}));
+    // A second run leaves every text and number as the first left them.
+    b.run("5.38");
+    EXPECT_EQ(b.rows(q), want);
+}
+
+TEST(V5xJournal, CatchUpPostsTheDocumentsTheOldJournalKnowsFrom2014On) {
+    Bench b = before("5.38");
+    later_journal_columns(b);
+    b.exec("UPDATE para SET para_104 = 3, para_51 = 1");
+    b.exec("INSERT INTO periodai (per_nuo, per_iki, per_uzdarytas) VALUES ('20130101', '20141231', 0)");
+    b.exec("INSERT INTO autooperacijos_h (aoph_id, aoph_kas, aoph_pav) VALUES ('P538', 'pirk', 'Pirkimas')");
+    b.exec("INSERT INTO autooperacijos_d (aopd_aoph_id, aopd_eilnr, aopd_hiddet, aopd_grup, aopd_spl_id, aopd_suma1, aopd_pvm1, "
+           "aopd_teig_debkre, aopd_neig_debkre) VALUES ('P538', 1, 1, 0, '201', 1, 1, 1, 2), ('P538', 2, 1, 1, NULL, 1, 1, 2, 1)");
+    const std::string supplier = b.value("SELECT MIN(kln_id) FROM klientai");
+    b.exec("INSERT INTO pirkimai_h (pirh_nr, pirh_data, pirh_kln_id, pirh_aoph_id, pirh_spl_id, pirh_pir_pirk, pirh_pir_pirkp, "
+           "pirh_bz_nr) VALUES ('U1', '20140101', '" + supplier + "', 'P538', '443', 10, 12.1, '9381'), ('U2', '20131231', '" +
+           supplier + "', 'P538', '443', 10, 12.1, '9382'), ('U3', '20140102', '" + supplier + "', 'P538', '443', 10, 12.1, '9383')");
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas) VALUES ('953811', '9381', '20140101', '201', 0), "
+           "('953812', '9382', '20131231', '201', 0)");
+    b.run("5.38");
+    // U1 is posted under its own number; U2 is from 2013; U3's number the old journal does not hold.
+    EXPECT_EQ(b.rows("SELECT pirh_nr, ISNULL(RTRIM(pirh_bz_nr), 'NULL'), CASE WHEN pirh_bzh_id IS NULL THEN 'no' ELSE 'yes' END FROM "
+                     "pirkimai_h WHERE pirh_nr LIKE 'U_' ORDER BY pirh_nr"),
+              (Rows{"U1|9381|yes", "U2|9382|no", "U3|9383|no"}));
+    EXPECT_EQ(b.value("SELECT CAST(SUM(d.bzd_debetas) AS varchar(20)) + '/' + CAST(SUM(d.bzd_kreditas) AS varchar(20)) FROM "
+                      "bzurnalas_d d JOIN pirkimai_h p ON p.pirh_id = d.bzd_pirh_id WHERE p.pirh_nr = 'U1'"),
+              "12.1000/12.1000");
+    EXPECT_FALSE(b.left_due);
+}
+
+TEST(V5xJournal, Step538StaysDueWhenTheCatchUpCannotRecomputeTotals) {
+    Bench b = before("5.38");
+    // An entry of 2014 whose totals disagree with its rows, and no totals procedure to mend it.
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_debetas) VALUES (9200, '20140505', 7)");
+    b.exec("DROP PROCEDURE p_bzh_suma");
+    b.run("5.38");
+    ASSERT_TRUE(b.left_due);
+    EXPECT_THAT(*b.left_due, ::testing::HasSubstr("catch-up"));
 }
 
 }  // namespace
