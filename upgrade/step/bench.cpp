@@ -35,8 +35,6 @@ void lay_shipped_tables(const fs::path& folder) {
     }
 }
 
-namespace {
-
 // The workstation's own local tables `user` (server and database names) and `system_p` (screen
 // settings), as every working folder of the host has them beside the shipped tables.
 void lay_workstation_tables(const fs::path& folder) {
@@ -57,6 +55,8 @@ void lay_workstation_tables(const fs::path& folder) {
     system_p.deleted = {false};
     dbf::write_table(folder / "system_p.dbf", system_p);
 }
+
+namespace {
 
 fs::path fresh_workdir() {
     static std::atomic<int> n{0};

@@ -37,6 +37,10 @@ std::filesystem::path update_folder();
 // and those of its tmp\ folder (update/tmp/<name>.dbf.txt) as tmp/<name>.dbf.
 void lay_shipped_tables(const std::filesystem::path& folder);
 
+// Lays the workstation's own local tables `user` and `system_p` into `folder`, as every working
+// folder of the host has them beside the shipped tables.
+void lay_workstation_tables(const std::filesystem::path& folder);
+
 // The database before step `version` (see above).
 struct Before {
     std::string version;

@@ -317,12 +317,15 @@ struct Sums {
     bool operator==(const Sums&) const = default;
 };
 std::optional<Sums> sums(Step& s, const db::Value& entry, const std::string& sales) {
+    // Each part by its own index; the union takes a row once.
     db::ResultSet r = s.query(
         "SELECT ISNULL(SUM(ISNULL(d.bzd_debetas, 0) - ISNULL(d.bzd_kreditas, 0)), 0) AS net, "
         "ISNULL(SUM(ABS(ISNULL(d.bzd_debetas, 0)) + ABS(ISNULL(d.bzd_kreditas, 0))), 0) AS apyvarta FROM bzurnalas_d d "
-        "WHERE d.bzd_bzh_id = ?e OR d.bzd_parh_id IN (" + sales + ") OR d.bzd_mokh_id IN (SELECT parh_mokh_id FROM "
-        "pardavimai_h WHERE parh_id IN (" + sales + ")) OR d.bzd_mav_id IN (SELECT mav_id FROM mok_avansas WHERE mav_parh_id IN (" +
-            sales + ")) OR d.bzd_posh_id IN (SELECT posh_id FROM pos_h WHERE posh_parh_id IN (" + sales + "))",
+        "WHERE d.bzd_id IN (SELECT bzd_id FROM bzurnalas_d WHERE bzd_bzh_id = ?e UNION SELECT bzd_id FROM bzurnalas_d WHERE "
+        "bzd_parh_id IN (" + sales + ") UNION SELECT bzd_id FROM bzurnalas_d WHERE bzd_mokh_id IN (SELECT parh_mokh_id FROM "
+        "pardavimai_h WHERE parh_id IN (" + sales + ")) UNION SELECT bzd_id FROM bzurnalas_d WHERE bzd_mav_id IN (SELECT mav_id "
+        "FROM mok_avansas WHERE mav_parh_id IN (" + sales + ")) UNION SELECT bzd_id FROM bzurnalas_d WHERE bzd_posh_id IN "
+        "(SELECT posh_id FROM pos_h WHERE posh_parh_id IN (" + sales + ")))",
         {{"e", entry}});
     if (r.empty()) return std::nullopt;
     return Sums{r.rows[0][0].decimal(), r.rows[0][1].decimal()};
