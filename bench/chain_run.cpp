@@ -82,7 +82,9 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& co
     std::filesystem::create_directories(work);
     upgrade::testing::lay_shipped_tables(work);
     std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
-                                  "--connect", connection_string, "--login", "bench", "--unattended"};
+                                  "--connect", connection_string, "--login", "bench", "--unattended",
+                                  // The backup question of 4.75: the benchmarks go on.
+                                  "--answer", "4.75=ne"};
     if (!to.empty()) args.insert(args.end(), {"--to", to});
     return args;
 }

@@ -984,6 +984,9 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_371_376(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_377(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_400(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_435_474(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_475(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_500(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_531(scale)) out.push_back(std::move(s));
     return out;
 }

@@ -110,7 +110,8 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
         dbf::parse_text(testing_support::read_file(upgrade::testing::update_folder() / "teigr_tmp.dbf.txt"), "teigr_tmp")
             .rows.size();
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), std::to_string(shipped_groups));
-    run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
+    // The rest of the chain; the backup question of 4.75 answered as an installer goes on.
+    run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended", "--answer", "4.75=ne"});
 
     o = run({});  // stdin is no terminal: unattended without being told, and nothing is due
     EXPECT_EQ(o.status, 0) << o.err;

@@ -284,4 +284,15 @@ void check_folder(int major) {
     }
 }
 
+std::vector<std::string> change_lines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        for (std::string_view lead : {"Pridedam", "Trinam", "trinam", "Prapleciam"})
+            if (l.rfind(lead, 0) == 0) {
+                out.push_back(l);
+                break;
+            }
+    return out;
+}
+
 }  // namespace upgrade::testing

@@ -117,7 +117,14 @@ enum class WidthProbe {
 struct WidthOptions {
     Line line;  // usual: "Prapleciamas laukas " + column + " , lentelei:" + table
     WidthProbe probe = WidthProbe::Width;
-    std::optional<std::string> default_again;  // drop the default named by `df` first, add this value again after
+    // Drop the default named by `df` first and add this value again after, under the name of the one
+    // dropped or, when the column had none, under the column's own name.
+    std::optional<std::string> default_again;
+    // Alter only a column that exists and is narrower than the target (of a smaller scale, for the
+    // scale probe): a missing column or a wider one is left as it is, never narrowed.
+    bool widen_only = false;
+    // The console line after the default is dropped instead of before.
+    bool line_after_default_drop = false;
 };
 
 struct DropColumnOptions {
@@ -206,7 +213,8 @@ public:
     void delete_used_journal_numbers(bool numeric_only);
     // Deletes the FIFO rows of service items; `checked` false: a failure is ignored without a dialog.
     void delete_service_items_from_fifo(bool checked);
-    // Sets the journal counter `nraktai` "bz_nr" to the largest numeric bz_nr of the old journal.
+    // Sets the journal counter `nraktai` "bz_nr" to the largest journal number of the old journal
+    // that is written in digits alone (surrounding blanks aside), or to 0 when it holds none.
     void reset_journal_counter();
 
     // --- Statements --------------------------------------------------------------------------
@@ -214,6 +222,12 @@ public:
     bool exec(std::string_view sql, const db::Params& params = {});
     // Sends a statement without the SQL check: a failure shows nothing. True when it failed.
     bool exec_unchecked(std::string_view sql, const db::Params& params = {});
+    // As exec, for a statement that carries a secret (a password) among its bound values: its
+    // dialog shows the server's text with the secret masked.
+    bool exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret);
+    // Inserts one row through `aa`: the names of `row` are its columns, their values bound; true
+    // when it failed.
+    bool insert(std::string_view table, const db::Params& row);
     // The rows of a query (none when it failed, after the dialog).
     db::ResultSet query(std::string_view sql, const db::Params& params = {});
     // The first column of the first row of a query (null when it failed or gave no row).
@@ -230,6 +244,9 @@ public:
     bool unit(const std::function<void()>& body);
     // True inside a unit whose statement failed: the rest of it sends nothing.
     bool unit_failed() const { return unit_depth_ > 0 && unit_failed_; }
+    // The outcome of a toolkit routine called inside a unit (its failure's dialog already shown): a
+    // failure ends the unit as a failed statement of the step's own does. Gives `failed`.
+    bool routine_failed(bool failed);
 
     // --- Guarded changes ---------------------------------------------------------------------
     // Adds a column unless `laukas` finds it: "<type> [COLLATE Lithuanian_CI_AS] NULL [DEFAULT d]",
@@ -256,9 +273,9 @@ public:
     // A counter row of `nraktai` unless one has that key.
     bool add_counter(std::string_view key, const CounterOptions& o = {});
     // Alters the column to `type` when the probe's answer differs from `target` (an inequality, so
-    // a wider column is narrowed too). A probe answering null (a kind of column the probe does not
-    // measure) is no difference. `type` is the whole T-SQL column type, collation and nullability
-    // included.
+    // a wider column is narrowed too, unless `.widen_only`). A probe answering null (a kind of column
+    // the probe does not measure) is no difference. `type` is the whole T-SQL column type, collation
+    // and nullability included.
     bool change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                       const WidthOptions& o = {});
     // Drops a column that `laukas` finds: its default constraint, its index, the named constraint, then
@@ -288,6 +305,10 @@ public:
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
     db::Value setting(std::string_view name) const;
+    // A setting of the installation that the code holds no value for (a password a step writes):
+    // `key` of `section` ("[ATNAUJINIMAS]") in oxa.INI of the working folder; empty when the file,
+    // the section or the key is missing. The caller never prints it.
+    std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
     bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);

@@ -26,8 +26,10 @@ using upgrade::testing::dialogs_past_the_pool;
 void add_priced_documents(Bench& b) {
     b.exec("INSERT INTO pardavimai_h (parh_id, parh_data, parh_par_pard) VALUES "
            "('E_A', '20141231 23:59:59.997', 10), ('E_B', '20150101', 10)");
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_parduota, pard_kursas, pard_pard, pard_pardp) "
-           "VALUES ('E_A1', 'E_A', 1, 1, 10, 12.1), ('E_B1', 'E_B', 1, 1, 10, 12.1)");
+    // At the rate of 21 % their gross prices carry, so that the later step that derives net prices
+    // from gross ones again where the two disagree leaves them as these steps make them.
+    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_parduota, pard_kursas, pard_pard, pard_pardp, "
+           "pard_pvm) VALUES ('E_A1', 'E_A', 1, 1, 10, 12.1, 21), ('E_B1', 'E_B', 1, 1, 10, 12.1, 21)");
     b.exec("INSERT INTO servisas_h (serh_id, serh_data, serh_pard) VALUES ('E_A', '20141231 08:00', 10), "
            "('E_B', '20150101', 10)");
     b.exec("INSERT INTO servisas_d (serd_id, serd_serh_id, serd_kiekis, serd_kursas, serd_pard, serd_pardp) "

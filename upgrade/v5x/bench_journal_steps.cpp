@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
             if (*upgrade::version_number(i.version) < 531) chain.emplace_back(i.version);
         auto t0 = Clock::now();
         upgrade::journal_bridge::run_steps(*conn, chain);
-        upgrade::journal_bridge::integer_keys(*conn);
-        std::printf("chain before 5.31 (%zu steps) and integer keys: %.1f s\n", chain.size(), seconds_since(t0));
+        std::printf("chain before 5.31 (%zu steps): %.1f s\n", chain.size(), seconds_since(t0));
         t0 = Clock::now();
         seed(*conn, rows);
         std::printf("old journal: %s rows seeded in %.1f s\n", value(*conn, "SELECT COUNT(*) FROM bzurnalas").c_str(),

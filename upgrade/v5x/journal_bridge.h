@@ -1,8 +1,6 @@
 #pragma once
-// For the tests and the benchmark of the journal steps: the state the chain before them gives
-// (integer document keys from 4.75 to 4.81, cost objects from 4.34) where the chain this build has
-// does not make it yet, and the columns and server objects of later versions that the posting
-// routines write and call, so that they post.
+// For the tests and the benchmark of the journal steps: the chain before a step, and the columns
+// and server objects of later versions that the posting routines write and call, so that they post.
 #include <string>
 #include <vector>
 
@@ -11,15 +9,10 @@
 
 namespace upgrade::journal_bridge {
 
-// Cost objects, and integer identity keys for the ten document headers but depreciation documents,
-// every reference following its row (a reference to no row is cleared).
-void integer_keys(db::Connection& c);
-
 // Runs steps on a database as the host runs them, in the order given.
 void run_steps(db::Connection& c, const std::vector<std::string>& versions);
 
-// The state before a journal step (5.31 to 5.39) on a chain with integer document keys: a template
-// of its own, built once per cluster.
+// The state before a journal step (5.31 to 5.39): the chain as the host leaves it.
 testing::Bench before(const std::string& version);
 
 // Adds the columns and server objects of later versions that the posting routines need.

@@ -2,10 +2,7 @@
 // row accounted for, the summary entries, the merge of split entries, the texts and codes repaired,
 // the catch-up posting.
 //
-// The chain before these steps gives the documents integer keys (4.75 to 4.81) and cost objects
-// (4.34); until those steps are registered, the tests start from a template that makes just that:
-// the chain's state with the document keys converted by the key conversion routine and the cost
-// objects added.
+// Each test starts from the chain as the host leaves it before the step it runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -107,11 +104,14 @@ TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
     b.exec("DELETE FROM bzurnalas");
     b.exec("INSERT INTO klientai (kln_id, kln_pav) VALUES ('K3', 'Trys'), ('K7', 'Septyni'), ('', 'Be kodo')");
     // id, number, client, account, debit, credit, kind, document number text.
+    // The rows' keys are the old journal's identity; each row is named by the tag it gets.
+    std::map<std::string, std::string> tags;
     auto old = [&](const char* id, const char* nr, const char* kln, const char* spl, const char* d, const char* k,
                    const char* tipas, const char* dok = "") {
-        b.exec(std::string("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_kln_id, bz_spl_id, bz_debetas, bz_kreditas, "
-                           "bz_tipas, bz_dok_nr, bz_ivede) VALUES ('") + id + "', '" + nr + "', '20160401', " + kln + ", '" +
+        b.exec(std::string("INSERT INTO bzurnalas (bz_nr, bz_data, bz_kln_id, bz_spl_id, bz_debetas, bz_kreditas, "
+                           "bz_tipas, bz_dok_nr, bz_ivede) VALUES ('") + nr + "', '20160401', " + kln + ", '" +
                spl + "', " + d + ", " + k + ", '" + tipas + "', '" + dok + "', 'jolanta')");
+        tags[id] = b.value("SELECT CAST(MAX(bz_id) AS varchar(10)) FROM bzurnalas");
     };
     old("T1", "950", "NULL", "271", "1", "1", "");
     old("T2", "100", "'K3'", "241", "0", "30", "");
@@ -142,7 +142,7 @@ TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
     b.run("5.35");
     auto entry_of = [&](const char* id) {
         return b.value(std::string("SELECT CAST(h.bzh_nr AS varchar(10)) + ' ' + ISNULL(h.bzh_kln_id, 'null') FROM bzurnalas_h h "
-                                   "JOIN bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id WHERE d.bzd_sys2015 = '") + id + "'");
+                                   "JOIN bzurnalas_d d ON d.bzd_bzh_id = h.bzh_id WHERE d.bzd_sys2015 = '") + tags.at(id) + "'");
     };
     EXPECT_EQ(entry_of("T3"), "100 K7");
     EXPECT_EQ(entry_of("T2"), "951 K3");
@@ -151,11 +151,11 @@ TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
     EXPECT_EQ(entry_of("T5"), "952 K3");
     auto link = [&](const char* id, const char* column) {
         return b.value(std::string("SELECT ISNULL(CAST(") + column + " AS varchar(10)), 'null') + ' ' + bzd_tipas FROM "
-                       "bzurnalas_d WHERE bzd_sys2015 = '" + id + "'");
+                       "bzurnalas_d WHERE bzd_sys2015 = '" + tags.at(id) + "'");
     };
     EXPECT_EQ(link("T7", "bzd_parh_id"), "null PAR");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_nr IN ('A', 'B') AND parh_bzh_id = "
-                      "(SELECT bzd_bzh_id FROM bzurnalas_d WHERE bzd_sys2015 = 'T7')"),
+                      "(SELECT bzd_bzh_id FROM bzurnalas_d WHERE bzd_sys2015 = '" + tags.at("T7") + "')"),
               "2");
     EXPECT_EQ(link("T8", "bzd_parh_id"), b.value("SELECT CAST(parh_id AS varchar(10)) FROM pardavimai_h WHERE parh_nr = 'C'") + " PAR");
     EXPECT_EQ(b.value("SELECT ISNULL(CAST(parh_bzh_id AS varchar(10)), 'null') FROM pardavimai_h WHERE parh_nr = 'C'"), "null");
@@ -167,7 +167,7 @@ TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
     EXPECT_EQ(link("T10", "bzd_mokh_id"), payment("T601"));
     EXPECT_EQ(link("T11", "bzd_mokh_id"), payment("77"));
     EXPECT_EQ(b.value("SELECT ISNULL(CAST(mokh_bzh_id AS varchar(10)), 'null') FROM mokejimai_h WHERE mokh_nr = '77'"),
-              b.value("SELECT CAST(bzd_bzh_id AS varchar(10)) FROM bzurnalas_d WHERE bzd_sys2015 = 'T11'"));  // by the payment links
+              b.value("SELECT CAST(bzd_bzh_id AS varchar(10)) FROM bzurnalas_d WHERE bzd_sys2015 = '" + tags.at("T11") + "'"));  // by the payment links
     EXPECT_EQ(link("T12", "bzd_serh_id"), "null");
     EXPECT_EQ(link("T13", "bzd_nurh_id"), "null NUR");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM nurasymai_h WHERE nurh_bzh_id IS NOT NULL"), "2");
@@ -279,11 +279,11 @@ TEST(V5xJournal, Step531DeletesOnlyEmptyReceiptsAndGivesTheLinesTheirChangeColum
     // Without the lines' change columns, as a database of that age may be.
     b.exec("ALTER TABLE pos_d DROP COLUMN posd_koregavo");
     b.exec("ALTER TABLE pos_d DROP COLUMN posd_rdata");
-    b.exec("INSERT INTO pos_h (posh_id, posh_moketi, posh_grynais, posh_kortele, posh_grazinti) VALUES "
+    b.exec("INSERT INTO pos_h (posh_nr, posh_moketi, posh_grynais, posh_kortele, posh_grazinti) VALUES "
            "('Z531E4', 0, 0, 0.01, 0), ('Z531E5', 0, 0, NULL, 0)");
     std::vector<std::string> lines = b.run("5.31");
     EXPECT_THAT(lines, ::testing::Contains("Pridedamas laukas posd_koregavo , lentelei:pos_d"));
-    EXPECT_EQ(b.rows("SELECT posh_id FROM pos_h WHERE posh_id LIKE 'Z531E%' ORDER BY posh_id"),
+    EXPECT_EQ(b.rows("SELECT posh_nr FROM pos_h WHERE posh_nr LIKE 'Z531E%' ORDER BY posh_nr"),
               (Rows{"Z531E2", "Z531E3", "Z531E4", "Z531E5"}));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_d WHERE posd_koregavo IS NULL OR posd_koregavo <> '' OR posd_rdata IS NOT NULL"), "0");
     EXPECT_GT(std::stoi(b.value("SELECT COUNT(*) FROM pos_d")), 0);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/db/decimal.h"
+#include "toolkit/probes.h"
 #include "toolkit/templates.h"
+#include "toolkit/text.h"
 #include "upgrade/journal/journal.h"
 #include "upgrade/v5x/journal_steps.h"
 #include "upgrade/v5x/steps.h"
@@ -77,6 +79,16 @@ std::string col(const DocumentKind& k, std::string_view c) { return std::string(
 
 // --- The tables and the links --------------------------------------------------------------------
 
+// Whether a key from table.column to ref_table.ref_key can be made: the referred column exists with
+// the column's type and width.
+bool same_type(Step& s, std::string_view table, std::string_view column, std::string_view ref_table,
+               std::string_view ref_key) {
+    tk::Session& t = s.session();
+    const std::string type = tk::lauko_tipas(t, ref_table, ref_key);
+    return !type.empty() && tk::lower(type) == tk::lower(tk::lauko_tipas(t, table, column)) &&
+           tk::lauko_plotis(t, ref_table, ref_key) == tk::lauko_plotis(t, table, column);
+}
+
 void create_journal(Step& s) {
     // A table and the keys and indexes made with it are one unit: a run killed in between makes the
     // table again whole.
@@ -88,14 +100,25 @@ void create_journal(Step& s) {
             if (!s.unit_failed()) s.add_index("bzurnalas_h", c);
         if (!s.unit_failed()) s.add_foreign_key("bzurnalas_h", "bzh_kln_id", "klientai", "kln_id");
     });
+    // A key that the server must refuse (the referred key missing, or of another type than the
+    // row's column: the advances keep their character key) would take the new table down with it
+    // inside the unit; it is tried after the unit, where its refusal shows and the table stays.
+    std::vector<Ref> refused;
+    bool made = false;
     s.unit([&] {
         if (!s.create_table("bzurnalas_d", kRows)) return;
+        made = true;
         s.add_primary_key("bzurnalas_d", "bzd_id");
         for (const char* c : kRowIndexes)
             if (!s.unit_failed()) s.add_index("bzurnalas_d", c);
-        for (const Ref& r : kRowKeys)
-            if (!s.unit_failed()) s.add_foreign_key("bzurnalas_d", r.column, r.table, r.key);
+        for (const Ref& r : kRowKeys) {
+            if (s.unit_failed()) break;
+            if (!same_type(s, "bzurnalas_d", r.column, r.table, r.key)) refused.push_back(r);
+            else s.add_foreign_key("bzurnalas_d", r.column, r.table, r.key);
+        }
     });
+    if (made && tk::lentele(s.session(), "bzurnalas_d"))
+        for (const Ref& r : refused) s.add_foreign_key("bzurnalas_d", r.column, r.table, r.key);
     for (const DocumentKind& k : kKinds) {
         const std::string link = col(k, "bzh_id");
         s.add_column(k.table, ColumnDef{link, "int"});
@@ -112,6 +135,11 @@ std::string whole(std::string_view number) {
     const std::string t = "LTRIM(RTRIM(" + std::string(number) + "))";
     return "(" + t + " <> '' AND " + t + " NOT LIKE '%[^0-9]%' AND LEN(" + t + ") <= 9)";
 }
+
+// The scratch column of the conversion that holds a row's document of a kind: the key as it is an
+// integer, or as text for depreciation documents (whose rows keep the text) and advances (whose
+// key may still be text).
+std::string scratch(std::string_view tipas) { return tipas == "AMO" ? "dok_amo" : tipas == "AVA" ? "dok_mav" : "dok_id"; }
 
 // The tag of a converted row (and of the entry it opens): the old row's key. Only the conversion
 // writes tags of digits alone, so a number whose rows' tags are found in either table has been
@@ -189,7 +217,8 @@ void convert_old_journal(Step& s) {
                "CAST(CASE WHEN " + whole("b.bz_nr") + " THEN LTRIM(RTRIM(b.bz_nr)) END AS int) AS nr, "
                "CAST(NULLIF(b.bz_kln_id, '') AS char(10)) AS kln, CAST(NULL AS char(10)) AS g, CAST(NULL AS varchar(10)) AS g_zyme, "
                "CAST(NULL AS int) AS g_eile, b.bz_tipas AS tipas, "
-               "CAST(NULL AS int) AS dok_id, CAST(NULL AS char(10)) AS dok_amo INTO #bz_eil FROM bzurnalas b "
+               "CAST(NULL AS int) AS dok_id, CAST(NULL AS char(10)) AS dok_amo, CAST(NULL AS varchar(10)) AS dok_mav INTO #bz_eil "
+               "FROM bzurnalas b "
                "WHERE " + whole("b.bz_nr") + " AND b.bz_nr NOT IN (" + converted + ")");
         // A number with a row that its catalogues refuse stays whole in the old journal.
         s.exec("SELECT DISTINCT x.nr_tekstas INTO #bz_atmesti FROM #bz_eil x JOIN bzurnalas b ON b.bz_id = x.bz_id WHERE "
@@ -231,10 +260,11 @@ void convert_old_journal(Step& s) {
         // The documents: the first query of the row's kind that finds exactly one gives the link.
         for (const Matching& m : matchings()) {
             const DocumentKind& k = kind_of(m.tipas);
-            const std::string id_column = std::string(m.tipas) == "AMO" ? "dok_amo" : "dok_id";
+            const std::string id_column = scratch(m.tipas);
+            const std::string id = id_column == "dok_id" ? "MIN(h." + col(k, "id") + ")"
+                                                         : "CAST(MIN(h." + col(k, "id") + ") AS varchar(10))";
             for (const std::string& q : m.queries)
-                s.exec("UPDATE t SET " + id_column + " = m.id FROM #bz_eil t JOIN (SELECT x.bz_id, MIN(h." + col(k, "id") +
-                           ") AS id FROM #bz_eil x JOIN bzurnalas b ON b.bz_id = x.bz_id JOIN " + k.table + " h ON " +
+                s.exec("UPDATE t SET " + id_column + " = m.id FROM #bz_eil t JOIN (SELECT x.bz_id, " + id + " AS id FROM #bz_eil x JOIN bzurnalas b ON b.bz_id = x.bz_id JOIN " + k.table + " h ON " +
                            with_prefix(q, k.p) + " WHERE x.tipas = ?k AND x." + id_column + " IS NULL GROUP BY x.bz_id "
                            "HAVING COUNT(*) = 1) m ON m.bz_id = t.bz_id",
                        {{"k", std::string(m.tipas)}});
@@ -248,8 +278,12 @@ void convert_old_journal(Step& s) {
         std::string links, picks;
         for (const DocumentKind& k : kKinds) {
             links += std::string(", ") + k.row_link;
-            picks += std::string(", CASE WHEN x.tipas = '") + k.tipas + "' THEN x." +
-                     (std::string(k.tipas) == "AMO" ? "dok_amo" : "dok_id") + " END";
+            const std::string id = scratch(k.tipas);
+            // The rows' advance link is a whole number: an advance whose key is none is named by
+            // its entry's link alone.
+            picks += std::string(", CASE WHEN x.tipas = '") + k.tipas + "' THEN " +
+                     (id == "dok_mav" ? "CASE WHEN " + whole("x.dok_mav") + " THEN CAST(LTRIM(RTRIM(x.dok_mav)) AS int) END"
+                                      : "x." + id) + " END";
         }
         // An empty catalogue value is no reference: it goes as null, as the keys take it.
         s.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_dar_id, bzd_dok_nr, bzd_turinys, bzd_debetas, "
