@@ -208,10 +208,20 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
         s.line("               OR (v.new IS NULL AND v.old IS NOT NULL)");
         s.line("            ORDER BY i." + pg_ident(id) + ", v.n;");
     };
+    // A pair whose recorded columns are all as they were writes nothing: it is left out before its
+    // values are turned into texts (a statement that changes only columns the trigger does not
+    // record costs little so).
+    std::string old_row, new_row;
+    for (const HistoryColumn& c : columns) {
+        const std::string col = pg_ident(c.name);
+        old_row += (old_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "d") : "d." + col);
+        new_row += (new_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "i") : "i." + col);
+    }
+    const std::string changed = "ROW(" + old_row + ") IS DISTINCT FROM ROW(" + new_row + ")";
     s.line("    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN");
-    changes("deleted d CROSS JOIN inserted i");
+    changes("deleted d JOIN inserted i ON " + changed);
     s.line("    ELSE");
-    changes("deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id));
+    changes("deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id) + " AND " + changed);
     s.line("    END IF;");
     s.line("    RETURN NULL;");
     s.line("END");
