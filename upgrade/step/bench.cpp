@@ -114,8 +114,8 @@ void queue_answers(ui::Recording& rec, std::string_view version, bool first) {
     for (bool a : answers(first ? e.first : e.second)) rec.answer(a);
 }
 
-// Runs the registered steps from `from` up to, not including, `to` (a number past every version:
-// all of them) on a template database, as the host would.
+}  // namespace
+
 void run_chain(db::Connection& conn, int from, int to) {
     ui::Recording rec;
     tk::Session s(&conn, rec, rec);
@@ -146,8 +146,6 @@ void run_chain(db::Connection& conn, int from, int to) {
     s.close_all();
     fs::remove_all(work);
 }
-
-}  // namespace
 
 Template template_before(std::string_view version) {
     auto v = version_number(version);

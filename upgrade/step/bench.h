@@ -88,6 +88,11 @@ private:
     explicit Bench(const testing_support::StandinDb::Template& t);
 };
 
+// Runs the registered steps from `from` up to, not including, `to` (version numbers as 531; a
+// number past every version: all of them) on a database, as the host would, each question taking
+// the answer of the step's first-run transcript.
+void run_chain(db::Connection& conn, int from, int to);
+
 // The template of the state before `version`: the base schema, or a chain from the nearest
 // folder start below it.
 testing_support::StandinDb::Template template_before(std::string_view version);

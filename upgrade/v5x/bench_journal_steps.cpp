@@ -55,14 +55,14 @@ void seed(db::Connection& c, long long rows) {
     native(c, "INSERT INTO mokejimai_h (mokh_nr, mokh_data, mokh_kln_id, mokh_bz_nr, mokh_pajamos, mokh_spl_id) SELECT 'B' || e, " +
               day + ", c.kln_id, (700000 + e)::text, 121, '271' " + series + "WHERE e % 10 IN (1, 2)");
     // The sale rows: three for each sale of the entry.
-    native(c, "INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_tipas, bz_ivede, "
-              "bz_idata) SELECT 'B' || lpad((e * 10 + s * 3 + r)::text, 9, '0'), (700000 + e)::text, " + day + ", "
+    native(c, "INSERT INTO bzurnalas (bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_tipas, bz_ivede, "
+              "bz_idata) SELECT (700000 + e)::text, " + day + ", "
               "(ARRAY['241', '500', '4492'])[r + 1], CASE r WHEN 0 THEN 121 ELSE 0 END, (ARRAY[0, 100, 21])[r + 1], "
               "CASE r WHEN 0 THEN c.kln_id END, 'PAR', 'jolanta', " + day + " " + series +
               "CROSS JOIN generate_series(0, 2) s CROSS JOIN generate_series(0, 2) r WHERE (e % 100 = 0 OR s = 0) AND "
               "e % 10 NOT IN (1, 2, 3, 4)");
-    native(c, "INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_tipas, bz_ivede, "
-              "bz_idata) SELECT 'B' || lpad((e * 10 + r)::text, 9, '0'), CASE WHEN e % 10 = 4 THEN 'X' ELSE '' END || "
+    native(c, "INSERT INTO bzurnalas (bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_tipas, bz_ivede, "
+              "bz_idata) SELECT CASE WHEN e % 10 = 4 THEN 'X' ELSE '' END || "
               "(700000 + e)::text, " + day + ", CASE WHEN r = 0 THEN '271' WHEN r = 1 THEN '241' ELSE '500' END, "
               "CASE WHEN r = 0 THEN 121 ELSE 0 END, CASE WHEN r = 0 THEN 0 WHEN e % 10 = 3 THEN 60.5 ELSE 121 END, "
               "CASE WHEN e % 10 = 3 AND r = 1 THEN (SELECT min(kln_id) FROM klientai) WHEN r < 2 THEN c.kln_id END, "
@@ -93,12 +93,9 @@ int main(int argc, char** argv) {
         standin::cluster::createdb(dir, "journal");
         auto conn = db::Connection::open(standin::cluster::connstr(dir, "journal"));
         base::lay(*conn, {1, false});
-        std::vector<std::string> chain;
-        for (const upgrade::StepInfo& i : upgrade::registry())
-            if (*upgrade::version_number(i.version) < 531) chain.emplace_back(i.version);
         auto t0 = Clock::now();
-        upgrade::journal_bridge::run_steps(*conn, chain);
-        std::printf("chain before 5.31 (%zu steps): %.1f s\n", chain.size(), seconds_since(t0));
+        upgrade::testing::run_chain(*conn, 0, 531);
+        std::printf("chain before 5.31: %.1f s\n", seconds_since(t0));
         t0 = Clock::now();
         seed(*conn, rows);
         std::printf("old journal: %s rows seeded in %.1f s\n", value(*conn, "SELECT COUNT(*) FROM bzurnalas").c_str(),
