@@ -133,8 +133,9 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
-    // So did 5.21 with that of 5.20.
+    // So did 5.21 with that of 5.20, and 5.50 with that of 5.49.
     if (v == 521) shown = "5.20";
+    if (v == 550) shown = "5.49";
     // And 5.39 with that of 5.38.
     if (v == 539) shown = "5.38";
     std::string head = "Tikrinama versija v" + shown;
@@ -220,6 +221,10 @@ void Step::print(const Line& chosen, const Line& usual, std::string_view name, s
 void Step::progress(long long rows, long long current, bool clock) {
     std::vector<ui::ProgressField> fields{{0, std::to_string(rows)}, {15, std::to_string(current)}};
     if (clock) fields.push_back({35, db::Value(s_.clock()).text()});
+    if (s_.env.console) s_.console.progress(fields);
+}
+
+void Step::progress(const std::vector<ui::ProgressField>& fields) {
     if (s_.env.console) s_.console.progress(fields);
 }
 
@@ -317,7 +322,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
-    if (o.index) return add_column_and_index(table, c, o);
+    if (o.index || o.then) return add_column_and_index(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -346,8 +351,11 @@ bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, cons
     if (tk::laukas(s_, table, c.name)) return false;
     ColumnOptions plain = o;
     plain.index = false;
+    plain.then = nullptr;
     unit([&] {
-        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+        if (!add_column(table, c, plain)) return;
+        if (o.index) add_index(table, c.name, {.table_test = false});
+        if (o.then && !unit_failed()) o.then();
     });
     return true;
 }
@@ -441,6 +449,8 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     }
     if (o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
+    for (const std::string& index : o.drop_indexes)
+        if (tk::indeksas(s_, table, index)) exec("DROP INDEX " + q(table) + "." + q(index));
     exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
     if (o.default_again)
         exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
@@ -454,10 +464,26 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
     if (o.drop_default)
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+    if (o.foreign_key && tk::forenkey1(s_, *o.foreign_key)) {
+        say(on_table(text::kDropForeignKey, *o.foreign_key, table));
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.foreign_key));
+    }
     if (o.drop_index && tk::indeksas(s_, table, column)) exec("DROP INDEX " + q(table) + "." + q(column));
     if (o.constraint && tk::fk(s_, *o.constraint))
         exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
     exec("ALTER TABLE " + q(table) + " DROP COLUMN " + q(column));
+    return true;
+}
+
+bool Step::rename_column(std::string_view table, std::string_view column, std::string_view new_name,
+                         const RenameOptions& o) {
+    if (!tk::laukas(s_, table, column)) return false;
+    print(o.line, Line::none(), column, table);
+    unit([&] {
+        if (o.constraint && tk::fk(s_, *o.constraint))
+            exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
+        exec("EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", str(table) + "." + str(column)}, {"to", str(new_name)}});
+    });
     return true;
 }
 
