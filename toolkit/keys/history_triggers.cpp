@@ -194,18 +194,34 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     s.line("        FROM deleted d CROSS JOIN LATERAL " + values(false));
     s.line("        WHERE v.old IS NOT NULL");
     s.line("        ORDER BY d." + pg_ident(id) + ", v.n;");
+    // Old and new rows pair by key; a statement of one row pairs them whatever its key became. The
+    // two are statements of their own: a join condition holding both would pair every old row with
+    // every new one before it filtered, a statement over many rows taking the square of their count.
+    auto changes = [&](const std::string& pairing) {
+        s.line("            INSERT INTO istorija " + std::string(kIstorijaFields));
+        s.line("            SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
+               ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
+        s.line("            FROM " + pairing);
+        s.line("            CROSS JOIN LATERAL " + values(true));
+        s.line("            WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
+               " IS NOT NULL)");
+        s.line("               OR (v.new IS NULL AND v.old IS NOT NULL)");
+        s.line("            ORDER BY i." + pg_ident(id) + ", v.n;");
+    };
+    // A pair whose recorded columns are all as they were writes nothing: it is left out before its
+    // values are turned into texts (a statement that changes only columns the trigger does not
+    // record costs little so).
+    std::string old_row, new_row;
+    for (const HistoryColumn& c : columns) {
+        const std::string col = pg_ident(c.name);
+        old_row += (old_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "d") : "d." + col);
+        new_row += (new_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "i") : "i." + col);
+    }
+    const std::string changed = "ROW(" + old_row + ") IS DISTINCT FROM ROW(" + new_row + ")";
+    s.line("    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN");
+    changes("deleted d JOIN inserted i ON " + changed);
     s.line("    ELSE");
-    s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
-    s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
-           ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
-    // Old and new rows pair by key; a statement of one row pairs them whatever its key became.
-    s.line("        FROM deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id) +
-           " OR ((SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1)");
-    s.line("        CROSS JOIN LATERAL " + values(true));
-    s.line("        WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
-           " IS NOT NULL)");
-    s.line("           OR (v.new IS NULL AND v.old IS NOT NULL)");
-    s.line("        ORDER BY i." + pg_ident(id) + ", v.n;");
+    changes("deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id) + " AND " + changed);
     s.line("    END IF;");
     s.line("    RETURN NULL;");
     s.line("END");

@@ -347,9 +347,11 @@ int main(const std::vector<std::string>& args) {
             io.dialogs->set_context(version);
             s.para = settings;
             int before = io.dialogs->sql_errors();
+            std::optional<std::string> due;
             try {
                 Step step(s, version);
                 info->run(step);
+                due = step.left_due();
             } catch (const ui::Stop& e) {
                 console.end_progress();
                 console.host("the run stopped at step " + version + ": " + e.what());
@@ -363,8 +365,12 @@ int main(const std::vector<std::string>& args) {
             int step_errors = io.dialogs->sql_errors() - before;
             errors += step_errors;
             if (stopped) break;
-            record.add(version, step_errors, login);
             ++run;
+            if (due) {
+                console.host("step " + version + " stays due: " + *due);
+                continue;
+            }
+            record.add(version, step_errors, login);
         }
         console.host("steps run: " + std::to_string(run) +
                      (run ? " (" + std::string(steps.front()->version) + " .. " +

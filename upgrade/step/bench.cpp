@@ -125,8 +125,8 @@ void queue_answers(ui::Recording& rec, std::string_view version, bool first) {
     for (bool a : answers(first ? e.first : e.second)) rec.answer(a);
 }
 
-// Runs the registered steps from `from` up to, not including, `to` (a number past every version:
-// all of them) on a template database, as the host would.
+}  // namespace
+
 void run_chain(db::Connection& conn, int from, int to) {
     ui::Recording rec;
     tk::Session s(&conn, rec, rec);
@@ -154,8 +154,6 @@ void run_chain(db::Connection& conn, int from, int to) {
     s.close_all();
     fs::remove_all(work);
 }
-
-}  // namespace
 
 Template template_before(std::string_view version) {
     auto v = version_number(version);
@@ -187,6 +185,9 @@ Bench::Bench(const Before& at) : Bench(template_before(at.version)) {}
 Bench::Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build)
     : Bench(Template{template_name, build, nullptr}) {}
 
+Bench::Bench(const Before& at, const std::string& template_name, const std::function<void(db::Connection&)>& then)
+    : Bench(Template{template_name, then, std::make_shared<const Template>(template_before(at.version))}) {}
+
 Bench::Bench(const Template& t) : db(t), s(&db.conn(), rec, rec), workdir(fresh_workdir()) {
     set_up(s, workdir);
     s.unique_id = bench_ids();
@@ -208,6 +209,7 @@ std::vector<std::string> Bench::run(std::string_view version) {
     s.para = host_para;
     Step step(s, std::string(version));
     info->run(step);
+    left_due = step.left_due();
     std::vector<std::string> all = rec.lines();
     return {all.begin() + long(before), all.end()};
 }

@@ -133,9 +133,11 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
-    // So did 5.21 with that of 5.20, 5.50 with that of 5.49 and 6.16 with that of 6.15.
+    // So did 5.21 with that of 5.20, 5.39 with that of 5.38, 5.50 with that of 5.49 and 6.16 with that
+    // of 6.15.
     if (v == 521) shown = "5.20";
     if (v == 550) shown = "5.49";
+    if (v == 539) shown = "5.38";
     if (v == 616) shown = "6.15";
     // And 7.49 with that of 7.48.
     if (v == 749) shown = "7.48";
@@ -546,6 +548,10 @@ bool Step::run_script(std::string_view path) {
     tk::ScriptResult r = tk::run_sql(s_, path);
     say(r.text());
     return r.ok;
+}
+
+void Step::leave_due(std::string reason) {
+    if (!due_) due_ = std::move(reason);
 }
 
 bool Step::installation_is(std::string_view code) const {

@@ -320,6 +320,12 @@ public:
     void rebuild_history_triggers(const TriggerOptions& o = {});
     // Runs a script file and prints the runner's result; true on success.
     bool run_script(std::string_view path);
+    // --- Completion ------------------------------------------------------------------------------
+    // The step could not finish its work this time: the host does not record it as run, so that
+    // its next run does what remains. `reason` is what the host says of it (the first one given).
+    void leave_due(std::string reason);
+    const std::optional<std::string>& left_due() const { return due_; }
+
     // True when the installation code `para_82` of the settings values equals `code` (exact).
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
@@ -336,6 +342,7 @@ private:
     std::string version_;
     int unit_depth_ = 0;
     bool unit_failed_ = false;
+    std::optional<std::string> due_;
 };
 
 // "<prefix><name> , lentelei:<table>", the shape of most idioms' lines.
