@@ -49,7 +49,7 @@ const std::vector<Keyed> kTables = {
     {"grupe", "grup_id", "grup_id"}, {"useriai", "user_id", "user_id"}, {"pgrupes", "pgr_id", "pgr_id"},
     {"prekes", "pre_id", "pre_id"}, {"klientai", "kln_id", "kln_id"}, {"kln_kontaktai", "klnk_id", "klnk_id"},
     {"kln_bankai", "klnb_id", "klnb_id"}, {"kln_adresai", "klna_id", "klna_id"}, {"pre_analogai", "prea_id", "prea_id"},
-    {"pre_komplekt", "prek_id", "prek_id"}, {"sandeliai", "san_id", "san_id"}, {"darbuotojai", "dar_id", "dar_id"},
+    {"pre_komplekt", "prek_id", "prek_id"}, {"pre_susije", "pres_id", "pres_id"}, {"sandeliai", "san_id", "san_id"}, {"darbuotojai", "dar_id", "dar_id"},
     {"likuciai", "lik_id", "lik_id"}, {"fifas", "fif_id", "fif_id"}, {"serijiniai", "sn_id", "sn_id"},
     {"pardavimai_h", "parh_id", "parh_id"}, {"pardavimai_d", "pard_id", "pard_id"},
     {"pardavimaig_h", "pargh_id", "pargh_id"}, {"pardavimaig_d", "pargd_id", "pargd_id"},
