@@ -393,8 +393,10 @@ TEST_F(Idioms, WideningOnlyNeverNarrowsAndGivesTheDefaultBack) {
     EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_trumpas"), "DF_tst_v_trumpas")) << tk::df(b.s, "tst_v", "v_trumpas");
     EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_be"), "v_be")) << tk::df(b.s, "tst_v", "v_be");
     b.exec("INSERT INTO tst_v (v_id) VALUES (2)");
+    // A char value made varchar keeps its padding, as on SQL Server.
     EXPECT_EQ(b.rows("SELECT '[' + v_trumpas + ']', '[' + v_be + ']', v_n3 FROM tst_v ORDER BY v_id"),
-              (std::vector<std::string>{"[abc]|[def]|1.25000", "[ ]|[ ]|0.00000"}));
+              (std::vector<std::string>{"[abc" + std::string(27, ' ') + "]|[def" + std::string(17, ' ') + "]|1.25000",
+                                        "[ ]|[ ]|0.00000"}));
 
     // Too long a value: the alter fails, the column keeps its width, values and default.
     std::string before = tk::df(b.s, "tst_v", "v_ilgas");
