@@ -502,6 +502,28 @@ TEST_F(Idioms, AColumnWithItsIndexGoesInWholeOrNotAtAll) {
     EXPECT_FALSE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
 }
 
+TEST_F(Idioms, TheWritesThatDependOnAnAdditionGoWithItOnlyInItsRun) {
+    b.exec("CREATE TABLE tst_t (t_id int NOT NULL, t_kiekis int NULL)");
+    b.exec("INSERT INTO tst_t (t_id, t_kiekis) VALUES (1, 5), (2, 7)");
+    int runs = 0;
+    auto rule = [&] {
+        ++runs;
+        s.exec("UPDATE tst_t SET t_dvigubai = t_kiekis * 2 WHERE t_id = 1");
+    };
+    EXPECT_TRUE(s.add_column("tst_t", "t_dvigubai", "int", "(0)", {.then = rule}));
+    EXPECT_EQ(b.rows("SELECT t_id, t_dvigubai FROM tst_t ORDER BY t_id"), (std::vector<std::string>{"1|10", "2|0"}));
+    EXPECT_FALSE(s.add_column("tst_t", "t_dvigubai", "int", "(0)", {.then = rule}));
+    EXPECT_EQ(runs, 1);
+    // A write that fails takes the addition back with it, one dialog; a failed addition runs no write.
+    auto failing = [&] { s.exec("UPDATE tst_t SET t_kitas = 1 / 0"); };
+    EXPECT_TRUE(s.add_column("tst_t", "t_kitas", "int", "", {.then = failing}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_t", "t_kitas"));
+    EXPECT_TRUE(s.add_column("tst_t", "t_blogas", "no_such_type", "", {.then = rule}));
+    EXPECT_EQ(dialogs(), 2u);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Idioms, ARightWithoutAGroupLeavesItsGroupNull) {
     EXPECT_TRUE(s.register_right("tr_be", "Be grupės", ""));
     EXPECT_EQ(b.value("SELECT ISNULL(teif_tgr_id, 'NULL') FROM teisiu_formos WHERE teif_id = 'tr_be'"), "NULL");
