@@ -191,10 +191,12 @@ TEST(BaseDemoFirmRows, ReferencesPointAtExistingRows) {
         std::string t = db::quote_ident(r.table), c = db::quote_ident(r.column);
         EXPECT_GT(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " WHERE " + c + " IS NOT NULL"), 0)
             << r.table << "." << r.column << " is never set";
-        // The rows of the integer-key conversion (demo_firm_475.cpp) that name no row on purpose.
+        // The rows of the integer-key conversion (demo_firm_475.cpp) that name no row on purpose, and
+        // the sale of demo_firm_647.cpp whose warehouse code the catalogue does not know.
         std::string on_purpose;
         for (auto [table, key] : {std::pair{"pardavimai_d", "pard_id"}, {"perkelimai_d", "perd_id"}, {"fifas", "fif_id"}})
             if (std::string(r.table) == table) on_purpose = std::string(" AND x.") + key + " NOT LIKE 'D475%'";
+        if (std::string(r.table) == "pardavimai_h") on_purpose = " AND x.parh_id NOT LIKE 'D647%'";
         EXPECT_EQ(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " x WHERE x." + c + " IS NOT NULL AND NOT EXISTS "
                                     "(SELECT 1 FROM " + db::quote_ident(r.target) + " y WHERE y." + db::quote_ident(r.key) +
                                     " = x." + c + ")" + on_purpose),

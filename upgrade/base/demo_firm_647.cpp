@@ -41,9 +41,9 @@ std::vector<DemoStatement> demo_rows_647(int) {
         {"pardavimai_h", sale("D647S1", "NULL")},
         {"pardavimai_d", sale_line("D647L1", "D647S1")},
         {"pardavimai_d", sale_line("D647L2", "D647S1")},
-        {"pos_h", receipt("D647R1", 1, "0097", "'D647S1'", "24.20", "24.20", "0", "0", "2005.03.01 10:00:00")},
+        {"pos_h", receipt("K647R1", 1, "0097", "'D647S1'", "24.20", "24.20", "0", "0", "2005.03.01 10:00:00")},
         {"pos_d", "INSERT INTO pos_d (posd_id, posd_posh_id, posd_pre_id, posd_kiekis, posd_kaina, posd_pard_id, "
-                  "posd_ivede) SELECT 'D647RL1', 'D647R1', pard_pre_id, 1, 12.10, pard_id, 'jonas' FROM pardavimai_d "
+                  "posd_ivede) SELECT 'K647RL1', 'K647R1', pard_pre_id, 1, 12.10, pard_id, 'jonas' FROM pardavimai_d "
                   "WHERE pard_id = 'D647L1'"},
         {"mokejimai_d", "INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_spl_id, "
                         "mokd_dok_nr, mokd_parh_id, mokd_ivede) SELECT 'D647M1', MIN(mokh_id), 24.20, 0, '241', "
@@ -52,16 +52,16 @@ std::vector<DemoStatement> demo_rows_647(int) {
         {"pardavimai_d", sale_line("D647L3", "D647S2")},
         {"pardavimai_h", sale("D647S3", "'a'")},
         {"pardavimai_d", sale_line("D647L4", "D647S3")},
-        {"pos_h", receipt("D647R2", 1, "0098", "NULL", "0", "0", "0", "0", "2005.03.01 10:05:00")},
-        {"pos_h", receipt("D647R3", 1, "0098", "'D647S3'", "0", "0", "0", "0", "2005.03.01 10:06:00")},
-        {"pos_h", receipt("D647R4", 1, "0099", "'D647S3'", "10.00", "20.00", "0", "10.00", "2005.03.01 11:00:00")},
+        {"pos_h", receipt("K647R2", 1, "0098", "NULL", "0", "0", "0", "0", "2005.03.01 10:05:00")},
+        {"pos_h", receipt("K647R3", 1, "0098", "'D647S3'", "0", "0", "0", "0", "2005.03.01 10:06:00")},
+        {"pos_h", receipt("K647R4", 1, "0099", "'D647S3'", "10.00", "20.00", "0", "10.00", "2005.03.01 11:00:00")},
         {"pos_d", "INSERT INTO pos_d (posd_id, posd_posh_id, posd_pre_id, posd_kiekis, posd_kaina, posd_pard_id, "
-                  "posd_ivede) SELECT 'D647RL4', 'D647R4', pard_pre_id, 1, 10.00, pard_id, 'jonas' FROM pardavimai_d "
+                  "posd_ivede) SELECT 'K647RL4', 'K647R4', pard_pre_id, 1, 10.00, pard_id, 'jonas' FROM pardavimai_d "
                   "WHERE pard_id = 'D647L4'"},
-        {"pos_h", receipt("D647R5", 7, "0100", "NULL", "10.00", "10.00", "0", "10.00", "2005.03.01 11:00:20")},
-        {"pos_h", receipt("D647R6", 1, "0101", "'D647S3'", "15.00", "0", "15.00", "0", "2005.03.01 11:10:00")},
+        {"pos_h", receipt("K647R5", 7, "0100", "NULL", "10.00", "10.00", "0", "10.00", "2005.03.01 11:00:20")},
+        {"pos_h", receipt("K647R6", 1, "0101", "'D647S3'", "15.00", "0", "15.00", "0", "2005.03.01 11:10:00")},
         {"pos_d", "INSERT INTO pos_d (posd_id, posd_posh_id, posd_pre_id, posd_kiekis, posd_kaina, posd_pard_id, "
-                  "posd_ivede) SELECT 'D647RL6', 'D647R6', pard_pre_id, 1, 15.00, pard_id, 'jonas' FROM pardavimai_d "
+                  "posd_ivede) SELECT 'K647RL6', 'K647R6', pard_pre_id, 1, 15.00, pard_id, 'jonas' FROM pardavimai_d "
                   "WHERE pard_id = 'D647L4'"},
         {"inventorizacija_d", "INSERT INTO inventorizacija_d (invd_id, invd_invh_id, invd_pre_id, invd_kiekis, "
                               "invd_likutis_inv, invd_pirk, invd_pirkp, invd_savik, invd_savikp, invd_ivede) SELECT "
