@@ -91,4 +91,7 @@ std::vector<DemoStatement> demo_rows_600(int scale);
 // The rows that the income account of version 7.29 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_710(int scale);
 
+// The rows that steps 6.48 to 6.64 work on (sales without a warehouse, POS receipts), laid last.
+std::vector<DemoStatement> demo_rows_647(int scale);
+
 }  // namespace base

@@ -284,6 +284,29 @@ inline constexpr std::string_view kProFormaWithoutVat = "Išankstinė sąskaita 
 inline constexpr std::string_view kSalesList2 = "Pardavimų sąrašas (2)";
 inline constexpr std::string_view kInvoice77 = "PVM sąskaita faktūra (77)";
 
+// Templates of versions 6.47 to 6.99 that a later step registers again under the same title (so
+// that nothing is added the second time): the detailed sales report (at_ppvm, xls_ppvm3) of 6.57
+// and 6.58; the four of 6.64 that 6.65 and 6.66 repeat (csv_pre2, xls_pre11, xls_pard_dok13,
+// at_perk1) and the item list in English of 6.65 and 6.66 (xls_pre12); the write-off act of spare
+// parts (nur_aktas6) of 6.67 and 6.68; the four service-order documents of 6.73 and 6.74 (serv_sf38,
+// serv_sf39, serv_dok15, serv_dok16); the advance invoice (pardk_sf10) of 6.77 and 6.78; the picking
+// list with storage places (pard_alapas2) that 6.86 offers on three forms; the invoice with bar
+// codes and expiry dates (pard_sf88) of 6.98 and 6.99.
+inline constexpr std::string_view kDetailedSalesReportSpreadsheet = "Detali pardavimų ataskaita (Excel)";
+inline constexpr std::string_view kItemCardsForDataCollector2 = "Prekių kortelių eksportas į duomenų kaupiklį (CSV)";
+inline constexpr std::string_view kItemListSpreadsheet11 = "Prekių sąrašas (Excel, 11)";
+inline constexpr std::string_view kSoldGoodsForCustomsSpreadsheet = "Parduotų prekių sąrašas muitinei (Excel)";
+inline constexpr std::string_view kGoodsTransferredInPeriod = "Perkeltos prekės per laikotarpį";
+inline constexpr std::string_view kItemListInEnglishSpreadsheet = "Prekių sąrašas su angliškais pavadinimais (Excel)";
+inline constexpr std::string_view kSparePartsWriteOffAct = "Atsarginių dalių ir medžiagų nurašymo aktas";
+inline constexpr std::string_view kServiceOrderInvoice38 = "Serviso užsakymo PVM sąskaita faktūra (38)";
+inline constexpr std::string_view kServiceOrderInvoiceDiscount39 = "Serviso užsakymo PVM sąskaita faktūra su nuolaida (39)";
+inline constexpr std::string_view kServiceOrderAcceptanceAct = "Serviso užsakymo priėmimo aktas";
+inline constexpr std::string_view kServiceOrderCompletionAct = "Serviso užsakymo atlikimo aktas";
+inline constexpr std::string_view kAdvanceInvoice10 = "Išankstinė sąskaita faktūra (10)";
+inline constexpr std::string_view kPickingListWithStoragePlaces = "Prekių surinkimo lapas su saugojimo vietomis";
+inline constexpr std::string_view kInvoiceWithBarcodeAndExpiry = "PVM sąskaita faktūra su brūkšniniu kodu ir galiojimo data";
+
 // Templates of versions 7.10 to 7.49 that a later step registers again.
 inline constexpr std::string_view kServiceInvoiceEnglishHead = "Serviso sąskaita faktūra su antrašte anglų kalba";
 inline constexpr std::string_view kSupplierDebtsPerSupplier = "Tiekėjų skolos, sumos pagal tiekėjus (xls)";
