@@ -82,7 +82,10 @@ TEST(V6x600, Step615PurgesOldEmptySalesHeadersOnly) {
     const std::string lines = "EXISTS (SELECT 1 FROM pardavimai_d d WHERE d.pard_parh_id = h.parh_id)";
     const std::string with_lines = b.value("SELECT COUNT(*) FROM pardavimai_h h WHERE " + lines);
     b.run("6.15");
-    EXPECT_EQ(b.rows("SELECT CONVERT(char(8), parh_data, 112) FROM pardavimai_h h WHERE NOT " + lines), Rows{"20260115"});
+    // Only the headers made here: an old empty header of the firm that a receipt still refers to stays.
+    EXPECT_EQ(b.rows("SELECT CONVERT(char(8), parh_data, 112) FROM pardavimai_h h WHERE parh_nr = 'P615' AND NOT " +
+                     lines),
+              Rows{"20260115"});
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h h WHERE " + lines), with_lines);
 }
 

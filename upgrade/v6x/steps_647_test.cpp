@@ -71,11 +71,13 @@ TEST(V6x647, Step649LeavesEverySaleWhenAReferenceCannotBeCleared) {
     Bench b(Before{"6.49"});
     chain_before_647(b);
     const std::string sales = b.value("SELECT COUNT(*) FROM pardavimai_d");
+    const std::string without = b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_san_id IS NULL");
+    b.exec("DROP VIEW v_bzurnal");  // the journal view stands on the table
     b.exec("DROP TABLE bzurnalas_d");
     b.run("6.49");
     ASSERT_EQ(b.rec.dialogs().size(), 1u);
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_d"), sales);
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_san_id IS NULL"), "1");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_san_id IS NULL"), without);
 }
 
 TEST(V6x647, Step648RepairsQuantitiesOfPurchaseAndRelatedLines) {
