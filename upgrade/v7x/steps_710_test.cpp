@@ -35,16 +35,29 @@ Rows fifo_calls(Bench& b) { return b.rows("SELECT args FROM t_calls ORDER BY n")
 std::string call(const std::string& product) { return product + " 1900-01-01 2026-01-15 1"; }
 
 // What the steps of 5.31 to 6.99 make and these steps use, as far as they use it: the journal
-// tables, client events, buyer price lists and the settlement account setting.
+// tables, client events, buyer price lists and the settlement account setting. The chain before
+// the bench makes them now; a table or column it lacks is laid here.
 void lay_earlier_steps(Bench& b) {
-    b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL, "
-           "bzh_data datetime NULL, bzh_ivede char(10) NULL)");
-    b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NULL, "
-           "bzd_tipas char(3) NULL, bzd_spl_id char(15) NULL, bzd_kln_id char(10) NULL, bzd_kln_poz int NULL DEFAULT 0, "
-           "bzd_ivede char(10) NULL)");
-    b.exec("CREATE TABLE ivykiai (ivyk_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, ivyk_pav char(50) NULL)");
-    b.exec("CREATE TABLE kainynai_pirk_h (kaiph_id char(10) NOT NULL PRIMARY KEY, kaiph_pav char(50) NULL)");
-    b.exec("ALTER TABLE para ADD para_sudengimas char(15) NULL");
+    auto table = [&](const char* name, const char* sql) {
+        if (!tk::lentele(b.s, name)) b.exec(sql);
+    };
+    auto column = [&](const char* name, const char* col, const std::string& type) {
+        if (!tk::laukas(b.s, name, col)) b.exec(std::string("ALTER TABLE ") + name + " ADD " + col + " " + type);
+    };
+    table("bzurnalas_h",
+          "CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL, "
+          "bzh_data datetime NULL, bzh_ivede char(10) NULL)");
+    table("bzurnalas_d",
+          "CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NULL, "
+          "bzd_tipas char(3) NULL, bzd_spl_id char(15) NULL, bzd_kln_id char(10) NULL, bzd_kln_poz int NULL DEFAULT 0, "
+          "bzd_ivede char(10) NULL)");
+    column("bzurnalas_d", "bzd_tipas", "char(3) NULL");
+    column("bzurnalas_d", "bzd_kln_id", "char(10) NULL");
+    column("bzurnalas_d", "bzd_kln_poz", "int NULL DEFAULT 0");
+    table("ivykiai", "CREATE TABLE ivykiai (ivyk_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, ivyk_pav char(50) NULL)");
+    table("kainynai_pirk_h",
+          "CREATE TABLE kainynai_pirk_h (kaiph_id char(10) NOT NULL PRIMARY KEY, kaiph_pav char(50) NULL)");
+    column("para", "para_sudengimas", "char(15) NULL");
 }
 
 std::string first_product(Bench& b) { return b.value("SELECT MIN(pre_id) FROM prekes WHERE pre_tipas = 1"); }
