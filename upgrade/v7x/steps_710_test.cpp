@@ -171,12 +171,24 @@ TEST(V7x710, Step723FlagsTheRowsOnTheAccountsOfTheSettingsAndNoneByAnEmptyItem) 
     const char* rows[][3] = {{"MOK", "2410", "K1"}, {"MOK", "5000", "K1"}, {"MOK", "2420", " "}, {"MOK", "24201", nullptr},
                              {"PAR", "2410", "K2"}, {"PIG", "4430", "K3"}, {"AVA", "2410", "K1"}, {"SER", "2420", "K4"},
                              {"MOK", "2 420 9", "K5"}};
+    // The journal of the chain keeps its rows' accounts and clients to the chart and the clients.
+    for (const auto& r : rows) {
+        b.exec(std::string("IF NOT EXISTS (SELECT 1 FROM splanas WHERE spl_id = '") + r[1] +
+               "') INSERT INTO splanas (spl_id, spl_pav) VALUES ('" + r[1] + "', 'Sąskaita')");
+        if (r[2])
+            b.exec(std::string("IF NOT EXISTS (SELECT 1 FROM klientai WHERE kln_id = '") + r[2] +
+                   "') INSERT INTO klientai (kln_id, kln_pav) VALUES ('" + r[2] + "', 'Klientas')");
+    }
+    // The rows belong to one entry: the journal of the chain wants every row in an entry.
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr) VALUES (723)");
+    const std::string entry = b.value("SELECT MAX(bzh_id) FROM bzurnalas_h");
     for (const auto& r : rows)
-        b.exec(std::string("INSERT INTO bzurnalas_d (bzd_tipas, bzd_spl_id, bzd_kln_id, bzd_kln_poz) VALUES ('") + r[0] +
-               "', '" + r[1] + "', " + (r[2] ? "'" + std::string(r[2]) + "'" : std::string("NULL")) + ", 0)");
+        b.exec(std::string("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_spl_id, bzd_kln_id, bzd_kln_poz) VALUES (") +
+               entry + ", '" + r[0] + "', '" + r[1] + "', " + (r[2] ? "'" + std::string(r[2]) + "'" : std::string("NULL")) +
+               ", 0)");
     b.run("7.23");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
-    EXPECT_EQ(b.rows("SELECT bzd_kln_poz FROM bzurnalas_d ORDER BY bzd_id"),
+    EXPECT_EQ(b.rows("SELECT bzd_kln_poz FROM bzurnalas_d WHERE bzd_bzh_id = " + entry + " ORDER BY bzd_id"),
               (Rows{"1", "0", "0", "0", "1", "1", "0", "0", "1"}));
 }
 
