@@ -231,13 +231,13 @@ TEST(V7x710, Steps726And727MoveFixedAssetsKeepingTheirAccountOnce) {
 
 TEST(V7x710, Step729GivesGoodsLinesTheIncomeAccountAndRoundsDepreciation) {
     Bench b(Before{"7.29"});
-    // The demo firm's goods line without an account, and its service line.
     const std::string without = "SELECT COUNT(*) FROM pardavimai_d WHERE pard_spl_id IS NULL AND pard_tipas = ";
-    EXPECT_EQ(b.value(without + "1"), "1");
-    EXPECT_EQ(b.value(without + "2"), "1");
     Rows lines = b.rows("SELECT TOP 2 pard_id FROM pardavimai_d ORDER BY pard_id");
     b.exec("UPDATE pardavimai_d SET pard_spl_id = NULL, pard_tipas = 1 WHERE pard_id = " + lines[0]);
     b.exec("UPDATE pardavimai_d SET pard_spl_id = NULL, pard_tipas = 2 WHERE pard_id = " + lines[1]);
+    // Goods lines without an account, the demo firm's among them, and service lines that keep none.
+    EXPECT_NE(b.value(without + "1"), "0");
+    const std::string services = b.value(without + "2");
     b.exec("INSERT INTO amortizacija_d (amod_id, amod_nverte) VALUES ('_U7290001', 12.345), ('_U7290002', 12.34), "
            "('_U7290003', 7.004999)");
     b.run("7.29");
@@ -245,7 +245,7 @@ TEST(V7x710, Step729GivesGoodsLinesTheIncomeAccountAndRoundsDepreciation) {
               b.value("SELECT para_pajamos FROM para"));
     EXPECT_EQ(b.value("SELECT ISNULL(pard_spl_id, 'NULL') FROM pardavimai_d WHERE pard_id = " + lines[1]), "NULL");
     EXPECT_EQ(b.value(without + "1"), "0");
-    EXPECT_EQ(b.value(without + "2"), "2");
+    EXPECT_EQ(b.value(without + "2"), services);
     EXPECT_EQ(b.rows("SELECT amod_nverte FROM amortizacija_d ORDER BY amod_id"),
               (Rows{"12.350000", "12.340000", "7.000000"}));
 }
