@@ -35,16 +35,29 @@ Rows fifo_calls(Bench& b) { return b.rows("SELECT args FROM t_calls ORDER BY n")
 std::string call(const std::string& product) { return product + " 1900-01-01 2026-01-15 1"; }
 
 // What the steps of 5.31 to 6.99 make and these steps use, as far as they use it: the journal
-// tables, client events, buyer price lists and the settlement account setting.
+// tables, client events, buyer price lists and the settlement account setting. The chain before
+// the bench makes them now; a table or column it lacks is laid here.
 void lay_earlier_steps(Bench& b) {
-    b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL, "
-           "bzh_data datetime NULL, bzh_ivede char(10) NULL)");
-    b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NULL, "
-           "bzd_tipas char(3) NULL, bzd_spl_id char(15) NULL, bzd_kln_id char(10) NULL, bzd_kln_poz int NULL DEFAULT 0, "
-           "bzd_ivede char(10) NULL)");
-    b.exec("CREATE TABLE ivykiai (ivyk_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, ivyk_pav char(50) NULL)");
-    b.exec("CREATE TABLE kainynai_pirk_h (kaiph_id char(10) NOT NULL PRIMARY KEY, kaiph_pav char(50) NULL)");
-    b.exec("ALTER TABLE para ADD para_sudengimas char(15) NULL");
+    auto table = [&](const char* name, const char* sql) {
+        if (!tk::lentele(b.s, name)) b.exec(sql);
+    };
+    auto column = [&](const char* name, const char* col, const std::string& type) {
+        if (!tk::laukas(b.s, name, col)) b.exec(std::string("ALTER TABLE ") + name + " ADD " + col + " " + type);
+    };
+    table("bzurnalas_h",
+          "CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr int NULL, "
+          "bzh_data datetime NULL, bzh_ivede char(10) NULL)");
+    table("bzurnalas_d",
+          "CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NULL, "
+          "bzd_tipas char(3) NULL, bzd_spl_id char(15) NULL, bzd_kln_id char(10) NULL, bzd_kln_poz int NULL DEFAULT 0, "
+          "bzd_ivede char(10) NULL)");
+    column("bzurnalas_d", "bzd_tipas", "char(3) NULL");
+    column("bzurnalas_d", "bzd_kln_id", "char(10) NULL");
+    column("bzurnalas_d", "bzd_kln_poz", "int NULL DEFAULT 0");
+    table("ivykiai", "CREATE TABLE ivykiai (ivyk_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, ivyk_pav char(50) NULL)");
+    table("kainynai_pirk_h",
+          "CREATE TABLE kainynai_pirk_h (kaiph_id char(10) NOT NULL PRIMARY KEY, kaiph_pav char(50) NULL)");
+    column("para", "para_sudengimas", "char(15) NULL");
 }
 
 std::string first_product(Bench& b) { return b.value("SELECT MIN(pre_id) FROM prekes WHERE pre_tipas = 1"); }
@@ -158,12 +171,24 @@ TEST(V7x710, Step723FlagsTheRowsOnTheAccountsOfTheSettingsAndNoneByAnEmptyItem) 
     const char* rows[][3] = {{"MOK", "2410", "K1"}, {"MOK", "5000", "K1"}, {"MOK", "2420", " "}, {"MOK", "24201", nullptr},
                              {"PAR", "2410", "K2"}, {"PIG", "4430", "K3"}, {"AVA", "2410", "K1"}, {"SER", "2420", "K4"},
                              {"MOK", "2 420 9", "K5"}};
+    // The journal of the chain keeps its rows' accounts and clients to the chart and the clients.
+    for (const auto& r : rows) {
+        b.exec(std::string("IF NOT EXISTS (SELECT 1 FROM splanas WHERE spl_id = '") + r[1] +
+               "') INSERT INTO splanas (spl_id, spl_pav) VALUES ('" + r[1] + "', 'Sąskaita')");
+        if (r[2])
+            b.exec(std::string("IF NOT EXISTS (SELECT 1 FROM klientai WHERE kln_id = '") + r[2] +
+                   "') INSERT INTO klientai (kln_id, kln_pav) VALUES ('" + r[2] + "', 'Klientas')");
+    }
+    // The rows belong to one entry: the journal of the chain wants every row in an entry.
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr) VALUES (723)");
+    const std::string entry = b.value("SELECT MAX(bzh_id) FROM bzurnalas_h");
     for (const auto& r : rows)
-        b.exec(std::string("INSERT INTO bzurnalas_d (bzd_tipas, bzd_spl_id, bzd_kln_id, bzd_kln_poz) VALUES ('") + r[0] +
-               "', '" + r[1] + "', " + (r[2] ? "'" + std::string(r[2]) + "'" : std::string("NULL")) + ", 0)");
+        b.exec(std::string("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_spl_id, bzd_kln_id, bzd_kln_poz) VALUES (") +
+               entry + ", '" + r[0] + "', '" + r[1] + "', " + (r[2] ? "'" + std::string(r[2]) + "'" : std::string("NULL")) +
+               ", 0)");
     b.run("7.23");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
-    EXPECT_EQ(b.rows("SELECT bzd_kln_poz FROM bzurnalas_d ORDER BY bzd_id"),
+    EXPECT_EQ(b.rows("SELECT bzd_kln_poz FROM bzurnalas_d WHERE bzd_bzh_id = " + entry + " ORDER BY bzd_id"),
               (Rows{"1", "0", "0", "0", "1", "1", "0", "0", "1"}));
 }
 
@@ -206,13 +231,13 @@ TEST(V7x710, Steps726And727MoveFixedAssetsKeepingTheirAccountOnce) {
 
 TEST(V7x710, Step729GivesGoodsLinesTheIncomeAccountAndRoundsDepreciation) {
     Bench b(Before{"7.29"});
-    // The demo firm's goods line without an account, and its service line.
     const std::string without = "SELECT COUNT(*) FROM pardavimai_d WHERE pard_spl_id IS NULL AND pard_tipas = ";
-    EXPECT_EQ(b.value(without + "1"), "1");
-    EXPECT_EQ(b.value(without + "2"), "1");
     Rows lines = b.rows("SELECT TOP 2 pard_id FROM pardavimai_d ORDER BY pard_id");
     b.exec("UPDATE pardavimai_d SET pard_spl_id = NULL, pard_tipas = 1 WHERE pard_id = " + lines[0]);
     b.exec("UPDATE pardavimai_d SET pard_spl_id = NULL, pard_tipas = 2 WHERE pard_id = " + lines[1]);
+    // Goods lines without an account, the demo firm's among them, and service lines that keep none.
+    EXPECT_NE(b.value(without + "1"), "0");
+    const std::string services = b.value(without + "2");
     b.exec("INSERT INTO amortizacija_d (amod_id, amod_nverte) VALUES ('_U7290001', 12.345), ('_U7290002', 12.34), "
            "('_U7290003', 7.004999)");
     b.run("7.29");
@@ -220,7 +245,7 @@ TEST(V7x710, Step729GivesGoodsLinesTheIncomeAccountAndRoundsDepreciation) {
               b.value("SELECT para_pajamos FROM para"));
     EXPECT_EQ(b.value("SELECT ISNULL(pard_spl_id, 'NULL') FROM pardavimai_d WHERE pard_id = " + lines[1]), "NULL");
     EXPECT_EQ(b.value(without + "1"), "0");
-    EXPECT_EQ(b.value(without + "2"), "2");
+    EXPECT_EQ(b.value(without + "2"), services);
     EXPECT_EQ(b.rows("SELECT amod_nverte FROM amortizacija_d ORDER BY amod_id"),
               (Rows{"12.350000", "12.340000", "7.000000"}));
 }

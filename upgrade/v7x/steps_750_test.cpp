@@ -263,8 +263,8 @@ TEST(V7x750, Step784TheStockOfEachSupplierOrderLineAtItsDate) {
     b.exec("INSERT INTO pardavimai_h (parh_data, parh_san_id) SELECT '20230301', " + warehouse);
     b.exec("INSERT INTO pardavimai_d (pard_parh_id, pard_pre_id, pard_tipas, pard_parduota) SELECT MAX(parh_id), 'P784', 1, "
            "3 FROM pardavimai_h");
-    b.exec("INSERT INTO uzsakymait_d (uzstd_id, uzstd_uzsth_id, uzstd_pre_id, uzstd_uzsakyta) VALUES ('L784', '" + order +
-           "', 'P784', 1)");
+    // The line's key is numbered by the table itself since the order keys became integers.
+    b.exec("INSERT INTO uzsakymait_d (uzstd_uzsth_id, uzstd_pre_id, uzstd_uzsakyta) VALUES (" + order + ", 'P784', 1)");
     b.run("7.84");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
     EXPECT_EQ(b.value("SELECT uzstd_lik_old FROM uzsakymait_d WHERE uzstd_pre_id = 'P784'"), "10.000");
