@@ -150,6 +150,12 @@ TEST(V6x647, Step662FindsTheChangeReceiptByTimeOrByNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bench b(Before{"6.62"});
+        // 6.50 purges the demo firm's change receipt (no lines, no purchase, in no journal entry), so
+        // the case lays its own beside the sale receipt.
+        b.exec("INSERT INTO pos_h (posh_tipas, posh_nr, posh_moketi, posh_grynais, posh_kortele, posh_kreditu, "
+               "posh_grazinti, posh_eka_id, posh_spl_id, posh_idata, posh_ivede) SELECT 7, '0100', 10, 10, 0, 0, 10, "
+               "posh_eka_id, posh_spl_id, '2005.03.01 11:00:20', 'jonas' FROM pos_h WHERE " + receipt("11:00:00") +
+               " AND NOT EXISTS (SELECT 1 FROM pos_h WHERE " + receipt("11:00:20") + ")");
         b.exec("UPDATE pos_h SET posh_moketi = 20, posh_grynais = 10, posh_kortele = 0, posh_kreditu = 0 WHERE " +
                receipt("11:00:00"));
         b.exec("UPDATE pos_h SET posh_moketi = 10, posh_grynais = 10, posh_kortele = 0, posh_kreditu = 0, posh_grazinti = "
