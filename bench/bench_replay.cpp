@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         std::string log = cl::socket_dir(dir) + "/server.log";
         std::streamoff offset = std::filesystem::file_size(log);
         double capture_s = 0;
-        int rc = bench::run_host(bench::host_args(dir, cl::connstr(dir, "capture"), cmd.to), capture_s);
+        int rc = bench::run_host(bench::host_args(dir, "capture", cmd.to), capture_s);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::vector<std::string> sql = statements(log_entries(log, offset, prefix));
         {
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
             std::string n = std::to_string(k);
             for (const char* db : {"run", "replay", "floor"}) cl::createdb(dir, db + n, "seed");
             double t = 0;
-            rc = std::max(rc, bench::run_host(bench::host_args(dir, cl::connstr(dir, "run" + n), cmd.to), t));
+            rc = std::max(rc, bench::run_host(bench::host_args(dir, "run" + n, cmd.to), t));
             chain_s = std::min(chain_s, t);
             replay_s = std::min(replay_s, replay(dir, "replay" + n, base_dir + "/replay.sql", replay_errors));
             floor_s = std::min(floor_s, replay(dir, "floor" + n, base_dir + "/floor.sql", floor_errors));
