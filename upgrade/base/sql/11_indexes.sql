@@ -37,6 +37,10 @@ GO
 CREATE INDEX Bzurnalas_IDX11 ON bzurnalas (bz_dok_nr) ON [PRIMARY]
 GO
 
+-- A product's row in a warehouse: the application looks it up by product and warehouse.
+CREATE INDEX IX_lik_pre_san ON likuciai (lik_pre_id, lik_san_id) ON [PRIMARY]
+GO
+
 -- The product columns of the FIFO layers and the purchase lines, under names of the older rule
 -- (the chain replaces the first by the clustered fif_pre_id): the FIFO recompute and the last
 -- purchase price look a product's rows up once per product of the firm.
