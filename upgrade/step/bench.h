@@ -73,6 +73,7 @@ public:
 
 private:
     explicit Bench(const testing_support::StandinDb::Template& t);
+    void tell_watches(std::string_view sql);
 };
 
 // The template of the state before `version`: the base schema, or a chain from the nearest
