@@ -157,16 +157,24 @@ public:
 
 // After a run that found nothing to write: the tables the statements from now on may write
 // without reaching `prekes` or `likuciai` (those without a trigger, and which of them those two
-// reference by a foreign key), read from the catalogue. False when that read fails: the next run
-// reads the tables again.
+// reference by a foreign key with an action), read from the catalogue, and the columns the fix
+// reads. False when that read fails: the next run reads the tables again.
 bool settle(Session& s, PriceWatch& watch, int mode) {
     constexpr std::string_view kCursor = "c_kaina_null_scope";
     std::string before = s.current();
     fixers::WriteScope scope;
     scope.watched = {kPrekes.table, kLikuciai.table};
+    scope.columns = {"pre_id", "pre_pvm", "lik_pre_id"};
+    for (const PriceTable& t : {kPrekes, kLikuciai})
+        for (const char* level : kAllLevels)
+            for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
+    // The tables, those with a trigger, and those that a key of the two references with an action.
     bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
                           "WHERE o.xtype IN ('U', 'TR') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
-                          "JOIN sysobjects r ON r.id = f.rkeyid WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai'))",
+                          "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
+                          "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
+                          "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
+                          "AND rc.UPDATE_RULE = 'NO ACTION' AND rc.DELETE_RULE = 'NO ACTION')",
                           {}, kCursor) > 0;
     const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
     if (r && r->columns.size() == 3) {

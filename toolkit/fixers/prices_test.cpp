@@ -96,7 +96,12 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"UPDATE sablonai SET sab_pav = p.pre_pav FROM sablonai JOIN prekes p ON p.pre_id = sablonai.sab_id", true},
         {"UPDATE sablonai SET pre_kaina_a = NULL FROM prekes sablonai", false},  // the name is an alias of prekes
         {"UPDATE sablonai SET pre_kaina_a = NULL FROM prekes AS sablonai", false},
-        {"UPDATE d SET x = 1 FROM sablonai d", false},
+        {"UPDATE d SET x = 1 FROM sablonai d", true},          // d stands for sablonai
+        {"UPDATE d SET x = 1 FROM sablonai d JOIN prekes p ON p.pre_id = d.sab_id", true},
+        {"UPDATE d SET x = 1 FROM prekes AS d", false},
+        {"UPDATE d SET x = 1 FROM (SELECT * FROM sablonai) d", false},
+        {"UPDATE d SET x = 1 FROM sablonai d, bz_nr d", false},
+        {"UPDATE d SET x = 1", false},
         {"UPDATE prekes SET pre_pvm = 21", false},
         {"UPDATE vnt SET vnt_id = 2", false},                  // a watched table's key points there
         {"DELETE FROM vnt WHERE vnt_id = 2", false},
@@ -115,7 +120,13 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"CREATE OR REPLACE FUNCTION f_x() RETURNS int AS $$ SELECT 1 $$; UPDATE prekes SET pre_pvm = 0", false},
         {"CREATE TRIGGER tr_x ON sablonai AFTER INSERT AS UPDATE prekes SET pre_pvm = 0", false},
         {"ALTER TABLE prekes ADD pre_naujas char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT ('') WITH VALUES", true},
-        {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id)", false},
+        {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id)", true},
+        {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id) "
+         "ON DELETE SET NULL", false},
+        {"ALTER TABLE prekes ALTER COLUMN pre_pav char(80) COLLATE Lithuanian_CI_AS NULL", true},
+        {"ALTER TABLE [prekes] DROP COLUMN [pre_senas], [pre_kitas]", true},
+        {"ALTER TABLE prekes DROP COLUMN pre_senas, pre_pvm", false},
+        {"ALTER TABLE likuciai ALTER COLUMN lik_pre_id char(20)", false},
         {"ALTER TABLE prekes DROP CONSTRAINT FK_prekes_vnt", true},
         {"ALTER TABLE prekes ALTER COLUMN pre_kaina_a numeric(14,6)", false},
         {"ALTER TABLE likuciai DROP COLUMN lik_kaina_a", false},
@@ -141,6 +152,7 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     for (const auto& c : cases) {
         tk::fixers::WriteScope scope;
         scope.watched = {"prekes", "likuciai"};
+        scope.columns = {"pre_id", "pre_pvm", "pre_kaina_a", "lik_pre_id", "lik_kaina_a"};
         scope.plain = {"sablonai", "bz_nr", "bzurnalas", "mok_operacijos", "vnt"};  // not istorinis (trigger)
         scope.referenced = {"vnt"};
         EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, scope), c.alone) << c.sql;

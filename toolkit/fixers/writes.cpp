@@ -170,16 +170,20 @@ public:
         return std::nullopt;
     }
 
-    // True when the table's name stands after a top-level FROM as another table's alias
-    // ("FROM t x", "FROM t AS x"): the statement then writes that other table.
-    bool aliased(const std::string& name, size_t from) const {
-        static const std::set<std::string, std::less<>> kLeads = {"from", "join", "on", "and", "or", "where", "not"};
+    // The tables that a name stands for as an alias after a top-level FROM ("FROM t x", "FROM
+    // dbo.t AS x"); a name defined after anything but a table's name (a derived table) gives an
+    // empty text.
+    std::vector<std::string> aliased(const std::string& name, size_t from) const {
+        static const std::set<std::string, std::less<>> kLeads = {"from", "join", "on", "and", "or", "where", "not", "as"};
+        std::vector<std::string> out;
         for (size_t k = from + 1; k < t_.size(); ++k) {
             if (t_[k].depth != 0 || !is_name(k) || t_[k].text != name) continue;
-            if (is(k - 1, "as")) return true;
-            if (is_name(k - 1) && !(t_[k - 1].kind == Token::Word && kLeads.count(t_[k - 1].text))) return true;
+            size_t before = is(k - 1, "as") ? k - 2 : k - 1;
+            if (is(k - 1, "as") && !is_name(before)) out.emplace_back();
+            else if (is_name(before) && !(t_[before].kind == Token::Word && kLeads.count(t_[before].text)))
+                out.push_back(t_[before].text);
         }
-        return false;
+        return out;
     }
 
     const Token& operator[](size_t i) const { return t_[i]; }
@@ -216,9 +220,15 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     }
     if (t.is(0, "update")) {
         auto table = t.table_at(1);
-        if (!table || !t.is(table->second, "set") || !writable(scope, table->first, false)) return false;
-        if (auto from = t.from_after(table->second); from && t.aliased(table->first, *from)) return false;
-        return !t.acts_beyond({0, table->second});
+        if (!table || !t.is(table->second, "set")) return false;
+        // "UPDATE x SET .. FROM t x" writes t.
+        std::string target = table->first;
+        if (auto from = t.from_after(table->second)) {
+            std::vector<std::string> tables = t.aliased(target, *from);
+            if (tables.size() > 1) return false;
+            if (tables.size() == 1) target = tables[0];
+        }
+        return writable(scope, target, false) && !t.acts_beyond({0, table->second});
     }
     if (t.is(0, "delete")) {
         auto table = t.is(1, "from") ? t.table_at(2) : std::nullopt;
@@ -248,11 +258,20 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         if (!table) return false;
         size_t op = table->second;
         if (scope.watched.count(table->first)) {
-            // A column, key or default added, or a constraint dropped: no row of the table changes.
-            // A key to another table would make a write there one that may reach here.
-            bool adds = t.is(op, "add") && !t.acts_beyond({0});
-            for (size_t i = op; adds && i < t.size(); ++i) adds = !t.is(i, "references");
-            return adds || (t.is(op, "drop") && t.is(op + 1, "constraint") && !t.acts_beyond({0, op}));
+            // A column, key or default added, a constraint dropped, a column that does not matter
+            // altered or dropped: nothing the fix reads changes. A key's actions name an update or
+            // a delete, and so fail the test.
+            if (t.is(op, "add")) return !t.acts_beyond({0});
+            if (t.is(op, "drop") && t.is(op + 1, "constraint")) return !t.acts_beyond({0, op});
+            if ((t.is(op, "alter") || t.is(op, "drop")) && t.is(op + 1, "column")) {
+                // ALTER COLUMN c ..., DROP COLUMN c[, d ...]
+                for (size_t i = op + 2; i < t.size(); i += 2) {
+                    if (!t.is_name(i) || scope.columns.count(t[i].text)) return false;
+                    if (t.is(op, "alter") || !t.is_mark(i + 1, ',')) break;
+                }
+                return !t.acts_beyond({0, op});
+            }
+            return false;
         }
         if (t.is(op, "add")) return !t.acts_beyond({0});
         if (t.is(op, "drop") || t.is(op, "alter")) return !t.acts_beyond({0, op});

@@ -5,11 +5,11 @@
 //
 // The answer must never be "it cannot" for a statement that can, so the test knows only shapes
 // whose effect is plain from the text and answers "it may" for everything else: a query; an
-// INSERT, UPDATE or DELETE of a table named outright that has no trigger (an UPDATE or DELETE also
-// one that no watched table references by a key: a trigger or a cascading key could carry the
-// write elsewhere); the DDL that
-// only makes, alters or drops other tables' columns, indexes, keys and defaults, or routines and
-// views (a routine changes nothing until it is run, and running one, EXEC, may write anything);
+// INSERT, UPDATE or DELETE of a table named outright or through its alias that has no trigger (an
+// UPDATE or DELETE also one that no watched table references by a cascading key: a trigger or such
+// a key could carry the write elsewhere); the DDL that makes, alters or drops indexes, keys without
+// actions, defaults and the columns that do not matter, or routines and views (a routine changes
+// nothing until it is run, and running one, EXEC, may write anything);
 // session options and the start and commit of a transaction. A rollback may undo what the fix
 // wrote, a trigger made or dropped changes what the other tables carry, and a text that holds a
 // second statement is judged as a whole: any of these answers "it may".
@@ -22,11 +22,15 @@ namespace tk::fixers {
 struct WriteScope {
     // The watched tables, in lower case.
     std::set<std::string, std::less<>> watched;
+    // The columns of the watched tables that matter, in lower case: another column may be altered
+    // or dropped.
+    std::set<std::string, std::less<>> columns;
     // The other tables a statement may write without touching a watched one: base tables without a
     // trigger, in lower case. A table made by a statement that the test passes joins them.
     std::set<std::string, std::less<>> plain;
-    // Those of them that a watched table references by a foreign key: a row may be added to them,
-    // but an update or a delete could cascade into the watched table.
+    // Those of them that a watched table references by a foreign key that cascades (or sets null or
+    // the default) on an update or a delete there: a row may be added to them, but an update or a
+    // delete could reach the watched table.
     std::set<std::string, std::less<>> referenced;
 };
 
