@@ -256,6 +256,12 @@ private:
                 return run(yes ? s.body : s.alt);
             }
             case K::Block: return run(s.body);
+            case K::Attempt: {
+                db::ResultSet r;
+                if (!query(s.sql, s, &r)) return false;
+                bool made = !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].is<bool>() && r.rows[0][0].as<bool>();
+                return made || run(s.body);
+            }
             case K::Declare:
                 for (auto& v : s.targets) vars_[v] = db::Value();
                 return true;

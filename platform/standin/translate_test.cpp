@@ -99,6 +99,18 @@ TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
               "CALL compat.alter_column('t', 'c', 'integer', NULL, true)");
     EXPECT_EQ(one("ALTER TABLE t ALTER COLUMN c char(15) COLLATE Lithuanian_CI_AS"),
               "CALL compat.alter_column('t', 'c', 'char(15)', 'Lithuanian_CI_AS', false)");
+    // A run of changes of one table's columns, each column once, is tried at once.
+    auto run = translate("ALTER TABLE t ALTER COLUMN a numeric(14,6)\nALTER TABLE t ALTER COLUMN b char(8) NOT NULL\n"
+                         "ALTER TABLE u ALTER COLUMN a int\nALTER TABLE u ALTER COLUMN a bigint");
+    ASSERT_EQ(run.size(), 3u);
+    EXPECT_EQ(run[0].kind, K::Attempt);
+    EXPECT_EQ(readable(run[0].sql),
+              "SELECT compat.alter_columns('t', ARRAY['a', 'b']::text[], ARRAY['numeric(14,6)', 'char(8)']::text[], "
+              "ARRAY[NULL, 'Lithuanian_CI_AS']::text[], ARRAY[false, true]::boolean[], ARRAY[NULL, NULL]::text[])");
+    ASSERT_EQ(run[0].body.size(), 2u);
+    EXPECT_EQ(readable(run[0].body[1].sql), "CALL compat.alter_column('t', 'b', 'char(8)', 'Lithuanian_CI_AS', true)");
+    EXPECT_EQ(readable(run[1].sql), "CALL compat.alter_column('u', 'a', 'integer', NULL, false)");
+    EXPECT_EQ(readable(run[2].sql), "CALL compat.alter_column('u', 'a', 'bigint', NULL, false)");
     EXPECT_EQ(one("ALTER TABLE t DROP COLUMN c"), "CALL compat.drop_column('t', 'c')");
     EXPECT_EQ(one("ALTER TABLE t DROP CONSTRAINT [ FK_x]"), "CALL compat.drop_constraint('t', ' fk_x')");
     EXPECT_EQ(one("DROP INDEX t.ix"), "CALL compat.drop_index('t', 'ix', false)");
