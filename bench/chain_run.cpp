@@ -263,13 +263,15 @@ std::vector<std::string> digest(db::Connection& conn) {
         std::string cols, select;
         for (const db::Row& r : native_rows(conn, "SELECT column_name::text, data_type::text, is_nullable::text, "
                                                   "coalesce(column_default::text, ''), coalesce(character_maximum_length, -1), "
-                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1) "
+                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1), is_identity::text "
                                                   "FROM information_schema.columns WHERE table_schema = '" + schema +
                                                   "' AND table_name = " + lit + " ORDER BY ordinal_position")) {
             cols += " " + r[0].text() + ":" + r[1].text() + ":" + r[2].text() + ":" + r[3].text() + ":" + r[4].text() +
-                    "," + r[5].text() + "," + r[6].text();
-            if (r[1].text().find("timestamp") == std::string::npos && r[1].text().find("date") == std::string::npos)
-                select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
+                    "," + r[5].text() + "," + r[6].text() + (r[7].text() == "YES" ? ":identity" : "");
+            // Identity values follow the order in which a statement happened to make the rows (the
+            // server's order of a scan); they are left out as the clock's values are.
+            bool clock = r[1].text().find("timestamp") != std::string::npos || r[1].text().find("date") != std::string::npos;
+            if (!clock && r[7].text() != "YES") select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
         }
         if (table == "db_upgrade_runs") select.clear();  // the host's own record of its run
         std::string rows = select.empty() ? "-"
