@@ -2,6 +2,7 @@
 // The SQL check `aa`, the cursor helpers `use0` / `use1` and the four dialogs of the system.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/value.h"
 #include "toolkit/session.h"
@@ -19,6 +20,15 @@ bool aa(Session& s, int result_code);
 // `aa`. Gives true when the statement failed, as `aa` does.
 bool exec(Session& s, std::string_view statement, const db::Params& params = {},
           std::string_view cursor = "sqlresult");
+
+// Sends `statement` once for each of `values`, bound as its parameter `name` (its other parameters
+// from `params`), each checked as if sent on its own: the statements go to the server many to a
+// batch, and the statements of a batch that fails are sent again one at a time through `exec`, so
+// that each failing one shows its own dialog and the others are made. Only for a statement that
+// leaves the same state when it runs twice (a recompute from the beginning), as one of a failed
+// batch may have run before the failure. `cursor` is closed again.
+void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const db::Params& params = {}, std::string_view cursor = "sqlresult");
 
 // Closes a result set or local table when it is open; the current one stays current (none when it
 // was the one closed).
