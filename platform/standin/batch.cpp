@@ -259,7 +259,11 @@ private:
             case K::Attempt: {
                 db::ResultSet r;
                 if (!query(s.sql, s, &r)) return false;
-                bool made = !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].is<bool>() && r.rows[0][0].as<bool>();
+                bool made = false;
+                if (!r.rows.empty() && !r.rows[0].empty() && !r.rows[0][0].is_null()) {
+                    const db::Value& v = r.rows[0][0];
+                    made = v.is<bool>() ? v.as<bool>() : v.integer() != 0;
+                }
                 return made || run(s.body);
             }
             case K::Declare:

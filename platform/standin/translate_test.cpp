@@ -1,6 +1,7 @@
 // The translation as text: splitting, rewriting, parameters, and what it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/standin/batch.h"
 #include "platform/standin/translate.h"
 
 using standin::Statement;
@@ -257,3 +258,36 @@ TEST(Translate, LongNamesGetAStableShortFormAndAreNoted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A server that answers the batch runner's statements from a script and records what it was sent.
+struct ScriptedServer : standin::Backend {
+    std::vector<std::string> sent;
+    db::Value attempt;  // what an Attempt's statement gives
+    bool run(const std::string& sql, const std::vector<db::Value>&, std::vector<db::ResultSet>* out,
+             std::string*) override {
+        sent.push_back(sql);
+        if (sql.rfind("SELECT compat.alter_columns", 0) == 0 && out) {
+            db::ResultSet r;
+            r.columns.resize(1);
+            r.rows.push_back({attempt});
+            out->push_back(std::move(r));
+        }
+        return true;
+    }
+    bool transaction(Tx, std::string*) override { return true; }
+};
+
+}  // namespace
+
+TEST(Translate, AColumnRunMadeAtOnceSendsNothingMoreAndOneThatFailedGoesOneByOne) {
+    const char* batch = "ALTER TABLE t ALTER COLUMN a numeric(14,6)\nALTER TABLE t ALTER COLUMN b numeric(14,6)";
+    for (const db::Value& answer : {db::Value(true), db::Value(int64_t(1)), db::Value(false), db::Value(int64_t(0))}) {
+        ScriptedServer server;
+        server.attempt = answer;
+        EXPECT_TRUE(standin::run_batch(server, batch, {}, nullptr).ok);
+        bool made = answer.is<bool>() ? answer.as<bool>() : answer.integer() != 0;
+        EXPECT_EQ(server.sent.size(), made ? 1u : 3u) << (made ? "made" : "not made");
+    }
+}
