@@ -14,7 +14,7 @@ namespace {
 // Each product's FIFO layers recomputed from the beginning, in the order given. A recompute from
 // the beginning may run twice: the products go to the server many at a time.
 void recompute_from_start(Session& s, const std::vector<db::Value>& products) {
-    exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", products, {{"nuo", std::string(kFifoFromStart)}}, "c_fifas1");
+    exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", products, {{"nuo", kFifoFromStart}}, "c_fifas1");
 }
 
 std::vector<db::Value> column(const db::ResultSet& r, std::string_view name) {

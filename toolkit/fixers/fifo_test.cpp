@@ -81,9 +81,15 @@ TEST_F(TkFixersFifo, Fix118SendsManyRecomputesABatchAndAFailingOneFailsAlone) {
         goods += std::string(goods.empty() ? "" : ", ") + "('" + id + "', 'Prekė', 1)";
     }
     run("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES " + goods);
-    long long before = s.ss->round_trips();
+    struct Count : tk::StatementWatch {
+        int statements = 0;
+        void sent(std::string_view) override { ++statements; }
+    };
+    auto count = std::make_shared<Count>();
+    s.watches["test"] = count;
     tk::fix_118(s);
-    EXPECT_LT(s.ss->round_trips() - before, 130 / 2);
+    // The query, three batches (50, 50 and 30), and the recomputes of the two that failed one by one.
+    EXPECT_EQ(count->statements, 1 + 3 + 50 + 30);
     ASSERT_EQ(rec.dialogs().size(), 2u);
     EXPECT_NE(rec.dialogs()[0].text.find("nepavyko G070"), std::string::npos) << rec.dialogs()[0].text;
     EXPECT_NE(rec.dialogs()[1].text.find("nepavyko G120"), std::string::npos) << rec.dialogs()[1].text;

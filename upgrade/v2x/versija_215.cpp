@@ -1,6 +1,7 @@
 // Storage places and the goods lying in them, the label printer of the workstation, label
 // templates, document series of 8 characters, the bank line of the debit note and a FIFO rebuild.
 #include "toolkit/check.h"
+#include "toolkit/fixers/fixers.h"
 #include "toolkit/probes.h"
 #include "toolkit/templates.h"
 #include "upgrade/v2x/steps.h"
@@ -121,7 +122,7 @@ void versija_215(Step& s) {
     db::ResultSet goods = s.query("SELECT pre_id FROM prekes WHERE pre_tipas = 1");
     std::vector<db::Value> ids;
     for (const db::Row& r : goods.rows) ids.push_back(r[0]);
-    tk::exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", ids, {{"nuo", std::string("1900-01-01")}});
+    tk::exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", ids, {{"nuo", tk::kFifoFromStart}});
 }
 
 }  // namespace upgrade

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/check.h"
+#include "toolkit/fixers/fixers.h"
 #include "upgrade/v2x/steps.h"
 
 namespace upgrade {
@@ -15,7 +16,7 @@ void versija_254(Step& s) {
     db::ResultSet items = s.query("SELECT pre_id FROM prekes");
     std::vector<db::Value> ids;
     for (size_t i = 0; i < items.size(); ++i) ids.push_back(items.at(i, "pre_id"));
-    tk::exec_each(s, "EXEC dbo.p_fifas1 ?pre_id, '1900.01.01'", "pre_id", ids);
+    tk::exec_each(s, "EXEC dbo.p_fifas1 ?pre_id, ?nuo", "pre_id", ids, {{"nuo", tk::kFifoFromStart}});
 }
 
 }  // namespace upgrade
