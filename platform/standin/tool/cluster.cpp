@@ -186,14 +186,42 @@ bool server_running(const std::string& home) {
     return run({kBin + "pg_ctl", "status", "-D", home + "/data"}, true).status == 0;
 }
 
+// Deletes a cluster's home without waiting for it: the folder takes a name no start uses and a
+// process of its own, detached, deletes it (a test run's cluster holds hundreds of databases, whose
+// files take long to delete). Where no such process can be started the folder is deleted here.
+void delete_aside(const std::string& home) {
+    std::string aside = home + ".deleted";
+    std::error_code ec;
+    fs::rename(home, aside, ec);
+    if (ec) {
+        fs::remove_all(home);
+        return;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        // The child leaves at once; its child, which nothing waits for, runs the deletion.
+        setsid();
+        if (fork() == 0) {
+            int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) { dup2(null, 0); dup2(null, 1); dup2(null, 2); }
+            execl("/bin/rm", "rm", "-rf", "--", aside.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(0);
+    }
+    int st = 0;
+    if (child < 0 || waitpid(child, &st, 0) < 0 || !WIFEXITED(st) || WEXITSTATUS(st) != 0) fs::remove_all(aside);
+}
+
 void remove_cluster(const std::string& dir) {
     std::string home = home_of(dir);
     if (!home.empty()) {
+        // The data is deleted next: the server stops at once, without the checkpoint that a clean
+        // stop writes for a next start (seconds after a test run has made hundreds of databases).
         if (fs::exists(fs::path(home) / "data" / "PG_VERSION") && server_running(home))
-            check(run({kBin + "pg_ctl", "stop", "-D", home + "/data", "-m", "fast", "-w", "-t", "60"}, true),
+            check(run({kBin + "pg_ctl", "stop", "-D", home + "/data", "-m", "immediate", "-w", "-t", "60"}, true),
                   "cannot stop the stand-in server");
         // Only a home this tool made is ever deleted, whatever the pointer says.
-        if (home.rfind("/tmp/standin-", 0) == 0 && home.find("..") == std::string::npos) fs::remove_all(home);
+        if (home.rfind("/tmp/standin-", 0) == 0 && home.find("..") == std::string::npos) delete_aside(home);
     }
     fs::remove(pointer_file(dir));
 }

@@ -20,8 +20,9 @@ public:
 void start(const std::string& dir, bool fresh = false);
 // Stops the server of DIR when it runs; the data stays for the next start.
 void stop(const std::string& dir);
-// Stops the server of DIR when it runs and deletes the cluster's home under /tmp, which would
-// otherwise outlive DIR; the next start of DIR makes a new cluster.
+// Stops the server of DIR when it runs (at once, without the checkpoint of a clean stop: the data
+// goes) and deletes the cluster's home under /tmp, which would otherwise outlive DIR; the next
+// start of DIR makes a new cluster.
 void remove(const std::string& dir);
 bool running(const std::string& dir);
 
