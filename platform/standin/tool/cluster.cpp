@@ -386,6 +386,23 @@ void set_template(const std::string& dir, const std::string& name, bool is_templ
     check(o, "cannot mark database " + name + " as a template");
 }
 
+unsigned long long next_oid(const std::string& dir) {
+    // A table made for the purpose takes the next ids (its row type's among them).
+    Outcome o = psql(require_home(dir), "postgres",
+                     "CREATE TABLE standin_oid_probe ();\nSELECT 'standin_oid_probe'::regclass::oid::bigint;\n"
+                     "DROP TABLE standin_oid_probe;\n");
+    check(o, "cannot read the next object id");
+    return std::stoull(trimmed(o.output)) + 16;
+}
+
+void restart_at_oid(const std::string& dir, unsigned long long oid) {
+    std::string home = require_home(dir);
+    stop(dir);
+    check(run({kBin + "pg_resetwal", "-o", std::to_string(oid), "-D", home + "/data"}, true),
+          "cannot set the next object id");
+    start(dir);
+}
+
 std::string connstr(const std::string& dir, const std::string& name) {
     db::ConnectionParts p;
     p.driver = "PostgreSQL Unicode";

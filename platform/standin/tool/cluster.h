@@ -35,6 +35,13 @@ bool is_template(const std::string& dir, const std::string& name);
 // Marks a database as a template (or not) for copies.
 void set_template(const std::string& dir, const std::string& name, bool is_template);
 
+// An object id above every one the cluster has given so far.
+unsigned long long next_oid(const std::string& dir);
+// Stops the server, makes `oid` the next object id it gives and starts it again: a benchmark that
+// replays what a run sent then makes the run's objects under the run's ids, and so under the
+// names SQL Server's rules build from them (a default's DF__..__<id>).
+void restart_at_oid(const std::string& dir, unsigned long long oid);
+
 // The ODBC connection string of a database ("PostgreSQL Unicode" driver, trusted local login).
 std::string connstr(const std::string& dir, const std::string& name);
 // The name and password of the one login that the cluster checks by password.
