@@ -155,17 +155,10 @@ GO
 
 -- What the debt mailer reads besides.
 
--- The branch's mail settings. fil_smtp, fil_smtp_port and fil_smtp_slap belong to the base table
--- filialai (no step adds them); fil_smtp_user too, as char(30), made varchar(50) by step 5.27.
-ALTER TABLE filialai ADD fil_smtp char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' ')
-GO
-ALTER TABLE filialai ADD fil_smtp_port char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT (' ')
-GO
-ALTER TABLE filialai ADD fil_smtp_slap char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' ')
-GO
--- step 5.27
-ALTER TABLE filialai ADD fil_smtp_user varchar(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' ')
-GO
+-- The branch's mail settings. fil_smtp, fil_smtp_port, fil_smtp_user and fil_smtp_slap belong to
+-- the base table filialai; step 5.27 makes fil_smtp_user varchar(50), which the mailer reads
+-- whatever its width, so it stays as the base schema has it.
+
 -- step 3.72
 ALTER TABLE filialai ADD fil_smtp_ssl int NULL DEFAULT (0)
 GO

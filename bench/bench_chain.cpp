@@ -14,12 +14,20 @@
 #include <vector>
 
 #include "bench/chain_run.h"
+#include "bench/usage.h"
 #include "platform/db/connection.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
 #include "upgrade/step/registry.h"
 
+constexpr const char* kUsage =
+    "usage: bench_chain [--scale N] [--slow S] [DIR]\n"
+    "  The whole upgrade chain on the demo firm at scale N (default 1), first and second run, on a\n"
+    "  private stand-in cluster in DIR (default bench-chain); prints each run's time and the steps\n"
+    "  that took S seconds or more (default 1).\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat"})) return *stop;
     const bench::Args cmd = bench::parse_args(argc, argv, "bench-chain");
     const int scale = cmd.scale;
     const std::string& dir = cmd.dir;

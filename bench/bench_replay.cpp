@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "bench/chain_run.h"
+#include "bench/usage.h"
 #include "platform/db/connection.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
@@ -352,7 +353,15 @@ std::map<std::string, std::string> rows_of(const std::vector<std::string>& diges
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_replay [--scale N] [--repeat N] [--to V] [DIR]\n"
+    "  The chain on the demo firm at scale N (default 1) against a psql replay of the statements it\n"
+    "  sent, and against the same replay with each column addition and its fill made one statement;\n"
+    "  the best of N runs (default 3) of each; --to V runs the steps up to V only. The cluster is made\n"
+    "  in DIR (default bench-replay).\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat"})) return *stop;
     const bench::Args cmd = bench::parse_args(argc, argv, "bench-replay");
     const int scale = cmd.scale, repeat = cmd.repeat;
     const std::string& dir = cmd.dir;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/db/connection.h"
+#include "bench/usage.h"
 #include "platform/standin/tool/cluster.h"
 #include "platform/standin/translate.h"
 
@@ -33,7 +34,13 @@ void must(db::Connection& conn, int rc, const std::string& what) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_standin [DIR]\n"
+    "  1,000 guarded column additions on a fresh stand-in cluster in DIR (default bench-standin), and\n"
+    "  what the statement translation costs per statement against the round trip.\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage)) return *stop;
     std::string dir = argc > 1 ? argv[1] : "bench-standin";
     const std::string dbname = "bench";
     int status = 0;

@@ -106,6 +106,8 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& db
         ini << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n";
         if (!ini) throw std::runtime_error("cannot write " + (work / "oxa.INI").string());
     }
+    // The workstation's tables, its `user` naming this cluster and database.
+    upgrade::testing::lay_workstation_tables(work);
     dbf::write_table(work / "user.dbf", local_table({{.name = "serv", .type = 'C', .width = 100},
                                                      {.name = "db", .type = 'C', .width = 60}},
                                                     {{db::Value(standin::cluster::socket_dir(dir)), db::Value(db)}}));
@@ -113,14 +115,11 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& db
     dbf::write_table(work / "db_login.dbf",
                      local_table({{.name = "u", .type = 'C', .width = 30}, {.name = "p", .type = 'C', .width = 30}},
                                  {{db::Value("postgres"), db::Value("")}}));
-    dbf::write_table(work / "system_p.dbf", local_table({{.name = "forma", .type = 'C', .width = 30},
-                                                         {.name = "objektas", .type = 'C', .width = 30},
-                                                         {.name = "useris", .type = 'C', .width = 30},
-                                                         {.name = "reiksme", .type = 'N', .width = 14, .decimals = 4}},
-                                                        {}));
     upgrade::testing::lay_shipped_tables(work);
     std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
-                                  "--fonts", (work / "fonts").string(), "--login", "bench", "--unattended"};
+                                  "--fonts", (work / "fonts").string(), "--login", "bench", "--unattended",
+                                  // The backup question of 4.75: the benchmarks go on.
+                                  "--answer", "4.75=ne"};
     if (!to.empty()) args.insert(args.end(), {"--to", to});
     return args;
 }

@@ -8,11 +8,17 @@
 
 namespace tk {
 
-bool aa(Session& s, int result_code) {
+bool aa(Session& s, int result_code) { return aa(s, result_code, {}); }
+
+bool aa(Session& s, int result_code, std::string_view secret) {
     if (result_code > 0) return false;
+    std::string error = s.last_error();
+    if (!secret.empty())
+        for (size_t p = error.find(secret); p != std::string::npos; p = error.find(secret, p + 3))
+            error.replace(p, secret.size(), "***");
     std::string text(kSqlErrorLead);
     text += '\r';
-    text += s.last_error();
+    text += error;
     s.console.flush();
     s.dialogs.sqlklaida(text);
     return true;

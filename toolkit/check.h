@@ -15,6 +15,9 @@ inline constexpr std::string_view kSqlErrorLead = "Įvyko SQL klaida:     ";
 // The check every statement's result code goes through: false when the code is positive; otherwise
 // shows the SQL error dialog with the driver's error text, waits until it is closed, and gives true.
 bool aa(Session& s, int result_code);
+// `aa` for a statement that carries a secret (a password) among its values: the dialog shows the
+// server's text with every occurrence of the secret replaced by "***".
+bool aa(Session& s, int result_code, std::string_view secret);
 
 // Sends a statement, reads its result sets into `cursor` (see Session::sqlexec) and checks it with
 // `aa`. Gives true when the statement failed, as `aa` does.

@@ -28,6 +28,9 @@ void set(Session& s) {
 }
 
 std::string readini_text(std::string_view text, std::string_view section, std::string_view key) {
+    // A file saved as UTF-8 by an editor that marks it so would otherwise hide its first section.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     std::string answer;
     std::string wanted = std::string(key) + "=";
     bool in_section = false;

@@ -20,6 +20,7 @@ void set(Session& s);
 // when the section or the key is missing or the file cannot be read. The section is matched
 // exactly; the first line of the section that holds key + "=" anywhere, letter case ignored, gives
 // the rest of the trimmed line after as many characters as the key and "=" take (at most 1000).
+// A UTF-8 byte-order mark at the start of the file is read past.
 // The current cursor of the session stays current.
 std::string readini(Session& s, const std::filesystem::path& file, std::string_view section, std::string_view key);
 // The same on an INI text already read.

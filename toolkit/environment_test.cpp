@@ -48,6 +48,15 @@ TEST(TkReadini, TableOfCases) {
         EXPECT_EQ(tk::readini_text(ini, c.section, c.key), c.answer) << c.section << " " << c.key;
 }
 
+// Saved as UTF-8 "with signature": the mark before the first section hides nothing.
+TEST(TkReadini, AByteOrderMarkIsReadPast) {
+    const std::string ini = "\xEF\xBB\xBF[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[VORP]\r\nserija=AB\r\n";
+    EXPECT_EQ(tk::readini_text(ini, "[ODBC]", "driver"), "PostgreSQL Unicode");
+    EXPECT_EQ(tk::readini_text(ini, "[VORP]", "serija"), "AB");
+    // Only at the start: elsewhere the bytes are text like any other.
+    EXPECT_EQ(tk::readini_text("[A]\nk=\xEF\xBB\xBFx\n", "[A]", "k"), "\xEF\xBB\xBFx");
+}
+
 TEST(TkReadini, LongLineReadWholeAndAnswerCutAt1000Characters) {
     auto repeat = [](const std::string& letter, int n) {
         std::string out;

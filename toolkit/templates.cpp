@@ -64,8 +64,8 @@ std::string teises1(Session& s, std::string_view login, std::string_view right_i
     return v.text();
 }
 
-void user_sablonai(Session& s, std::string_view login) {
-    exec(s,
+bool user_sablonai(Session& s, std::string_view login) {
+    return exec(s,
          "INSERT INTO reportai_user (repu_forma, repu_user, repu_sab_id) "
          "SELECT sab_rep_forma, ?user, sab_id FROM sablonai",
          {{"user", std::string(login)}});

@@ -20,7 +20,7 @@ void prideti_sab(Session& s, std::string_view form_id, std::string_view report_i
 // "1100000000" when it gives null or nothing, or when no connection is open (then nothing is sent).
 std::string teises1(Session& s, std::string_view login, std::string_view right_id);
 
-// Grants every template of `sablonai` to one user.
-void user_sablonai(Session& s, std::string_view login);
+// Grants every template of `sablonai` to one user; true when the statement failed (after its dialog).
+bool user_sablonai(Session& s, std::string_view login);
 
 }  // namespace tk

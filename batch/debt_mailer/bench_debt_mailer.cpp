@@ -1,13 +1,18 @@
 // Letters per second of the debt mailer on a few hundred overdue customers, against the time of
 // its own database reads: a private stand-in cluster in DIR, an SMTP sink on loopback.
-//   bench_debt_mailer [DIR] [CUSTOMERS]
+//   bench_debt_mailer [--greeting-delay MS] [DIR] [CUSTOMERS]
+// --greeting-delay makes the sink wait before it greets each connection, as a real mail server that
+// is busy or far away does.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "batch/debt_mailer/debt_mailer.h"
+#include "bench/usage.h"
 #include "batch/debt_mailer/testdb.h"
 #include "platform/db/connection.h"
 #include "platform/dbf/dbf.h"
@@ -59,9 +64,26 @@ void seed(db::Connection& c, int customers, int smtp_port) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_debt_mailer [--greeting-delay MS] [DIR] [CUSTOMERS]\n"
+    "  Letters per second of debt_mailer on CUSTOMERS overdue customers (default 300), against the\n"
+    "  time of its database reads, on a private stand-in cluster in DIR (default bench-debt-standin,\n"
+    "  removed at the end) and an SMTP sink on loopback that waits MS milliseconds before it greets\n"
+    "  each connection (default 0).\n";
+
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : "bench-debt-standin";
-    int customers = argc > 2 ? std::stoi(argv[2]) : 300;
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--greeting-delay"})) return *stop;
+    std::vector<std::string> free;
+    int greeting_delay_ms = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--greeting-delay" && i + 1 < argc)
+            greeting_delay_ms = std::atoi(argv[++i]);
+        else
+            free.push_back(a);
+    }
+    std::string dir = free.size() > 0 ? free[0] : "bench-debt-standin";
+    int customers = free.size() > 1 ? std::stoi(free[1]) : 300;
     const std::string dbname = "bench_debt";
     int status = 0;
     standin::cluster::start(dir, true);
@@ -71,7 +93,9 @@ int main(int argc, char** argv) {
         auto conn = db::Connection::open(cs);
         debt::testdb::lay(*conn);
         net::testing::TempDir work, mail;
-        net::testing::SmtpSink sink(mail.path());
+        net::testing::SmtpSinkOptions sink_options;
+        sink_options.greeting_delay_ms = greeting_delay_ms;
+        net::testing::SmtpSink sink(mail.path(), sink_options);
         seed(*conn, customers, sink.port());
         // Statistics as a database in use has them; without them the planner guesses at empty tables.
         if (conn->execute_native("ANALYZE") <= 0) throw std::runtime_error(conn->last_error());
@@ -104,6 +128,7 @@ int main(int argc, char** argv) {
         size_t received = sink.messages().size();
         std::printf("customers: %d, debt list rows: %zu, letters sent: %d, not sent: %d, received: %zu\n", customers,
                     list.size(), r.sent, r.not_sent, received);
+        std::printf("the sink greets each connection after %d ms\n", greeting_delay_ms);
         std::printf("debt list: %.3f s in %lld round trip(s)\n", list_seconds, list_trips);
         std::printf("whole run: %.3f s, %lld round trips to the database, %.1f letters per second\n", run_seconds,
                     r.round_trips, r.sent / run_seconds);

@@ -14,6 +14,7 @@
 #include "platform/db/result.h"
 #include "platform/db/value.h"
 #include "platform/net/common.h"
+#include "platform/net/smtp.h"
 #include "platform/ui/ui.h"
 #include "toolkit/session.h"
 
@@ -48,8 +49,9 @@ Settings read_settings(std::string_view ini_text);
 bool second_test_mode(const Settings& settings);
 
 // Why `testas` cannot be taken, or '' when it can: it must be empty, "0", "1" or exactly the test-mode
-// code that opens the second test mode. Whoever set anything else meant a test, so such a run must
-// not write to the customers.
+// code that opens the second test mode, with test recipients given. Whoever set anything else meant
+// a test, so such a run must not write to the customers; a code of the wrong length and a second
+// test mode without recipients are each named for what they are.
 std::string testas_problem(const Settings& settings);
 inline constexpr std::string_view kBadTestMode = "Netinkamas testo režimas testas=";
 
@@ -102,6 +104,9 @@ int smtp_port(const db::Value& setting);
 // "," or ";". `error` (when given) receives what went wrong; it never holds the password.
 struct MailClientOptions {
     net::Timeouts timeouts;
+    // The run's kept connections, one per branch server: a server slow to greet costs that once a
+    // run, not once a letter. None: a connection of its own for the letter.
+    net::SmtpConnections* connections = nullptr;
 };
 bool siusti_laiska(std::string_view server, int port, const db::Value& ssl, std::string_view user,
                    std::string_view password, std::string_view sender_name, std::string_view sender_address,

@@ -290,9 +290,12 @@ TEST_F(DebtMailer, LettersReachTheirCustomersWithCopiesAndEveryResultIsLogged) {
     EXPECT_EQ(notices, (std::vector<std::string>{"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
                                                  "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"}));
 
-    // A second run writes to every overdue customer again, below the first run's lines.
+    // A second run writes to every overdue customer again, below the first run's lines. Each run's
+    // letters go over one connection of its own.
     EXPECT_EQ(run().exit_status, 0);
-    EXPECT_EQ(sink->messages().size(), 4u);
+    std::vector<int> connections;
+    for (const auto& mail : sink->messages()) connections.push_back(mail.connection);
+    EXPECT_EQ(connections, (std::vector<int>{1, 1, 2, 2}));
     std::string one = block({"Siuntėjui: a@x.lt laiškas išsiųstas. Skola:95.00",
                              "Siuntėjui: b1@x.lt,b2@x.lt laiškas išsiųstas. Skola:20.00"});
     EXPECT_EQ(log(), "earlier run\n" + one + one);
@@ -341,8 +344,24 @@ TEST_F(DebtMailer, ATestasThatIsNoTestModeRefusesToStart) {
         EXPECT_EQ(rec.dialogs().back().text.rfind("Netinkamas testo režimas testas=" + testas + ":", 0), 0u)
             << rec.dialogs().back().text;
     }
-    write_ini("Q7W", "testo_kodas=Q7W\r\ntesto_gavejai=t1@test.lt\r\n");
-    EXPECT_EQ(run().exit_status, 1);
+    // The code of the wrong length, and the second test mode without its recipients (with the key
+    // missing or empty): each named for what it is, before anything is sent.
+    struct Case {
+        std::string extra, why;
+    } refused[] = {
+        {"testo_kodas=Q7W\r\ntesto_gavejai=t1@test.lt\r\n",
+         "testas=Q7W: testo kodas (testo_kodas) turi būti lygiai 4 simbolių, o šis yra 3"},
+        {"testo_kodas=Q7W\r\n", "testas=Q7W: testo kodas (testo_kodas) turi būti lygiai 4 simbolių"},
+        {"testo_kodas=Q7W2\r\n", "testas=Q7W2: nenurodyti testo gavėjai (testo_gavejai)"},
+        {"testo_kodas=Q7W2\r\ntesto_gavejai= \r\n", "testas=Q7W2: nenurodyti testo gavėjai (testo_gavejai)"},
+    };
+    for (const Case& c : refused) {
+        std::string testas = c.why.substr(7, c.why.find(':') - 7);
+        write_ini(testas, c.extra);
+        EXPECT_EQ(run().exit_status, 1) << c.extra;
+        ASSERT_FALSE(rec.dialogs().empty());
+        EXPECT_EQ(rec.dialogs().back().text.rfind("Netinkamas testo režimas " + c.why, 0), 0u) << rec.dialogs().back().text;
+    }
     EXPECT_TRUE(sink->messages().empty());
     EXPECT_EQ(log(), "");
 }

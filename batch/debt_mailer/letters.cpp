@@ -136,7 +136,7 @@ bool siusti_laiska(std::string_view server, int port, const db::Value& ssl, std:
     m.html_body = to_html(body);
     if (auto a = tk::trim(attachment); !a.empty()) m.attachment = std::string(a);
 
-    net::SendResult r = net::send_mail(srv, m);
+    net::SendResult r = options.connections ? options.connections->send(srv, m) : net::send_mail(srv, m);
     if (!r.ok()) return fail(r.error.empty() ? "the mail client reported " + std::to_string(r.errors) + " errors" : r.error);
     return true;
 }

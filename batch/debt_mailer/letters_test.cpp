@@ -59,21 +59,34 @@ TEST(DebtLetters, TestModeCodeNeedsFourCharacters) {
 TEST(DebtLetters, TestasMustBeATestModeOrNone) {
     struct Case {
         std::string testas, code;
-        bool taken;
+        std::string why;  // what the refusal says after "testas=<testas>: "; "" when taken
+        std::string recipients = "t1@test.lt; t2@test.lt";
     } cases[] = {
-        {"", "Q7W2", true},      {"0", "Q7W2", true},      {"1", "Q7W2", true},      {"Q7W2", "Q7W2", true},
-        {"q7w2", "Q7W2", false},  // differs in letter case only
-        {"Q7W", "Q7W", false},    // a code of three characters opens no test mode
-        {"Q7W3", "Q7W2", false}, {"2", "", false},         {"taip", "", false},
+        {"", "Q7W2", ""},
+        {"0", "Q7W2", ""},
+        {"1", "Q7W2", ""},
+        {"1", "Q7W2", "", ""},  // the first test mode writes to the sender
+        {"Q7W2", "Q7W2", ""},
+        {"q7w2", "Q7W2", "tai ne 0, ne 1 ir ne testo kodas (testo_kodas)"},  // differs in letter case only
+        {"Q7W3", "Q7W2", "tai ne 0, ne 1 ir ne testo kodas (testo_kodas)"},
+        {"2", "", "tai ne 0, ne 1 ir ne testo kodas (testo_kodas)"},
+        {"taip", "", "tai ne 0, ne 1 ir ne testo kodas (testo_kodas)"},
+        {"Q7W", "Q7W", "testo kodas (testo_kodas) turi būti lygiai 4 simbolių, o šis yra 3"},
+        {"ŠĄČĘŽ", "ŠĄČĘŽ", "testo kodas (testo_kodas) turi būti lygiai 4 simbolių, o šis yra 5"},
+        {"Q7W2", "Q7W2", "nenurodyti testo gavėjai (testo_gavejai)", ""},
+        {"Q7W2", "Q7W2", "nenurodyti testo gavėjai (testo_gavejai)", " ; , "},
     };
     for (const auto& c : cases) {
         debt::Settings s;
         s.testas = c.testas;
         s.testo_kodas = c.code;
+        s.testo_gavejai = c.recipients;
         std::string problem = debt::testas_problem(s);
-        EXPECT_EQ(problem.empty(), c.taken) << c.testas << " / " << c.code;
-        if (!c.taken) {
-            EXPECT_NE(problem.find("testas=" + c.testas + ":"), std::string::npos) << problem;
+        if (c.why.empty()) {
+            EXPECT_EQ(problem, "") << c.testas << " / " << c.code;
+        } else {
+            EXPECT_EQ(problem, "Netinkamas testo režimas testas=" + c.testas + ": " + c.why + "; laiškai nesiunčiami")
+                << c.testas << " / " << c.code;
         }
     }
 }

@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--unattended") {
+            if (uo.unattended) {
+                std::cerr << "debt_mailer: --unattended is given twice\n" << kUsage;
+                return 2;
+            }
             uo.unattended = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;

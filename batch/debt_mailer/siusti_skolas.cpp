@@ -6,7 +6,9 @@
 
 #include "batch/debt_mailer/debt_mailer.h"
 #include "platform/db/connection.h"
+#include "platform/db/utf8.h"
 #include "platform/dbf/dbf.h"
+#include "platform/net/mail.h"
 #include "toolkit/check.h"
 #include "toolkit/environment.h"
 #include "toolkit/expr/expr.h"
@@ -32,19 +34,26 @@ Settings read_settings(std::string_view ini_text) {
     return out;
 }
 
-bool second_test_mode(const Settings& settings) {
-    size_t characters = 0;
-    for (char c : settings.testo_kodas)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return characters == 4;
-}
+bool second_test_mode(const Settings& settings) { return db::utf8::chars(settings.testo_kodas).size() == 4; }
 
 std::string testas_problem(const Settings& settings) {
     const std::string& t = settings.testas;
     if (t.empty() || t == "0" || t == "1") return "";
-    if (second_test_mode(settings) && t == settings.testo_kodas) return "";
-    return std::string(kBadTestMode) + t +
-           ": tai ne 0, ne 1 ir ne testo kodas (testo_kodas); laiškai nesiunčiami";
+    const std::string refused = std::string(kBadTestMode) + t + ": ";
+    if (t == settings.testo_kodas) {
+        if (!second_test_mode(settings))
+            return refused + "testo kodas (testo_kodas) turi būti lygiai 4 simbolių, o šis yra " +
+                   std::to_string(db::utf8::chars(t).size()) +
+                   "; laiškai nesiunčiami";
+        // Every letter would fail for want of a recipient, after the run had started.
+        std::string list = settings.testo_gavejai;
+        for (char& c : list)
+            if (c == ',') c = ';';
+        if (net::split_addresses(list).empty())
+            return refused + "nenurodyti testo gavėjai (testo_gavejai); laiškai nesiunčiami";
+        return "";
+    }
+    return refused + "tai ne 0, ne 1 ir ne testo kodas (testo_kodas); laiškai nesiunčiami";
 }
 
 namespace {
@@ -114,6 +123,7 @@ struct Run {
     Sender sender;
     Log* log = nullptr;
     RunResult result;
+    net::SmtpConnections connections;  // the branch server's one connection of the run
 
     // Sends the current letter and writes its notice and log line.
     void local_siusti(Letter letter) {
@@ -123,9 +133,10 @@ struct Run {
         int port = smtp_port(sender.port);
         db::Value ssl = sender.ssl.is_null() ? db::Value(0) : sender.ssl;
         std::string error;
+        MailClientOptions mail = options.mail;
+        mail.connections = &connections;
         bool ok = siusti_laiska(sender.server, port, ssl, sender.user, sender.password, sender.name, sender.address,
-                                recipients, sender.cc, sender.bcc, letter.subject, letter.body, "", &error,
-                                options.mail);
+                                recipients, sender.cc, sender.bcc, letter.subject, letter.body, "", &error, mail);
         std::string text = ok ? "Siuntėjui: " + recipients + letter.note + " laiškas išsiųstas. Skola:" +
                                     money(letter.skola)
                               : "Siuntėjui: " + recipients + " laiškas neišsiųstas. Klaida ";
@@ -222,7 +233,7 @@ RunResult siusti_skolas(const RunOptions& options, ui::Console& console, ui::Dia
         return failed;
     }
 
-    Run run{s, options, {}, nullptr, {}};
+    Run run{s, options, {}, nullptr, {}, {}};
     Sender& snd = run.sender;
     snd.address = trimmed_text(first_value(s, "c_darbuotojai", "dar_email"));
     snd.name = trimmed_text(first_value(s, "c_darbuotojai", "dar_pav"));

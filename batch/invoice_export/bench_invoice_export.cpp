@@ -14,6 +14,7 @@
 #include <string>
 
 #include "batch/invoice_export/export.h"
+#include "bench/usage.h"
 #include "batch/invoice_export/test_support.h"
 #include "platform/net/testing/test_servers.h"
 #include "platform/report/render.h"
@@ -56,7 +57,14 @@ void fill(db::Connection& c, const db::DateTime& day) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_invoice_export [--script-ftp] [CLUSTER_DIR]\n"
+    "  invoice_export on 1,000 finished service orders, each rendered with the demo invoice layout and\n"
+    "  uploaded to an FTP server on loopback (a small one of our own, or with --script-ftp the tests'\n"
+    "  script server), on a private stand-in cluster in CLUSTER_DIR (default bench-invoice).\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {"--script-ftp"})) return *stop;
     bool script_ftp = argc > 1 && std::string(argv[1]) == "--script-ftp";
     std::string dir = argc > 1 + script_ftp ? argv[1 + script_ftp] : "bench-invoice";
     const std::string dbname = "bench_invoice";

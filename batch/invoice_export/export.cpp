@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "batch/invoice_export/file_owners.h"
 #include "batch/invoice_export/invoice_data.h"
 #include "batch/invoice_export/template_functions.h"
 #include "platform/db/connection.h"
@@ -47,6 +48,9 @@ db::Value var(const tk::Scope& scope, std::string_view name) {
 }
 
 std::string two_decimals(size_t n) { return std::to_string(n) + ".00"; }
+
+// An order as the messages about its files name it.
+std::string described(const FileOwner& o) { return "id " + o.id + ", valst. Nr. " + o.plate; }
 
 // A name from the database or the configuration used as one file name: nothing in it may lead out
 // of its folder.
@@ -180,6 +184,7 @@ private:
         cfg_.ftp_user = key("ftp_vartotojas");
         cfg_.ftp_password = key("ftp_slaptazodis");
         cfg_.ftp_folder = key("ftp_direktorija");
+        ftp_host_ = without_port(cfg_.ftp_host);
         s_.system_user = cfg_.loginas;
         run_vars_.set("system_user", cfg_.loginas);
         out_dir_ = o_.workdir / "tmp";
@@ -210,8 +215,14 @@ private:
         db::ResultSet orders = found ? *found : db::ResultSet{};
         tk::use0(s_, kOrders);
         stats_.selected = int(orders.size());
+        int not_uploaded = 0;  // orders left for the next run once the FTP server refused the login
         for (size_t i = 0; i < orders.size(); ++i) {
             s_.say(two_decimals(orders.size()) + "/" + two_decimals(i + 1));
+            if (!ftp_refused_.empty()) {
+                ++not_uploaded;
+                ++stats_.failed;
+                continue;
+            }
             bool ready = false;
             try {
                 ready = export_order(orders, i);
@@ -221,8 +232,12 @@ private:
                 report(trimmed(orders.at(i, "serh_nr")), std::string(e.what()) + "; lieka neeksportuotas");
             }
             if (!ready) ++stats_.failed;
-            if (ready_.size() >= kMarkGroup || i + 1 == orders.size()) mark_ready();
+            if (ready_.size() >= kMarkGroup) mark_ready();
         }
+        mark_ready();
+        if (not_uploaded > 0)
+            s_.console.host("invoice_export: lieka neeksportuota užsakymų: " + std::to_string(not_uploaded) +
+                            " (serh_poz1 = 0), nes " + ftp_refused_);
     }
 
     // Marks the orders whose files are all written and uploaded, once those files are on the disk:
@@ -236,8 +251,12 @@ private:
         }
         std::vector<Ready> ready = std::move(ready_);
         ready_.clear();
+        // Which order wrote which file must outlast a crash as the files do, or a later run could
+        // give a file of this run to another order.
+        std::string owners_lost = owners_ ? owners_->sync() : "";
         for (const Ready& r : ready) {
-            bool ok = true;
+            bool ok = owners_lost.empty();
+            if (!ok) report(r.name, owners_lost);
             for (const fs::path& f : r.files)
                 if (auto it = unsynced.find(f); it != unsynced.end()) {
                     report(r.name, it->second);
@@ -324,12 +343,18 @@ private:
         std::string file = pdf_name(run_date_, template_id, text_of(var(order_vars, "serh_vnr")),
                                     text_of(var(order_vars, "serh_nr")));
         // Two orders whose plates and numbers give one file name would replace each other's invoice
-        // in tmp and on the server while both were marked exported; the later one waits instead.
-        std::string order_id = text_of(var(order_vars, "serh_id"));
-        auto [owner, fresh] = file_owners_.emplace(file, std::make_pair(order_id, trimmed(var(order_vars, "serh_nr"))));
-        if (!fresh && owner->second.first != order_id)
-            return "failo vardas " + file + " jau panaudotas užsakymo " + owner->second.second +
-                   " sąskaitai: šio užsakymo sąskaita jos nepakeis";
+        // in tmp and on the server while both were marked exported, in one run or in two: the file
+        // stays the first order's, and the later one waits.
+        FileOwner me{trimmed(var(order_vars, "serh_id")), trimmed(var(order_vars, "serh_nr")),
+                     trimmed(var(order_vars, "serh_vnr"))};
+        {
+            std::error_code ec;
+            if (!fs::is_directory(out_dir_, ec)) return "nėra aplanko " + out_dir_.string();
+            if (!owners_) owners_ = std::make_unique<FileOwners>(out_dir_, run_date_);
+            if (auto other = owners_->claim(file, me))
+                return "failo vardas " + file + " jau panaudotas užsakymo " + other->number + " (" + described(*other) +
+                       ") sąskaitai: šio užsakymo (" + described(me) + ") sąskaita jos nepakeis";
+        }
         {
             Timer t(stats_.render);
             for (int k = 0; k <= 11; ++k) {
@@ -343,14 +368,12 @@ private:
             fs::path layout = o_.workdir / "report" / layout_id;
             if (auto folder = tk::find_entry(o_.workdir, "report"))
                 if (auto f = tk::find_entry(*folder, layout_id)) layout = *f;
-            std::error_code ec;
-            if (!fs::is_directory(out_dir_, ec)) return "nėra aplanko " + out_dir_.string();
             tk::ReportEvaluator ev(s_, vars, fns_);
             std::string err = report::render(layout, ev, out_dir_ / file, render_cache_);
             if (!err.empty()) return file + ": " + err;
             written.push_back(out_dir_ / file);
         }
-        if (!tk::trim(cfg_.ftp_host).empty()) {
+        if (!ftp_host_.empty()) {
             Timer t(stats_.upload);
             net::Status st = ftp_ideti(file, out_dir_ / file);
             if (!st) return file + ": " + st.error;
@@ -361,42 +384,67 @@ private:
     // Uploads one file, replacing a remote file of exactly that name. One login serves the run's
     // files: logging in again for each file took longer than sending it. (A login the server has
     // ended meanwhile is made again by the client, in the same folder.) The window says so for each
-    // file all the same, and a host that could not be reached is tried again for the next file.
+    // file all the same, and a host that could not be reached is tried again for the next file; a
+    // login the server refused is not: a server that locks an account after refused logins would
+    // lock it for good, one refusal per invoice.
     net::Status ftp_ideti(const std::string& name, const fs::path& local) {
         if (net::Status ok = net::check_remote_name(name); !ok) return ok;
-        std::string host(tk::trim(cfg_.ftp_host));
-        bool kept = ftp_ && ftp_->connected();
-        if (!kept)
-            if (net::Status st = ftp_connect(host); !st) return st;
-        s_.dialogs.message(std::string(kFtpConnected) + host, false);
-        net::Status st = kept ? put(name, local) : enter_folder_and_put(name, local);
-        if (!st) ftp_.reset();  // the next file starts from a new login
+        if (!ftp_refused_.empty()) return net::Status::failure(ftp_refused_);
+        if (!ftp_ || !ftp_->connected()) {
+            if (net::Status st = ftp_connect(ftp_host_); !st) return st;
+            // A folder that cannot be entered must not send the file to the login folder instead.
+            if (!cfg_.ftp_folder.empty())
+                if (net::Status st = ftp_->change_folder(cfg_.ftp_folder); !st) {
+                    ftp_.reset();
+                    return st;
+                }
+        }
+        s_.dialogs.message(std::string(kFtpConnected) + ftp_host_, false);
+        // The file of exactly that name is replaced without listing the folder (a transfer of every
+        // name in a folder that only grows), and only once the new one is complete: an upload cut
+        // midway never leaves a broken invoice under its real name.
+        net::Status st = ftp_->upload_whole(local, name);
+        if (ftp_->renames_refused() && !told_renames_refused_) {
+            told_renames_refused_ = true;
+            std::string left;
+            for (const std::string& p : ftp_->parts_left()) left += (left.empty() ? "" : ", ") + p;
+            s_.console.host("invoice_export: FTP serveris neleidžia pervadinti failų (" + ftp_->renames_refused_reply() +
+                            "): sąskaitos įkeliamos iš karto tikraisiais vardais, todėl nutrūkęs įkėlimas gali palikti "
+                            "dalį failo tikruoju vardu" +
+                            (left.empty() ? std::string() : "; serveryje liko " + left + " (ištrinti serveris neleidžia)"));
+        }
         s_.dialogs.clear_message();
         return st;
+    }
+
+    // The FTP host of `ftp_adresas`: a port written after it ("host:21") is left out and said to be
+    // so, as the port is always 21.
+    std::string without_port(const std::string& setting) {
+        std::string host(tk::trim(setting));
+        size_t colon = host.rfind(':');
+        bool bracketed = !host.empty() && host.front() == '[';
+        if (colon == std::string::npos || (bracketed ? host[colon - 1] != ']' : host.find(':') != colon)) return host;
+        std::string port(tk::trim(std::string_view(host).substr(colon + 1)));
+        std::string bare(tk::trim(std::string_view(host).substr(0, colon)));
+        if (bare.empty()) return host;  // no host at all: the connection says so
+        s_.console.host("invoice_export: oxa.INI [VORP] ftp_adresas=" + host + ": FTP prievadas visada 21, jungiamasi prie " +
+                        bare + (port == "21" || port.empty() ? std::string() : " (prievadas " + port + " nenaudojamas)"));
+        return bare;
     }
 
     net::Status ftp_connect(const std::string& host) {
         ftp_ = std::make_unique<net::FtpSession>(o_.ftp_timeouts);
         net::Status st = ftp_->connect(cfg_.ftp_user, cfg_.ftp_password, host, o_.ftp_port);
         if (!st) {
+            if (ftp_->login_refused()) {
+                ftp_refused_ = "FTP serveris atmetė prisijungimą (" + st.error + ")";
+                s_.console.host("invoice_export: " + ftp_refused_ +
+                                ": daugiau failų neįkeliama, likę užsakymai lieka neeksportuoti");
+            }
             ftp_.reset();
             s_.dialogs.notice(kNoFtp, kFtpNoticeTime);
         }
         return st;
-    }
-
-    net::Status enter_folder_and_put(const std::string& name, const fs::path& local) {
-        // A folder that cannot be entered must not send the file to the login folder instead.
-        if (!cfg_.ftp_folder.empty())
-            if (net::Status st = ftp_->change_folder(cfg_.ftp_folder); !st) return st;
-        return put(name, local);
-    }
-
-    net::Status put(const std::string& name, const fs::path& local) {
-        // The file of exactly that name is replaced without listing the folder (a transfer of every
-        // name in a folder that only grows), and only once the new one is complete: an upload cut
-        // midway never leaves a broken invoice under its real name.
-        return ftp_->upload_whole(local, name);
     }
 
     const RunOptions& o_;
@@ -404,6 +452,9 @@ private:
     RunStats& stats_;
     std::unique_ptr<db::Connection> conn_;
     std::unique_ptr<net::FtpSession> ftp_;  // the run's FTP login, once made
+    std::string ftp_host_;                  // ftp_adresas without a port written after it
+    std::string ftp_refused_;               // why the FTP server refused the login; "" while it has not
+    bool told_renames_refused_ = false;
     tk::Variables run_vars_{nullptr, &s_};
     tk::Functions fns_;
     RunCache cache_;
@@ -417,8 +468,7 @@ private:
     static constexpr size_t kMarkGroup = 32;
     std::vector<Ready> ready_;
     std::map<int64_t, db::ResultSet> templates_;
-    // The PDF names written in this run, with the order (id, number) each belongs to.
-    std::map<std::string, std::pair<std::string, std::string>> file_owners_;
+    std::unique_ptr<FileOwners> owners_;  // which order wrote each file of tmp, opened with the first file
     Config cfg_;
     fs::path out_dir_;
     db::Date run_date_;

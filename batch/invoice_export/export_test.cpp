@@ -50,6 +50,7 @@ field 0 0 180 5 = [SUM4=] + alltrim(str(vvv4, 20, 6)) + [ SUM5=] + alltrim(str(v
 
 db::DateTime at(int y, int m, int d, int h = 0, int min = 0) { return db::DateTime{{y, m, d}, h, min, 0, 0}; }
 
+using testing_support::lines_of;
 using testing_support::read_file;
 
 // The two lines whose totals differ in every rounding mode, and a line of quantity 0.
@@ -159,9 +160,11 @@ TEST_F(InvoiceExport, SelectsRendersUploadsAndMarks) {
 
     std::vector<std::string> files = {name(t_totals, "ABC 123", "SF-1001"), name(t_sf, "ABC 123", "SF-1001"),
                                       name(t_totals, "XYZ789", "SF-1003"), name(t_sf, "XYZ789", "SF-1003")};
+    // Beside the invoices, the list of which order wrote each.
     size_t in_tmp = 0;
     for (const auto& e : fs::directory_iterator(wd.tmp())) in_tmp += e.is_regular_file();
-    EXPECT_EQ(in_tmp, files.size());
+    EXPECT_EQ(in_tmp, files.size() + 1);
+    EXPECT_EQ(lines_of(read_file(wd.tmp() / "invoice_export_failai.txt")).size(), files.size() + 1);
     for (const auto& f : files) {
         ASSERT_TRUE(fs::exists(wd.tmp() / f)) << f;
         ASSERT_TRUE(fs::exists(ftp_root.path() / "saskaitos" / f)) << f;
@@ -287,20 +290,35 @@ TEST_F(InvoiceExport, DemoLayoutsPrintPaddedColumnsWhole) {
 }
 
 // "SF/7" and "SF_7" of one car give one file name: the second order does not replace the first's
-// invoice and stays unexported, and the run says why.
+// invoice, neither in the run that has them both nor in a later run of the day, and stays
+// unexported; the run says why, naming both orders by id and plate.
 TEST_F(InvoiceExport, TwoOrdersOfOneFileNameDoNotReplaceEachOther) {
     long long first = insert_order(db.conn(), {"SF/7", "DUP 1", "VORP", at(2011, 9, 4), 10, "0", "K-INV1", 1, "", lines_a()});
     long long second = insert_order(db.conn(), {"SF_7", "DUP 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
     wd.write_ini(vorp(std::to_string(t_totals), ""));
-    EXPECT_EQ(run(), invoice::kExitIncomplete);
-    EXPECT_EQ(poz1(first), 1);
-    EXPECT_EQ(poz1(second), 0);
-    std::string file = name(t_totals, "DUP 1", "SF_7");
-    EXPECT_NE(pdf_text(ftp_root.path() / "saskaitos" / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
-    EXPECT_NE(pdf_text(wd.tmp() / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
-    EXPECT_NE(host_lines().find("užsakymas SF_7: failo vardas " + file + " jau panaudotas užsakymo SF/7 sąskaitai"),
-              std::string::npos)
-        << host_lines();
+    const std::string file = name(t_totals, "DUP 1", "SF_7");
+    const std::string why = "užsakymas SF_7: failo vardas " + file + " jau panaudotas užsakymo SF/7 (id " +
+                            std::to_string(first) + ", valst. Nr. DUP 1) sąskaitai: šio užsakymo (id " +
+                            std::to_string(second) + ", valst. Nr. DUP 1) sąskaita jos nepakeis";
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(run(), invoice::kExitIncomplete);
+        EXPECT_EQ(poz1(first), 1);
+        EXPECT_EQ(poz1(second), 0);
+        EXPECT_NE(pdf_text(ftp_root.path() / "saskaitos" / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+        EXPECT_NE(pdf_text(wd.tmp() / file).find("TEXT0=Užsakymas SF/7,"), std::string::npos);
+        EXPECT_NE(host_lines().find(why), std::string::npos) << host_lines();
+    }
+    // Another day's run gives the order a name of its own day.
+    rec.reset();
+    invoice::RunOptions o;
+    o.workdir = wd.path();
+    o.clock = [] { return at(2011, 9, 6, 8, 0); };
+    o.ftp_port = ftp_port;
+    EXPECT_EQ(invoice::run(o, rec, rec), invoice::kExitOk) << host_lines();
+    EXPECT_EQ(poz1(second), 1);
+    EXPECT_NE(pdf_text(wd.tmp() / ("2011-09-06_" + std::to_string(t_totals) + "_DUP 1_SF_7.pdf")).find("TEXT0=Užsakymas SF_7,"),
+              std::string::npos);
 }
 
 // The connection ends while an order's lines are read: the run stops at once with one line that
@@ -345,21 +363,91 @@ TEST_F(InvoiceExport, AnUploadCutMidwayLeavesNoBrokenInvoice) {
 }
 
 // One login serves the run's uploads; when the server has ended it between two files (an idle
-// limit), the next file goes up on a new login without a notice, and every order is exported.
+// limit: closed at once, or 421 to the next command), the next file goes up on a new login without
+// a notice, and every order is exported.
 TEST_F(InvoiceExport, AnEndedLoginIsMadeAgainForTheNextFile) {
-    net::testing::FtpTestServer ending(ftp_root.path(), kFtpUser, kFtpPassword, {"--end-session-after-rename"});
     std::vector<std::pair<long long, std::string>> orders;
     for (const char* nr : {"SF-E1", "SF-E2", "SF-E3"})
         orders.emplace_back(insert_order(db.conn(), {nr, "END 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()}),
                             name(t_totals, "END 1", nr));
     wd.write_ini(vorp(std::to_string(t_totals), ""));
-    ASSERT_EQ(run(ending.port()), invoice::kExitOk) << host_lines();
+    for (const char* fault : {"--end-session-after-rename", "--421-after-rename"}) {
+        SCOPED_TRACE(fault);
+        must(db.conn(), "UPDATE servisas_h SET serh_poz1 = 0");
+        fs::remove_all(ftp_root.path() / "saskaitos");
+        fs::create_directories(ftp_root.path() / "saskaitos");
+        net::testing::FtpTestServer ending(ftp_root.path(), kFtpUser, kFtpPassword, {fault});
+        ASSERT_EQ(run(ending.port()), invoice::kExitOk) << host_lines();
+        for (const auto& [id, file] : orders) {
+            EXPECT_EQ(poz1(id), 1) << file;
+            EXPECT_EQ(read_file(ftp_root.path() / "saskaitos" / file), read_file(wd.tmp() / file)) << file;
+        }
+        for (const auto& e : rec.events())
+            EXPECT_FALSE(e.kind == ui::Recording::Kind::Message && e.message && e.message->text == "Nėra ryšio su FTP serveriu ");
+    }
+}
+
+// A drop box that refuses renames and deletions: the invoices go up under their own names, the run
+// says so once (with the temporary file the server kept), and every order is exported.
+TEST_F(InvoiceExport, WhereTheServerRefusesRenamesInvoicesGoUpUnderTheirNames) {
+    net::testing::FtpTestServer drop_box(ftp_root.path(), kFtpUser, kFtpPassword, {"--upload-only"});
+    std::vector<std::pair<long long, std::string>> orders;
+    for (const char* nr : {"SF-D1", "SF-D2", "SF-D3"})
+        orders.emplace_back(insert_order(db.conn(), {nr, "DRP 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()}),
+                            name(t_totals, "DRP 1", nr));
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    ASSERT_EQ(run(drop_box.port()), invoice::kExitOk) << host_lines();
     for (const auto& [id, file] : orders) {
         EXPECT_EQ(poz1(id), 1) << file;
         EXPECT_EQ(read_file(ftp_root.path() / "saskaitos" / file), read_file(wd.tmp() / file)) << file;
     }
+    std::string lines = host_lines();
+    size_t told = 0;
+    for (size_t p = lines.find("neleidžia pervadinti"); p != std::string::npos; p = lines.find("neleidžia pervadinti", p + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << lines;
+    EXPECT_NE(lines.find("serveryje liko " + orders[0].second + ".part"), std::string::npos) << lines;
+}
+
+// A refused login (530) is not tried again for every invoice: after it the run uploads nothing,
+// leaves the rest unexported and says why once.
+TEST_F(InvoiceExport, ARefusedLoginEndsTheUploadsOfTheRun) {
+    std::vector<long long> ids;
+    for (const char* nr : {"SF-R1", "SF-R2", "SF-R3"})
+        ids.push_back(insert_order(db.conn(), {nr, "REF 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()}));
+    std::string ini = vorp(std::to_string(t_totals), "");
+    wd.write_ini(ini.replace(ini.find(kFtpPassword), std::string(kFtpPassword).size(), "Neteisingas-5"));
+    EXPECT_EQ(run(), invoice::kExitIncomplete);
+    for (long long id : ids) EXPECT_EQ(poz1(id), 0);
+    EXPECT_TRUE(fs::is_empty(ftp_root.path() / "saskaitos"));
+    size_t notices = 0;
     for (const auto& e : rec.events())
-        EXPECT_FALSE(e.kind == ui::Recording::Kind::Message && e.message && e.message->text == "Nėra ryšio su FTP serveriu ");
+        notices += e.kind == ui::Recording::Kind::Message && e.message && e.message->text == "Nėra ryšio su FTP serveriu ";
+    EXPECT_EQ(notices, 1u);
+    std::string lines = host_lines();
+    EXPECT_NE(lines.find("FTP serveris atmetė prisijungimą"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("lieka neeksportuota užsakymų: 2 (serh_poz1 = 0), nes FTP serveris atmetė prisijungimą"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("Neteisingas-5"), std::string::npos) << lines;
+    // With the right password the next run exports them all.
+    wd.write_ini(vorp(std::to_string(t_totals), ""));
+    EXPECT_EQ(run(), invoice::kExitOk) << host_lines();
+    for (long long id : ids) EXPECT_EQ(poz1(id), 1);
+}
+
+// `ftp_adresas` written with a port: the host is taken, and the run says that the port is always 21.
+TEST_F(InvoiceExport, AHostWrittenWithAPortIsTakenWithoutIt) {
+    long long id = insert_order(db.conn(), {"SF-P1", "PRT 1", "VORP", at(2011, 9, 5), 10, "0", "K-INV1", 1, "", lines_a()});
+    std::string ini = vorp(std::to_string(t_totals), "");
+    wd.write_ini(ini.replace(ini.find("ftp_adresas=127.0.0.1"), 21, "ftp_adresas=127.0.0.1:2121"));
+    ASSERT_EQ(run(), invoice::kExitOk) << host_lines();
+    EXPECT_EQ(poz1(id), 1);
+    EXPECT_TRUE(fs::exists(ftp_root.path() / "saskaitos" / name(t_totals, "PRT 1", "SF-P1")));
+    EXPECT_NE(host_lines().find("ftp_adresas=127.0.0.1:2121: FTP prievadas visada 21, jungiamasi prie 127.0.0.1 "
+                                "(prievadas 2121 nenaudojamas)"),
+              std::string::npos)
+        << host_lines();
 }
 
 TEST_F(InvoiceExport, WithoutHostOrTemplates) {

@@ -56,6 +56,8 @@ void CurlHandle::prepare(const std::string& url, const Timeouts& timeouts, std::
     last_reply_.clear();
     failed_command_.clear();
     failed_reply_.clear();
+    saw_closing_reply_ = false;
+    data_sent_ = false;
     password_ = password;
     curl_easy_setopt(h_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h_, CURLOPT_ERRORBUFFER, errbuf_);
@@ -100,10 +102,23 @@ CURLcode CurlHandle::perform() {
     return result;
 }
 
+bool CurlHandle::reused_connection() {
+    long made = 0;
+    return curl_easy_getinfo(h_, CURLINFO_NUM_CONNECTS, &made) == CURLE_OK && made == 0;
+}
+
+bool CurlHandle::server_ended(CURLcode code) const {
+    if (saw_closing_reply_) return true;
+    if (!failed_reply_.empty()) return false;  // it answered: a refusal, not an ended connection
+    return code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING ||
+           code == CURLE_WEIRD_SERVER_REPLY;
+}
+
 int CurlHandle::on_trace(CURL*, curl_infotype type, char* data, size_t size, void* self) {
     auto* me = static_cast<CurlHandle*>(self);
     if (type == CURLINFO_HEADER_IN) {
         me->last_reply_ = one_line(data, size);
+        if (me->last_reply_.rfind("421", 0) == 0) me->saw_closing_reply_ = true;
         // The first refusal is the cause; what follows (QUIT, a fallback) only tidies up.
         bool refusal = !me->last_reply_.empty() && (me->last_reply_[0] == '4' || me->last_reply_[0] == '5');
         if (refusal && me->failed_reply_.empty() && me->last_command_.rfind("EPSV", 0) != 0) {
@@ -117,6 +132,7 @@ int CurlHandle::on_trace(CURL*, curl_infotype type, char* data, size_t size, voi
         bool quotable = false;
         for (const char* q : kQuotableCommands) quotable = quotable || verb == q;
         me->last_command_ = quotable ? line : "login";
+        if (verb == "DATA") me->data_sent_ = true;
         // A reply read before this command is no answer to it: a time-out must not show it.
         me->last_reply_.clear();
     }

@@ -28,6 +28,17 @@ public:
     std::string error_text(std::string_view what, CURLcode code) const;
     // Blanks the password out of any text that might echo it.
     std::string scrub(std::string text) const;
+    // The first refusal (4xx or 5xx reply) of the last transfer and the command it answered;
+    // empty when there was none.
+    const std::string& failed_reply() const { return failed_reply_; }
+    const std::string& failed_command() const { return failed_command_; }
+    // Whether the last transfer went over a connection kept from an earlier one.
+    bool reused_connection();
+    // Whether the last transfer failed because the server had ended the connection rather than
+    // refused what was asked: its 421 ("closing the connection"), or the connection found closed.
+    bool server_ended(CURLcode code) const;
+    // Whether the last transfer sent DATA (SMTP): from then on the server may hold the message.
+    bool data_sent() const { return data_sent_; }
 
 private:
     static int on_trace(CURL*, curl_infotype type, char* data, size_t size, void* self);
@@ -40,6 +51,8 @@ private:
     std::string last_reply_;
     std::string failed_command_;  // the command of the first 4xx/5xx reply
     std::string failed_reply_;
+    bool saw_closing_reply_ = false;
+    bool data_sent_ = false;  // DATA (or a later command) was sent
 };
 
 // Percent-encodes everything but the unreserved characters, for one path segment of a URL.

@@ -64,14 +64,26 @@ Status FtpSession::require_connection() const {
     return Status::success();
 }
 
-Status FtpSession::run(std::string_view what) {
+int FtpSession::perform(const std::function<void()>& setup) {
+    setup();
     CURLcode rc = curl_->perform();
+    if (rc == CURLE_OK || !connected_ || !curl_->reused_connection() || !curl_->server_ended(rc)) return rc;
+    // Each transfer's address names the whole folder path from the login folder, so a new login
+    // comes back to the folder the session stands in.
+    curl_ = std::make_unique<detail::CurlHandle>();
+    setup();
+    return curl_->perform();
+}
+
+Status FtpSession::run(std::string_view what, const std::function<void()>& setup) {
+    auto rc = static_cast<CURLcode>(perform(setup));
     if (rc == CURLE_OK) return Status::success();
     return Status::failure(curl_->error_text(what, rc));
 }
 
 Status FtpSession::connect(std::string_view user, std::string_view password, std::string_view host, int port) {
     disconnect();
+    login_refused_ = false;
     if (auto ok = detail::check_host(host, port); !ok) return Status::failure("FTP: " + ok.error);
     if (detail::has_control(user)) return Status::failure("FTP: user name contains a control character");
     if (detail::has_control(password)) return Status::failure("FTP: password contains a control character");
@@ -81,15 +93,18 @@ Status FtpSession::connect(std::string_view user, std::string_view password, std
     port_ = port;
     curl_ = std::make_unique<detail::CurlHandle>();
     std::string url = folder_url({}, false);
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
-    Status st = run("FTP connect to " + detail::url_host(host_, port_));
-    if (!st) {
+    auto rc = static_cast<CURLcode>(perform([&] {
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
+    }));
+    if (rc != CURLE_OK) {
+        login_refused_ = rc == CURLE_LOGIN_DENIED;
+        Status st = Status::failure(curl_->error_text("FTP connect to " + detail::url_host(host_, port_), rc));
         curl_.reset();
         return st;
     }
     connected_ = true;
-    return st;
+    return Status::success();
 }
 
 Status FtpSession::change_folder(std::string_view folder) {
@@ -110,9 +125,10 @@ Status FtpSession::change_folder(std::string_view folder) {
         start = slash + 1;
     }
     std::string url = folder_url(parts, absolute);
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
-    Status st = run("FTP change to folder " + in_quotes(folder));
+    Status st = run("FTP change to folder " + in_quotes(folder), [&] {
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
+    });
     if (st) {
         folder_ = std::move(parts);
         absolute_ = absolute;
@@ -125,11 +141,13 @@ Status FtpSession::list(std::vector<std::string>& names) {
     if (auto ok = require_connection(); !ok) return ok;
     std::string url = folder_url(folder_, absolute_);
     std::string body;
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(curl_->get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(curl_->get(), CURLOPT_WRITEDATA, &body);
-    Status st = run("FTP list of folder " + in_quotes(folder()));
+    Status st = run("FTP list of folder " + in_quotes(folder()), [&] {
+        body.clear();
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(curl_->get(), CURLOPT_WRITEFUNCTION, &collect);
+        curl_easy_setopt(curl_->get(), CURLOPT_WRITEDATA, &body);
+    });
     if (!st) return st;
     size_t start = 0;
     while (start < body.size()) {
@@ -145,18 +163,37 @@ Status FtpSession::list(std::vector<std::string>& names) {
     return st;
 }
 
+namespace {
+
+// The commands' list for CURLOPT_POSTQUOTE, freed with the object.
+class Commands {
+public:
+    explicit Commands(const std::vector<std::string>& lines) {
+        for (const std::string& l : lines) list_ = curl_slist_append(list_, l.c_str());
+    }
+    ~Commands() { curl_slist_free_all(list_); }
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+    curl_slist* get() const { return list_; }
+
+private:
+    curl_slist* list_ = nullptr;
+};
+
+}  // namespace
+
 Status FtpSession::remove(std::string_view name) {
     if (auto ok = check_remote_name(name); !ok) return Status::failure("FTP: " + ok.error);
     if (auto ok = require_connection(); !ok) return ok;
     std::string url = folder_url(folder_, absolute_);
     // Sent after the change into the folder, so the name is taken in the current folder.
-    curl_slist* commands = curl_slist_append(nullptr, ("DELE " + std::string(name)).c_str());
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands);
-    Status st = run("FTP delete of " + in_quotes(name));
+    Commands commands({"DELE " + std::string(name)});
+    Status st = run("FTP delete of " + in_quotes(name), [&] {
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands.get());
+    });
     curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(commands);
     return st;
 }
 
@@ -165,19 +202,19 @@ Status FtpSession::rename(std::string_view from, std::string_view to) {
     if (auto ok = check_remote_name(to); !ok) return Status::failure("FTP: " + ok.error);
     if (auto ok = require_connection(); !ok) return ok;
     std::string url = folder_url(folder_, absolute_);
-    curl_slist* commands = curl_slist_append(nullptr, ("RNFR " + std::string(from)).c_str());
-    commands = curl_slist_append(commands, ("RNTO " + std::string(to)).c_str());
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands);
-    Status st = run("FTP rename of " + in_quotes(from) + " to " + in_quotes(to));
+    Commands commands({"RNFR " + std::string(from), "RNTO " + std::string(to)});
+    Status st = run("FTP rename of " + in_quotes(from) + " to " + in_quotes(to), [&] {
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands.get());
+    });
     curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(commands);
     return st;
 }
 
 Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::string_view remote_name) {
     if (auto ok = check_remote_name(remote_name); !ok) return Status::failure("FTP: " + ok.error);
+    if (renames_refused_) return upload(local_file, remote_name);
     const std::string partial = std::string(remote_name) + ".part";
     // Most names are new, and many servers rename onto an existing file: the rename follows the
     // transfer on its own connection, without a round of the client's own between them. A server
@@ -191,6 +228,15 @@ Status FtpSession::upload_whole(const std::filesystem::path& local_file, std::st
     if (!st) {
         remove(remote_name);
         st = rename(partial, remote_name);
+        if (!st && curl_ && curl_->failed_reply().rfind('5', 0) == 0) {
+            // The server lets nothing be renamed: the file goes up as it would without a temporary
+            // name, and so do the later ones.
+            renames_refused_ = true;
+            refused_reply_ = curl_->failed_command() + ": " + curl_->failed_reply();
+            st = upload(local_file, remote_name);
+            if (!remove(partial)) parts_left_.push_back(partial);
+            return st;
+        }
     }
     if (!st) remove(partial);
     return st;
@@ -209,17 +255,17 @@ Status FtpSession::store(const std::filesystem::path& local_file, std::string_vi
     std::unique_ptr<std::FILE, FileCloser> file(ec ? nullptr : std::fopen(local_file.c_str(), "rb"));
     if (!file) return Status::failure("FTP upload: cannot read local file " + in_quotes(local_file.string()));
     std::string url = folder_url(folder_, absolute_) + detail::url_segment(remote_name);
-    curl_->prepare(url, timeouts_, user_, password_, true);
-    curl_easy_setopt(curl_->get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl_->get(), CURLOPT_READDATA, file.get());
-    curl_easy_setopt(curl_->get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    curl_easy_setopt(curl_->get(), CURLOPT_WRITEFUNCTION, &discard);
-    curl_slist* commands = nullptr;
-    for (const std::string& c : after) commands = curl_slist_append(commands, c.c_str());
-    curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands);
-    CURLcode rc = curl_->perform();
+    Commands commands(after);
+    auto rc = static_cast<CURLcode>(perform([&] {
+        std::rewind(file.get());
+        curl_->prepare(url, timeouts_, user_, password_, true);
+        curl_easy_setopt(curl_->get(), CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_->get(), CURLOPT_READDATA, file.get());
+        curl_easy_setopt(curl_->get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+        curl_easy_setopt(curl_->get(), CURLOPT_WRITEFUNCTION, &discard);
+        curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, commands.get());
+    }));
     curl_easy_setopt(curl_->get(), CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(commands);
     if (rc == CURLE_OK) return Status::success();
     // The commands after the transfer run only once it is complete.
     if (after_failed) *after_failed = rc == CURLE_QUOTE_ERROR;

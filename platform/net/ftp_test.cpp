@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/net/testing/test_servers.h"
 
@@ -177,6 +178,83 @@ TEST(NetFtpFaults, AWholeUploadReplacesTheFileWhereRenamingOntoItIsRefused) {
     ASSERT_TRUE(s.list(names));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"a.pdf", "new.pdf"}));
+}
+
+// The server ends a kept login: at once after a rename, with 421 in answer to the next command
+// (an idle limit that runs out just as the client goes on) or after an idle while. The next file
+// goes up on a new login, into the folder the session stands in.
+TEST(NetFtpFaults, AnEndedLoginIsMadeAgainInTheSameFolder) {
+    struct Case {
+        std::vector<std::string> faults;
+        std::chrono::milliseconds pause;
+    } cases[] = {{{"--end-session-after-rename"}, {}},
+                 {{"--421-after-rename"}, {}},
+                 {{"--idle-timeout", "0.3"}, std::chrono::milliseconds(900)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults[0]);
+        TempDir dir;
+        fs::path root = made(dir.path() / "root");
+        made(root / "saskaitos");
+        FtpTestServer server(root, kUser, kPassword, c.faults);
+        write(dir.path() / "a.pdf", "first");
+        FtpSession s;
+        ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+        ASSERT_TRUE(s.change_folder("saskaitos"));
+        for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
+            std::this_thread::sleep_for(c.pause);
+            auto st = s.upload_whole(dir.path() / "a.pdf", name);
+            ASSERT_TRUE(st) << name << ": " << st.error;
+            EXPECT_EQ(read(root / "saskaitos" / name), "first") << name;
+        }
+        std::vector<std::string> names;
+        std::this_thread::sleep_for(c.pause);
+        ASSERT_TRUE(s.list(names));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a.pdf", "b.pdf", "c.pdf"}));
+    }
+}
+
+// A drop box refuses renames and deletions: the file goes up under its own name as a plain upload
+// does, the session says so, and the later files go up so at once. The first file's temporary copy
+// stays, as the server lets nothing delete it.
+TEST(NetFtpFaults, WhereRenamingIsRefusedAFileGoesUpUnderItsOwnName) {
+    TempDir dir;
+    fs::path root = made(dir.path() / "root");
+    FtpTestServer server(root, kUser, kPassword, {"--upload-only"});
+    write(dir.path() / "a.pdf", "first");
+    FtpSession s;
+    ASSERT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+    EXPECT_FALSE(s.renames_refused());
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        auto st = s.upload_whole(dir.path() / "a.pdf", name);
+        ASSERT_TRUE(st) << name << ": " << st.error;
+        EXPECT_EQ(read(root / name), "first") << name;
+        EXPECT_TRUE(s.renames_refused());
+        EXPECT_NE(s.renames_refused_reply().find("550"), std::string::npos) << s.renames_refused_reply();
+    }
+    EXPECT_EQ(s.parts_left(), (std::vector<std::string>{"a.pdf.part"}));
+    EXPECT_TRUE(fs::exists(root / "a.pdf.part"));
+    EXPECT_FALSE(fs::exists(root / "b.pdf.part"));
+}
+
+// A refused login is told apart from a server that cannot be reached.
+TEST(NetFtpFaults, ARefusedLoginIsToldApart) {
+    TempDir dir;
+    FtpTestServer server(made(dir.path() / "root"), kUser, kPassword);
+    net::Timeouts quick;
+    quick.response = std::chrono::seconds(1);
+    FtpSession s(quick);
+    auto st = s.connect(kUser, "neteisingas", "127.0.0.1", server.port());
+    EXPECT_FALSE(st);
+    EXPECT_TRUE(s.login_refused());
+    EXPECT_NE(st.error.find("530"), std::string::npos) << st.error;
+    net::testing::SilentServer silent;
+    for (int port : {net::testing::unused_port(), silent.port()}) {
+        EXPECT_FALSE(s.connect(kUser, kPassword, "127.0.0.1", port));
+        EXPECT_FALSE(s.login_refused()) << port;
+    }
+    EXPECT_TRUE(s.connect(kUser, kPassword, "127.0.0.1", server.port()));
+    EXPECT_FALSE(s.login_refused());
 }
 
 // The line drops in the middle of an upload: the server keeps what came, but never under the

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/net/testing/test_servers.h"
 
@@ -146,6 +147,46 @@ TEST_F(NetSmtp, StartTlsAskedOfAServerWithoutItSendsNothing) {
     EXPECT_GT(r.errors, 0);
     EXPECT_FALSE(r.error.empty());
     EXPECT_TRUE(sink.messages().empty());
+}
+
+// A session's messages share one connection, so a server slow to greet and to check the login
+// costs that once. A refused message closes it; a connection the server ended while idle is made
+// again for the next message, which goes out once.
+TEST_F(NetSmtp, ASessionKeepsOneConnectionForItsMessages) {
+    SmtpSinkOptions opts;
+    opts.auth_user = "siuntejas";
+    opts.auth_password = "Teisingas-slaptazodis";
+    opts.greeting_delay_ms = 300;
+    opts.idle_timeout_s = 1.5;
+    opts.refuse = {"nera@klientas.lt"};
+    SmtpSink sink(dir_.path(), opts);
+    MailServer s = server(sink);
+    s.user = opts.auth_user;
+    s.password = opts.auth_password;
+    net::SmtpSession session(s);
+    auto to = [](const char* address) {
+        MailMessage m = letter();
+        m.to = {address};
+        m.cc.clear();
+        m.bcc.clear();
+        return m;
+    };
+    auto start = std::chrono::steady_clock::now();
+    for (const char* address : {"a@klientas.lt", "b@klientas.lt", "c@klientas.lt"}) {
+        auto r = session.send(to(address));
+        EXPECT_TRUE(r.ok()) << address << ": " << r.error;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    EXPECT_FALSE(session.send(to("nera@klientas.lt")).ok());
+    EXPECT_TRUE(session.send(to("d@klientas.lt")).ok());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto late = session.send(to("e@klientas.lt"));
+    EXPECT_TRUE(late.ok()) << late.error;
+    std::vector<std::pair<std::string, int>> got;
+    for (const auto& m : sink.messages()) got.emplace_back(m.envelope_to.at(0), m.connection);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                       {"a@klientas.lt", 1}, {"b@klientas.lt", 1}, {"c@klientas.lt", 1}, {"d@klientas.lt", 2},
+                       {"e@klientas.lt", 3}}));
 }
 
 TEST(NetSmtpDead, ADeadOrSilentServerFailsInSeconds) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "bench/usage.h"
 #include "platform/standin/tool/cluster.h"
 #include "upgrade/base/base_schema.h"
 
@@ -114,7 +115,14 @@ std::string rows_text(const std::vector<db::ResultSet>& results) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_probes [DIR] [--answers] [--repeat N]\n"
+    "  Each schema probe's time through the client, the probes taken in turn round after round (N\n"
+    "  rounds, default 500), beside the round trip of a query that reads nothing; --answers prints\n"
+    "  what each probe answers instead. The cluster is made in DIR (default bench-probes).\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {"--answers"}, {"--repeat"})) return *stop;
     std::string dir = "bench-probes";
     bool answers = false;
     int repeat = 500;

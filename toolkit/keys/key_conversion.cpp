@@ -1,5 +1,6 @@
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "platform/db/connection.h"
@@ -31,16 +32,25 @@ constexpr std::array<const char*, 32> kLegacyIndexes{
 
 constexpr std::string_view kCursor = "c_keisti";
 
+// The references of the conversions in progress, kept in the database itself: a conversion that
+// was interrupted after it dropped a child's foreign key (which the catalogue then no longer
+// lists) finishes on the next call from whatever working folder the upgrade runs in. The table
+// lives only while a conversion is unfinished.
+constexpr std::string_view kRelationTable = "db_upgrade_key_relations";
+constexpr std::string_view kCreateRelationTable =
+    "CREATE TABLE db_upgrade_key_relations (kr_parent varchar(128) NOT NULL, kr_child varchar(128) NOT NULL, "
+    "kr_column varchar(128) NOT NULL, kr_constraint varchar(128) NOT NULL)";
+
 class Conversion {
 public:
     Conversion(Session& s, std::string_view table, std::string_view column)
         : s_(s), table_(trim(table)), col_(trim(column)), col_new_(col_ + "_new"), col_old_(col_ + "_old") {}
 
     bool run() {
-        const bool already_int = lauko_tipas(s_, table_, col_) == "int";
-        std::error_code ec;
-        if (already_int && !std::filesystem::exists(saved_path(), ec)) return true;
-        collect_relations();
+        const std::string type = lauko_tipas(s_, table_, col_);
+        const bool already_int = type == "int";
+        const bool resumed = read_saved();
+        if (already_int && !resumed) return true;
         if (already_int) {
             // An earlier call was interrupted after the key took its name: finish its key and its
             // references, which the catalogue no longer lists.
@@ -49,35 +59,17 @@ public:
             forget_relations();
             return true;
         }
+        if (type.empty() && !laukas(s_, table_, col_new_)) {
+            // No such table or key column: there is nothing to convert.
+            s_.say("Lentelei" + kQuote + " " + table_ + " nerastas laukas " + col_ + ", keitimas praleidziamas");
+            return true;
+        }
         s_.say("Lentelei" + kQuote + " " + table_ + " keiciamas laukas: " + col_);
-        if (!laukas(s_, table_, col_new_) &&
-            exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_new_) + " int IDENTITY (1, 1) NOT NULL"))
-            stop("nepavyko pridėti lauko " + col_new_);
-        backup(table_);
-        if (!laukas(s_, table_, col_old_)) {
-            s_.say(kQuote + "Tėvo" + kQuote + " lenteleje pridedamas laukas " + col_old_);
-            if (exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_old_) + " char(10) COLLATE Lithuanian_CI_AS NULL"))
-                stop("nepavyko pridėti lauko " + col_old_);
-            s_.say(kQuote + "Tėvo" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + col_old_);
-            if (exec(s_, "UPDATE " + q(table_) + " SET " + q(col_old_) + " = " + q(col_)))
-                stop("nepavyko nukopijuoti senų raktų į " + col_old_);
-        }
+        collect_relations();
+        remember_relations();
+        prepare_parent();
         for (const KeyRelation& r : relations_) convert_child(r);
-
-        std::string pk_name;
-        if (!exec(s_, "SELECT name FROM sysobjects WHERE xtype = 'PK' AND parent_obj = OBJECT_ID(?t)",
-                  {{"t", table_}}, kCursor))
-            pk_name = std::string(rtrim(s_.first(kCursor, "name").text()));
-        use0(s_, kCursor);
-        if (!pk_name.empty()) {
-            s_.say("Tirnamas " + kQuote + "Tėvo" + kQuote + " PK indeksas " + table_);
-            exec(s_, "ALTER TABLE " + q(table_) + " DROP CONSTRAINT " + q(pk_name));
-        }
-        s_.say("Trinamas " + kQuote + "Tėvo" + kQuote + " senas ID laukas " + col_);
-        exec(s_, "ALTER TABLE " + q(table_) + " DROP COLUMN " + q(col_));
-        s_.say(kQuote + "Tėvo lentelėje" + kQuote + " pervadinamas laukas " + col_new_ + " -> " + col_);
-        exec(s_, "EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", table_ + "." + col_new_}, {"to", col_}});
-        primary_key();
+        swap_key();
         foreign_keys();
         forget_relations();
         return true;
@@ -86,41 +78,100 @@ public:
 private:
     [[noreturn]] void stop(const std::string& what) {
         throw ui::Stop("Lentelės " + table_ + " rakto " + col_ + " keitimas nutrauktas: " + what +
-                       ". Senos reikšmės lieka laukuose *_old ir kopijose tmp\\tmp_*.");
+                       ". Senos reikšmės lieka laukuose *_old ir kopijose tmp\\tmp_*; paleidus atnaujinimą vėl, "
+                       "keitimas tęsiamas.");
+    }
+    [[noreturn]] void refuse(const std::string& what) {
+        throw ui::Stop("Lentelės " + table_ + " rakto " + col_ + " keitimas nepradėtas: " + what);
+    }
+
+    // Statements sent as one transaction: afterwards all of them are in the database or none is,
+    // so a run killed in between leaves the state before them and the next call does them whole.
+    // `body` gives false at the first statement that failed (its dialog shown); the rest is then
+    // rolled back and the unit gives false.
+    bool unit(const std::function<bool()>& body) {
+        if (exec(s_, "BEGIN TRANSACTION", {}, kCursor)) return false;
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        if (!ok) {
+            rollback();
+            return false;
+        }
+        return !exec(s_, "COMMIT TRANSACTION", {}, kCursor);
+    }
+    void rollback() {
+        s_.sqlexec("ROLLBACK TRANSACTION", {}, kCursor);
+        use0(s_, kCursor);
+    }
+    // One statement through `aa`; true when it went through (the unit's convention).
+    bool ok(const std::string& sql, const db::Params& params = {}) {
+        bool failed = exec(s_, sql, params, kCursor);
+        use0(s_, kCursor);
+        return !failed;
     }
 
     std::filesystem::path tmp_file(const std::string& name) const {
         return resolve_under(s_.workdir, "tmp/" + name + ".dbf");
     }
-    // The references of a conversion in progress, kept until it has finished.
-    std::filesystem::path saved_path() const { return tmp_file("fk_" + table_); }
 
-    void add_relation(std::string child, std::string column, std::string constraint) {
+    // A relation joins one met before when it names the same child column; a constraint it names
+    // besides is dropped too.
+    void add_relation(std::vector<KeyRelation>& into, std::string child, std::string column, std::string constraint) {
         KeyRelation r{std::string(trim(child)), std::string(trim(column)), std::string(rtrim(constraint))};
         if (r.child_table.empty() || r.child_column.empty()) return;
-        for (const KeyRelation& k : relations_)
+        for (const KeyRelation& k : into)
             if (iequal(k.child_table, r.child_table) && iequal(k.child_column, r.child_column) &&
-                iequal(k.constraint, r.constraint))
+                (r.constraint.empty() || iequal(k.constraint, r.constraint)))
                 return;
-        relations_.push_back(std::move(r));
+        for (KeyRelation& k : into)
+            if (iequal(k.child_table, r.child_table) && iequal(k.child_column, r.child_column) && k.constraint.empty()) {
+                k.constraint = r.constraint;
+                return;
+            }
+        into.push_back(std::move(r));
     }
 
-    void read_local(const std::filesystem::path& path, bool all) {
+    // The relations an unfinished earlier call of this table recorded; true when there are some.
+    bool read_saved() {
+        if (!lentele(s_, kRelationTable)) return false;
+        bool failed = exec(s_,
+                           "SELECT kr_child, kr_column, kr_constraint FROM db_upgrade_key_relations "
+                           "WHERE kr_parent = ?p",
+                           {{"p", table_}}, kCursor);
+        if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
+            for (size_t i = 0; i < r->size(); ++i)
+                add_relation(relations_, r->at(i, "kr_child").text(), r->at(i, "kr_column").text(),
+                             r->at(i, "kr_constraint").text());
+        use0(s_, kCursor);
+        // Without the recorded references an interrupted conversion would leave some of them
+        // pointing at the old numbers.
+        if (failed) refuse("nepavyko perskaityti " + std::string(kRelationTable));
+        return !relations_.empty();
+    }
+
+    void read_local(const std::filesystem::path& path, std::vector<KeyRelation>& into) {
         try {
             dbf::Table t = dbf::Table::open(path, dbf::Open::Shared);
             for (size_t rec : t.records()) {
-                if (!all && !iequal(trim(t.get(rec, "name").text()), table_)) continue;
-                add_relation(t.get(rec, "lentele_v").text(), t.get(rec, "laukas_v").text(), t.get(rec, "fk").text());
+                if (!iequal(trim(t.get(rec, "name").text()), table_)) continue;
+                add_relation(into, t.get(rec, "lentele_v").text(), t.get(rec, "laukas_v").text(), t.get(rec, "fk").text());
             }
         } catch (const dbf::Error& e) {
             // Without this list some references would keep their old values: nothing is changed.
-            throw ui::Stop("Lentelės " + table_ + " rakto " + col_ + " keitimas nepradėtas: " + e.what());
+            refuse(e.what());
         }
     }
 
+    // The declared foreign keys that refer to the table, then the local table `fk`. A listed
+    // reference whose table or column the database lacks, or whose column is already an int that
+    // no unfinished call of this table made so, is passed over with a line that says so: altering
+    // it would fail or re-point values that are no old keys of this table.
     void collect_relations() {
-        std::error_code ec;
-        if (std::filesystem::exists(saved_path(), ec)) read_local(saved_path(), true);
         bool failed = exec(s_,
                            "SELECT o.name AS lentele_v, c.name AS laukas_v, f.name AS fk "
                            "FROM sysforeignkeys k "
@@ -131,40 +182,68 @@ private:
                            {{"t", table_}}, kCursor);
         if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
             for (size_t i = 0; i < r->size(); ++i)
-                add_relation(r->at(i, "lentele_v").text(), r->at(i, "laukas_v").text(), r->at(i, "fk").text());
+                add_relation(relations_, r->at(i, "lentele_v").text(), r->at(i, "laukas_v").text(),
+                             r->at(i, "fk").text());
         use0(s_, kCursor);
-        if (failed) throw ui::Stop("Lentelės " + table_ + " rakto " + col_ + " keitimas nepradėtas: nerasti ryšiai");
+        if (failed) refuse("nerasti ryšiai");
+        std::error_code ec;
         std::filesystem::path local = s_.local_table_path("fk");
-        if (std::filesystem::exists(local, ec)) read_local(local, false);
-        remember_relations();
+        if (!std::filesystem::exists(local, ec)) return;
+        std::vector<KeyRelation> listed;
+        read_local(local, listed);
+        for (KeyRelation& r : listed) {
+            bool known = false;
+            for (const KeyRelation& k : relations_)
+                known = known || (iequal(k.child_table, r.child_table) && iequal(k.child_column, r.child_column));
+            if (!known) {
+                if (!lentele(s_, r.child_table) || !laukas(s_, r.child_table, r.child_column)) {
+                    s_.say("Nerastas " + kQuote + "vaiko" + kQuote + " laukas " + r.child_table + "." + r.child_column +
+                           ", rysys praleidziamas");
+                    continue;
+                }
+                if (lauko_tipas(s_, r.child_table, r.child_column) == "int") {
+                    s_.say(kQuote + "vaiko" + kQuote + " laukas " + r.child_table + "." + r.child_column +
+                           " jau INT, rysys praleidziamas");
+                    continue;
+                }
+            }
+            add_relation(relations_, r.child_table, r.child_column, r.constraint);
+        }
     }
 
     void remember_relations() {
-        dbf::TextTable t;
-        for (const char* f : {"name", "lentele_v", "laukas_v", "fk"}) t.fields.push_back({f, 'C', 128});
-        for (const KeyRelation& r : relations_) {
-            t.rows.push_back({table_, r.child_table, r.child_column, r.constraint});
-            t.deleted.push_back(false);
-        }
-        try {
-            std::filesystem::create_directories(saved_path().parent_path());
-            dbf::write_table(saved_path(), t);
-        } catch (const std::exception& e) {
-            throw ui::Stop("Lentelės " + table_ + " rakto " + col_ + " keitimas nepradėtas: " + e.what());
-        }
+        bool done = unit([&] {
+            if (!lentele(s_, kRelationTable) && !ok(std::string(kCreateRelationTable))) return false;
+            if (!ok("DELETE FROM db_upgrade_key_relations WHERE kr_parent = ?p", {{"p", table_}})) return false;
+            for (const KeyRelation& r : relations_)
+                if (!ok("INSERT INTO db_upgrade_key_relations (kr_parent, kr_child, kr_column, kr_constraint) "
+                        "VALUES (?p, ?c, ?k, ?f)",
+                        {{"p", table_}, {"c", r.child_table}, {"k", r.child_column}, {"f", r.constraint}}))
+                    return false;
+            return true;
+        });
+        if (!done) refuse("nepavyko įrašyti ryšių į " + std::string(kRelationTable));
     }
 
     void forget_relations() {
-        std::error_code ec;
-        std::filesystem::remove(saved_path(), ec);
+        if (!lentele(s_, kRelationTable)) return;
+        unit([&] {
+            if (!ok("DELETE FROM db_upgrade_key_relations WHERE kr_parent = ?p", {{"p", table_}})) return false;
+            bool failed = exec(s_, "SELECT COUNT(*) AS n FROM db_upgrade_key_relations", {}, kCursor);
+            long long left = failed ? 1 : s_.first(kCursor, "n").integer();
+            use0(s_, kCursor);
+            return failed ? false : left > 0 || ok("DROP TABLE db_upgrade_key_relations");
+        });
     }
 
-    // Copies every row of a table to tmp/tmp_<table>. A table that cannot be read is left to the
-    // statements that follow, which then fail visibly.
-    void backup(const std::string& table) {
+    // Copies every row of a table to tmp/tmp_<table>; false when the table could not be read
+    // (after the dialog). A copy that cannot be written stops the conversion: it is what a user
+    // would restore from.
+    bool backup(const std::string& table) {
         s_.say("Kopijuojama lentele\\tmp\\tmp_" + table);
         int code = s_.sqlexec("SELECT * FROM " + q(table), {}, kCursor);
-        if (!aa(s_, code)) {
+        bool failed = aa(s_, code);
+        if (!failed) {
             try {
                 std::filesystem::path path = tmp_file("tmp_" + table);
                 std::filesystem::create_directories(path.parent_path());
@@ -175,6 +254,7 @@ private:
             }
         }
         use0(s_, kCursor);
+        return !failed;
     }
 
     // The declared type of a column, for the column that keeps its old values.
@@ -182,7 +262,7 @@ private:
         std::string type = lauko_tipas(s_, table, column);
         // The catalogue's type name goes into the statement's text: a plain name only.
         constexpr const char* kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_ ";
-        if (type.find_first_not_of(kPlain) != std::string::npos)
+        if (type.empty() || type.find_first_not_of(kPlain) != std::string::npos)
             stop("lauko " + table + "." + column + " tipas '" + type + "' netinka naujam laukui");
         if (type == "char" || type == "varchar" || type == "nchar" || type == "nvarchar") {
             db::Value len = plotis_c(s_, table, column);
@@ -194,53 +274,130 @@ private:
         return type;
     }
 
+    // The names of a table's indexes, read once for the drops of a child.
+    std::vector<std::string> index_names(const std::string& table) {
+        std::vector<std::string> out;
+        bool failed = exec(s_, "SELECT i.name FROM sysindexes i WHERE i.id = OBJECT_ID(?t) AND i.name IS NOT NULL",
+                           {{"t", table}}, kCursor);
+        if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
+            for (size_t i = 0; i < r->size(); ++i) out.emplace_back(trim(r->at(i, "name").text()));
+        use0(s_, kCursor);
+        return out;
+    }
+    static bool has(const std::vector<std::string>& names, std::string_view name) {
+        for (const std::string& n : names)
+            if (iequal(n, trim(name))) return true;
+        return false;
+    }
+
+    // The new identity column, the old keys kept in <key>_old and an index on them, by which each
+    // child's references find their rows (without it every child row would read the whole table).
+    void prepare_parent() {
+        if (!laukas(s_, table_, col_new_)) {
+            if (exec(s_, "ALTER TABLE " + q(table_) + " ADD " + q(col_new_) + " int IDENTITY (1, 1) NOT NULL", {}, kCursor))
+                stop("nepavyko pridėti lauko " + col_new_);
+            use0(s_, kCursor);
+        }
+        backup(table_);
+        if (!laukas(s_, table_, col_old_)) {
+            bool done = unit([&] {
+                s_.say(kQuote + "Tėvo" + kQuote + " lenteleje pridedamas laukas " + col_old_);
+                if (!ok("ALTER TABLE " + q(table_) + " ADD " + q(col_old_) + " char(10) COLLATE Lithuanian_CI_AS NULL"))
+                    return false;
+                s_.say(kQuote + "Tėvo" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + col_old_);
+                return ok("UPDATE " + q(table_) + " SET " + q(col_old_) + " = " + q(col_));
+            });
+            if (!done) stop("nepavyko išsaugoti senų raktų lauke " + col_old_);
+        }
+        if (!indeksas(s_, table_, col_old_) &&
+            exec(s_, "CREATE INDEX " + q(col_old_) + " ON " + q(table_) + " (" + q(col_old_) + ")", {}, kCursor))
+            stop("nepavyko sukurti indekso " + col_old_);
+        use0(s_, kCursor);
+    }
+
+    // One child column, whole or not at all: its old constraint and indexes dropped, its old
+    // references kept in <column>_old, the column made int and pointed at the new keys.
     void convert_child(const KeyRelation& r) {
         const std::string& child = r.child_table;
         const std::string& ccol = r.child_column;
         const std::string ccol_old = ccol + "_old";
-        if (!r.constraint.empty()) {
-            for (const std::string& name : {r.constraint, " " + r.constraint}) {
-                if (!fk(s_, name)) continue;
-                s_.say("trinami FK is vaiko lentele " + child);
-                exec(s_, "ALTER TABLE " + q(child) + " DROP CONSTRAINT " + q(name));
+        bool done = unit([&] {
+            if (!r.constraint.empty()) {
+                for (const std::string& name : {r.constraint, " " + r.constraint}) {
+                    if (!fk(s_, name)) continue;
+                    s_.say("trinami FK is vaiko lentele " + child);
+                    if (!ok("ALTER TABLE " + q(child) + " DROP CONSTRAINT " + q(name))) return false;
+                }
             }
-        }
-        s_.say("trinamas indeksas " + child + "." + ccol);
-        if (indeksas(s_, child, ccol)) exec(s_, "DROP INDEX " + q(child) + "." + q(ccol));
-        for (const char* name : kLegacyIndexes)
-            if (indeksas(s_, child, name)) exec(s_, "DROP INDEX " + q(child) + "." + q(name));
-        backup(child);
-        if (lentele(s_, child)) {
-            bool has_old = laukas(s_, child, ccol_old);
-            if (!has_old) {
+            s_.say("trinamas indeksas " + child + "." + ccol);
+            std::vector<std::string> indexes = index_names(child);
+            if (has(indexes, ccol) && !ok("DROP INDEX " + q(child) + "." + q(ccol))) return false;
+            for (const char* name : kLegacyIndexes)
+                if (has(indexes, name) && !ok("DROP INDEX " + q(child) + "." + q(name))) return false;
+            if (!backup(child)) return false;
+            const bool is_int = lauko_tipas(s_, child, ccol) == "int";
+            if (!laukas(s_, child, ccol_old)) {
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje pridedamas laukas " + ccol_old);
-                if (exec(s_, "ALTER TABLE " + q(child) + " ADD " + q(ccol_old) + " " + column_type(child, ccol) + " NULL"))
-                    stop("nepavyko pridėti lauko " + child + "." + ccol_old);
-            }
-            // The old references are copied while the column still holds them; once it is int
-            // (an interrupted earlier call) the first copy is the only one.
-            if (!has_old || lauko_tipas(s_, child, ccol) != "int") {
+                if (!ok("ALTER TABLE " + q(child) + " ADD " + q(ccol_old) + " " + column_type(child, ccol) + " NULL"))
+                    return false;
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + ccol_old);
-                if (exec(s_, "UPDATE " + q(child) + " SET " + q(ccol_old) + " = " + q(ccol)))
-                    stop("nepavyko nukopijuoti nuorodų į " + child + "." + ccol_old);
+                if (!ok("UPDATE " + q(child) + " SET " + q(ccol_old) + " = " + q(ccol))) return false;
             }
-        }
-        s_.say("Keiciama " + kQuote + "vaiko" + kQuote + " lentele struktura ->INT " + ccol);
-        if (exec(s_, "ALTER TABLE " + q(child) + " ALTER COLUMN " + q(ccol) + " int NULL"))
-            stop("lauko " + child + "." + ccol + " nepavyko pakeisti į INT");
-        s_.say("Pridedamas " + kQuote + "vaiko" + kQuote + " lentelei indeksas " + child + "." + ccol);
-        exec(s_, "CREATE INDEX " + q(ccol) + " ON " + q(child) + " (" + q(ccol) + ")");
-        s_.say(kQuote + "vaiko" + kQuote + " lenteleje kaiciamos naujos ID reiksmes " + child + "." + ccol);
-        if (exec(s_, "UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) + " FROM " + q(table_) +
-                         " p WHERE p." + q(col_old_) + " = " + q(child) + "." + q(ccol_old) + ")"))
-            stop("nepavyko perrašyti nuorodų " + child + "." + ccol);
+            s_.say("Keiciama " + kQuote + "vaiko" + kQuote + " lentele struktura ->INT " + ccol);
+            if (!is_int) {
+                // A reference that is no number (a key typed by hand, a text of another kind) would
+                // make the change fail for good. Its text is kept in <column>_old, from which the
+                // rewrite below sets every row, so it is cleared first.
+                if (!ok("UPDATE " + q(child) + " SET " + q(ccol) + " = NULL WHERE LTRIM(RTRIM(" + q(ccol) +
+                        ")) LIKE '%[^0-9]%' OR LEN(LTRIM(RTRIM(" + q(ccol) + "))) > 9"))
+                    return false;
+                if (exec(s_, "ALTER TABLE " + q(child) + " ALTER COLUMN " + q(ccol) + " int NULL", {}, kCursor)) {
+                    use0(s_, kCursor);
+                    alter_failed_ = true;
+                    return false;
+                }
+                use0(s_, kCursor);
+            }
+            s_.say("Pridedamas " + kQuote + "vaiko" + kQuote + " lentelei indeksas " + child + "." + ccol);
+            if (!ok("CREATE INDEX " + q(ccol) + " ON " + q(child) + " (" + q(ccol) + ")")) return false;
+            s_.say(kQuote + "vaiko" + kQuote + " lenteleje kaiciamos naujos ID reiksmes " + child + "." + ccol);
+            return ok("UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) + " FROM " + q(table_) +
+                      " p WHERE p." + q(col_old_) + " = " + q(child) + "." + q(ccol_old) + ")");
+        });
+        if (done) return;
+        if (alter_failed_) stop("lauko " + child + "." + ccol + " nepavyko pakeisti į INT");
+        stop("nepavyko perrašyti nuorodų " + child + "." + ccol);
     }
 
-    void primary_key() {
+    // The old key gives way to the new one, which takes its name and the primary key, in one
+    // transaction: the table is never without a key that its references can follow.
+    void swap_key() {
+        bool done = unit([&] {
+            std::string pk_name;
+            if (exec(s_, "SELECT name FROM sysobjects WHERE xtype = 'PK' AND parent_obj = OBJECT_ID(?t)", {{"t", table_}},
+                     kCursor))
+                return false;
+            pk_name = std::string(rtrim(s_.first(kCursor, "name").text()));
+            use0(s_, kCursor);
+            if (!pk_name.empty()) {
+                s_.say("Tirnamas " + kQuote + "Tėvo" + kQuote + " PK indeksas " + table_);
+                if (!ok("ALTER TABLE " + q(table_) + " DROP CONSTRAINT " + q(pk_name))) return false;
+            }
+            s_.say("Trinamas " + kQuote + "Tėvo" + kQuote + " senas ID laukas " + col_);
+            if (laukas(s_, table_, col_) && !ok("ALTER TABLE " + q(table_) + " DROP COLUMN " + q(col_))) return false;
+            s_.say(kQuote + "Tėvo lentelėje" + kQuote + " pervadinamas laukas " + col_new_ + " -> " + col_);
+            if (!ok("EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", table_ + "." + col_new_}, {"to", col_}})) return false;
+            if (!primary_key()) return false;
+            return !indeksas(s_, table_, col_old_) || ok("DROP INDEX " + q(table_) + "." + q(col_old_));
+        });
+        if (!done) stop("nepavyko pakeisti rakto " + col_ + " nauju");
+    }
+
+    bool primary_key() {
         s_.say("Sukuriamas " + kQuote + "Tėvui" + kQuote + " naujas indeksas " + col_);
-        if (!indeksaspk(s_, table_, col_))
-            exec(s_, "ALTER TABLE " + q(table_) + " WITH NOCHECK ADD CONSTRAINT " + q(col_) + " PRIMARY KEY CLUSTERED (" +
-                         q(col_) + ")");
+        return indeksaspk(s_, table_, col_) ||
+               ok("ALTER TABLE " + q(table_) + " WITH NOCHECK ADD CONSTRAINT " + q(col_) + " PRIMARY KEY CLUSTERED (" +
+                  q(col_) + ")");
     }
 
     void foreign_keys() {
@@ -256,6 +413,7 @@ private:
     Session& s_;
     std::string table_, col_, col_new_, col_old_;
     std::vector<KeyRelation> relations_;
+    bool alter_failed_ = false;
 };
 
 }  // namespace

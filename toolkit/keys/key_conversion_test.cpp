@@ -18,9 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// Headers keyed by counter texts, their lines (one reference to a header that does not exist, one
-// null), and a table whose references only the local table `fk` names, one of them guarded by a
-// check constraint named with a leading blank.
+// Headers keyed by counter texts and one by a text that is no number, their lines (one reference
+// to a header that does not exist, one null, one blank, one naming the lettered header, one a text
+// that is no key), and a table whose references only the local table `fk` names, one of them
+// guarded by a check constraint named with a leading blank.
 constexpr const char* kSchema = R"(
 CREATE TABLE tk_h (h_id char(10) NOT NULL, h_nr char(10) NULL, h_pastaba varchar(300) NULL, h_suma numeric(12,2) NULL,
     h_data datetime NULL, h_labai_ilgas_laukas_a int NULL, h_labai_ilgas_laukas_b char(3) NULL,
@@ -44,6 +45,8 @@ INSERT INTO tk_h (h_id, h_nr, h_suma) VALUES ('10', 'NR-2', -3.5)
 GO
 INSERT INTO tk_h (h_id) VALUES ('20')
 GO
+INSERT INTO tk_h (h_id, h_nr) VALUES ('X1', 'rankinis')
+GO
 INSERT INTO tk_d (d_id, d_h_id, d_kiekis) VALUES ('1', '10', 1.5)
 GO
 INSERT INTO tk_d (d_id, d_h_id, d_kiekis) VALUES ('2', '30', 2)
@@ -52,9 +55,16 @@ INSERT INTO tk_d (d_id, d_h_id) VALUES ('3', '20')
 GO
 INSERT INTO tk_d (d_id, d_h_id) VALUES ('4', NULL)
 GO
+INSERT INTO tk_d (d_id, d_h_id) VALUES ('5', 'X1')
+GO
+
 INSERT INTO tk_m (m_h_id, m_h_id2) VALUES ('20', '10')
 GO
 INSERT INTO tk_m (m_h_id, m_h_id2) VALUES ('30', '30')
+GO
+INSERT INTO tk_m (m_h_id, m_h_id2) VALUES ('ZZ-9', ' ')
+GO
+INSERT INTO tk_m (m_h_id, m_h_id2) VALUES ('X1', NULL)
 GO
 )";
 
@@ -134,6 +144,9 @@ struct TkKeys : ::testing::Test {
         fk.rows = {{"tk_h", "tk_m", "m_h_id", ""},
                    {"TK_H", "tk_m", "m_h_id2", "tk_m_fk"},
                    {"tk_kitas", "tk_x", "x", ""},         // another table's reference
+                   {"tk_h", "tk_nera", "n_h_id", ""},     // a table the database lacks
+                   {"tk_h", "tk_m", "m_nera", ""},        // a column it lacks
+                   {"tk_h", "tk_m", "m_id", ""},          // a column that is an int already
                    {"tk_h", "tk_d", "d_h_id", "tk_d_fk"}};  // the declared one again
         fk.deleted.assign(fk.rows.size(), false);
         dbf::write_table(root / "fk.dbf", fk);
@@ -149,20 +162,20 @@ struct TkKeys : ::testing::Test {
         EXPECT_EQ(tk::lauko_tipas(s, "tk_h", "h_id"), "int");
         EXPECT_EQ(tk::lauko_tipas(s, "tk_d", "d_h_id"), "int");
         db::ResultSet h = q("SELECT h_id, h_id_old FROM tk_h ORDER BY h_id");
-        ASSERT_EQ(h.size(), 3u);
+        ASSERT_EQ(h.size(), 4u);
         std::map<std::string, int64_t> new_of;
-        for (size_t i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(h.rows[i][0].integer(), int64_t(i + 1));
             new_of[std::string(tk::rtrim(h.rows[i][1].text()))] = h.rows[i][0].integer();
         }
-        ASSERT_EQ(new_of.size(), 3u);
+        ASSERT_EQ(new_of.size(), 4u);
         for (const char* t : {"SELECT d_h_id, d_h_id_old FROM tk_d", "SELECT m_h_id, m_h_id_old FROM tk_m",
                               "SELECT m_h_id2, m_h_id2_old FROM tk_m"}) {
             db::ResultSet r = q(t);
             for (const db::Row& row : r.rows) {
                 std::string old(tk::rtrim(row[1].text()));
-                if (row[1].is_null())
-                    EXPECT_TRUE(row[0].is_null()) << t;
+                if (row[1].is_null() || !new_of.count(old))
+                    EXPECT_TRUE(row[0].is_null()) << t << " old " << old;
                 else
                     EXPECT_EQ(row[0].integer(), new_of.at(old)) << t << " old " << old;
             }
@@ -175,7 +188,8 @@ struct TkKeys : ::testing::Test {
             EXPECT_TRUE(tk::fk(s, name)) << name;
         for (const char* name : {"tk_d_fk", " tk_m_fk"}) EXPECT_FALSE(tk::fk(s, name)) << name;
         EXPECT_TRUE(tk::indeksas(s, "tk_d", "d_h_id"));
-        EXPECT_FALSE(fs::exists(root / "tmp" / "fk_tk_h.dbf"));  // nothing left to finish
+        EXPECT_FALSE(tk::lentele(s, "db_upgrade_key_relations"));  // nothing left to finish
+        EXPECT_FALSE(tk::indeksas(s, "tk_h", "h_id_old"));          // the look-up index of the conversion
     }
 };
 
@@ -197,6 +211,9 @@ TEST_F(TkKeys, HeaderWithLinesFollowedByEveryReference) {
     Lines header = rec.lines();
     EXPECT_EQ(header, (Lines{
                           "Lentelei\" tk_h keiciamas laukas: h_id",
+                          "Nerastas \"vaiko\" laukas tk_nera.n_h_id, rysys praleidziamas",
+                          "Nerastas \"vaiko\" laukas tk_m.m_nera, rysys praleidziamas",
+                          "\"vaiko\" laukas tk_m.m_id jau INT, rysys praleidziamas",
                           "Kopijuojama lentele\\tmp\\tmp_tk_h",
                           "\"Tėvo\" lenteleje pridedamas laukas h_id_old",
                           "\"Tėvo\" lenteleje kopijuojami ID duomenys į lauką: h_id_old",
@@ -237,9 +254,14 @@ TEST_F(TkKeys, HeaderWithLinesFollowedByEveryReference) {
     expect_converted();
     for (const auto& ix : indexes)
         EXPECT_EQ(tk::indeksas(s, ix[0], ix[1]), std::string(ix[1]) == "tk_d_kita") << ix[1];
-    // The line whose header did not exist keeps its old text only.
-    db::ResultSet orphan = q("SELECT d_h_id, d_h_id_old FROM tk_d WHERE d_id = 4");
-    EXPECT_TRUE(orphan.rows[0][0].is_null());
+    // The references to no header (null, blank, a text that is no key) keep their old text only;
+    // those naming the lettered header follow it.
+    EXPECT_EQ(q("SELECT d_id FROM tk_d WHERE d_h_id IS NULL").size(), 1u);
+    EXPECT_EQ(q("SELECT m_id FROM tk_m WHERE m_h_id IS NULL AND m_h_id_old = 'ZZ-9' AND m_h_id2 IS NULL AND "
+                "m_h_id2_old = ' '").size(), 1u);
+    for (const char* sql : {"SELECT h.h_nr FROM tk_d d JOIN tk_h h ON h.h_id = d.d_h_id WHERE d.d_id = 5",
+                            "SELECT h.h_nr FROM tk_m m JOIN tk_h h ON h.h_id = m.m_h_id WHERE m.m_h_id_old = 'X1'"})
+        EXPECT_EQ(tk::rtrim(q(sql).rows.at(0)[0].text()), "rankinis") << sql;
     // The backups: the header already with its new column, the lines as they were.
     expect_backup_holds(root / "tmp" / "tmp_tk_h.dbf", h_before, "h_id");
     expect_backup_holds(root / "tmp" / "tmp_tk_d.dbf", d_before, "d_id");
@@ -256,6 +278,10 @@ TEST_F(TkKeys, AnInterruptedConversionFinishesOnTheNextCall) {
         const char* at;
         int nth;
     } cuts[] = {
+        {"Nerastas", 1},                                            // before anything is recorded
+        {"Kopijuojama lentele", 1},                                 // references recorded, identity added
+        {"\"Tėvo\" lenteleje kopijuojami ID duomenys", 1},          // old keys' column added, not filled
+        {"\"vaiko\" lenteleje kopijuojami ID duomenys į lauką: d_h_id_old", 1},
         {"trinamas indeksas tk_m.m_h_id", 1},                      // the first lines' key already gone
         {"\"vaiko\" lenteleje kaiciamos naujos ID reiksmes tk_d", 1},  // int, not yet rewritten
         {"Keiciama \"vaiko\" lentele struktura ->INT m_h_id2", 1},
@@ -283,33 +309,44 @@ TEST_F(TkKeys, AnInterruptedConversionFinishesOnTheNextCall) {
     }
 }
 
-TEST_F(TkKeys, AReferenceThatIsNoNumberStopsTheRunAndLosesNothing) {
-    q("UPDATE tk_m SET m_h_id = 'X1' WHERE m_h_id = '20'");
+TEST_F(TkKeys, AColumnThatCannotBecomeIntStopsWithTheChildAsItWasAndTheNextCallFinishes) {
+    // An index under a name the conversion does not know holds the second reference of tk_m.
+    q("CREATE INDEX tk_m_kitas ON tk_m (m_h_id2)");
+    db::ResultSet m_before = q("SELECT m_id, m_h_id, m_h_id2 FROM tk_m ORDER BY m_id");
     try {
         tk::keisti_id_laukus(s, "tk_h", "h_id");
         FAIL() << "no stop";
     } catch (const ui::Stop& e) {
-        EXPECT_NE(std::string(e.what()).find("tk_m.m_h_id"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("tk_m.m_h_id2"), std::string::npos) << e.what();
     }
     ASSERT_EQ(rec.dialogs().size(), 1u);
-    EXPECT_EQ(rec.lines().back(), "Keiciama \"vaiko\" lentele struktura ->INT m_h_id");
-    // The references are as they were and are kept a second time beside them.
-    db::ResultSet d = q("SELECT m_h_id, m_h_id_old FROM tk_m WHERE m_id = 1");
-    EXPECT_EQ(tk::rtrim(d.rows[0][0].text()), "X1");
-    EXPECT_EQ(tk::rtrim(d.rows[0][1].text()), "X1");
+    EXPECT_EQ(rec.lines().back(), "Keiciama \"vaiko\" lentele struktura ->INT m_h_id2");
+    // That child is as it was, its constraint included; the key is still the text; the
+    // references done before are int and the work to finish is kept in the database.
+    EXPECT_EQ(tk::lauko_tipas(s, "tk_m", "m_h_id2"), "char");
+    EXPECT_FALSE(tk::laukas(s, "tk_m", "m_h_id2_old"));
+    EXPECT_TRUE(tk::fk(s, " tk_m_fk"));
+    EXPECT_EQ(q("SELECT m_id, m_h_id, m_h_id2 FROM tk_m ORDER BY m_id").rows[0][2], m_before.rows[0][2]);
+    EXPECT_EQ(tk::lauko_tipas(s, "tk_h", "h_id"), "char");
+    EXPECT_EQ(tk::lauko_tipas(s, "tk_d", "d_h_id"), "int");
+    EXPECT_TRUE(tk::lentele(s, "db_upgrade_key_relations"));
     EXPECT_TRUE(fs::exists(root / "tmp" / "tmp_tk_m.dbf"));
 
-    // Once the reference is mended, the next call finishes with it pointing at its header.
-    q("UPDATE tk_m SET m_h_id = '20' WHERE m_id = 1");
+    // Once the index is gone, a call from another working folder (without the local table `fk`)
+    // finishes with every reference at its header.
+    q("DROP INDEX tk_m.tk_m_kitas");
+    fs::path other = root / "kitas";
+    fs::create_directories(other);
+    s.workdir = other;
     EXPECT_TRUE(tk::keisti_id_laukus(s, "tk_h", "h_id"));
+    s.workdir = root;
     expect_converted();
-    EXPECT_EQ(tk::rtrim(q("SELECT m_h_id_old FROM tk_m WHERE m_id = 1").rows[0][0].text()), "20");
 }
 
 TEST_F(TkKeys, ABrokenLocalRelationTableStopsBeforeAnyChange) {
     std::ofstream(root / "fk.dbf", std::ios::binary | std::ios::trunc) << "no table";
     EXPECT_THROW(tk::keisti_id_laukus(s, "tk_h", "h_id"), ui::Stop);
-    EXPECT_EQ(rec.lines(), Lines{});
+    EXPECT_EQ(rec.lines(), Lines{"Lentelei\" tk_h keiciamas laukas: h_id"});
     EXPECT_EQ(tk::lauko_tipas(s, "tk_h", "h_id"), "char");
     EXPECT_FALSE(tk::laukas(s, "tk_h", "h_id_new"));
 }

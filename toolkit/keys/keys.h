@@ -44,11 +44,14 @@ struct KeyRelation {
 // Turns table.column (a char key) into an int IDENTITY key numbered from 1 and rewrites every
 // reference to it, keeping the old values in <column>_old columns; each table is copied to
 // tmp/tmp_<table> first. The references are the declared foreign keys, the rows of the local table
-// `fk` of the working folder and those that an interrupted earlier call of the same table recorded
-// (tmp/fk_<table>), so that a new call after an interruption finishes every reference and key.
-// Gives true. Throws ui::Stop when a reference column cannot become int, a foreign key cannot be
-// added, a backup cannot be written, or a statement fails whose failure would leave references
-// pointing at the wrong rows.
+// `fk` of the working folder (one whose table or column is missing, or already int, is passed over
+// with a console line) and those that an interrupted earlier call of the same table recorded in
+// the database (table db_upgrade_key_relations, dropped once no conversion is unfinished), so a
+// new call after an interruption finishes every reference and key from any working folder. Each
+// child column and the key swap are one transaction each. A reference that is no number is found
+// by its old text like any other. Gives true. Throws ui::Stop when a reference column cannot
+// become int, a foreign key cannot be added, a backup cannot be written, or a statement fails
+// whose failure would leave references pointing at the wrong rows.
 bool keisti_id_laukus(Session& s, std::string_view _lentele, std::string_view _laukas);
 
 // ---- Change-history triggers ---------------------------------------------------------------------

@@ -38,7 +38,7 @@ const std::vector<Keyed> kTables = {
     {"para", "para_id", "para_id"}, {"nraktai", nullptr, nullptr}, {"reportai_user", nullptr, nullptr},
     {"rekvizitai", "rek_id", "rek_id"}, {"splanas", "spl_id", "spl_id"}, {"spl_rusys", "splr_id", "splr_id"},
     {"valiuta", "val_id", "val_id"}, {"kursas", "kur_id", "kur_id"}, {"salys", "sal_id", "sal_id"}, {"miestai", "mie_id", "mie_id"},
-    {"vezejai", "vez_id", "vez_id"}, {"vezejai_auto", "veza_id", "veza_id"}, {"bankai", "ban_id", "ban_id"}, {"filialai", "fil_id", "fil_id"},
+    {"vezejai", "vez_id", "vez_id"}, {"vezejai_auto", "veza_id", "veza_id"}, {"bankai", "ban_id", "ban_id"}, {"filialai", "fil_id", "fil_id"}, {"pkategorijos", "kateg_id", "kateg_id"},
     {"sgrupes", "sgr_id", "sgr_id"}, {"eka", "eka_id", "eka_id"}, {"rek_bankai", "rekb_id", "rekb_id"},
     {"kgrupes", "kgr_id", "kgr_id"}, {"rizgrupes", "riz_id", "riz_id"}, {"gamintojai", "gam_id", "gam_id"},
     {"pareigos", "par_id", "par_id"},
@@ -191,9 +191,13 @@ TEST(BaseDemoFirmRows, ReferencesPointAtExistingRows) {
         std::string t = db::quote_ident(r.table), c = db::quote_ident(r.column);
         EXPECT_GT(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " WHERE " + c + " IS NOT NULL"), 0)
             << r.table << "." << r.column << " is never set";
+        // The rows of the integer-key conversion (demo_firm_475.cpp) that name no row on purpose.
+        std::string on_purpose;
+        for (auto [table, key] : {std::pair{"pardavimai_d", "pard_id"}, {"perkelimai_d", "perd_id"}, {"fifas", "fif_id"}})
+            if (std::string(r.table) == table) on_purpose = std::string(" AND x.") + key + " NOT LIKE 'D475%'";
         EXPECT_EQ(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " x WHERE x." + c + " IS NOT NULL AND NOT EXISTS "
                                     "(SELECT 1 FROM " + db::quote_ident(r.target) + " y WHERE y." + db::quote_ident(r.key) +
-                                    " = x." + c + ")"),
+                                    " = x." + c + ")" + on_purpose),
                   0)
             << r.table << "." << r.column;
     }

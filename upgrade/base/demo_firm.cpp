@@ -983,6 +983,10 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_385_388(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_371_376(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_377(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_400(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_435_474(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_475(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_500(scale)) out.push_back(std::move(s));
     return out;
 }
 

@@ -63,4 +63,16 @@ std::vector<DemoStatement> demo_rows_377(int scale);
 // The rows that the steps of versions 3.85 to 3.88 convert, laid after those above.
 std::vector<DemoStatement> demo_rows_385_388(int scale);
 
+// The rows that the chart-of-accounts flags and merges of versions 4.12 and 4.26 work on, laid
+// after those above.
+std::vector<DemoStatement> demo_rows_400(int scale);
+// The rows that the steps of versions 4.35 to 4.74 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_435_474(int scale);
+
+// The rows that the integer keys of versions 4.75 to 4.81 carry over, laid after those above.
+std::vector<DemoStatement> demo_rows_475(int scale);
+
+// The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_500(int scale);
+
 }  // namespace base

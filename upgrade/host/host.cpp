@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -36,9 +37,10 @@ const char* const kUsage =
     "  --from V, --to V    run every step from / up to version V (written 1.12), run before or not\n"
     "  --step V            run step V only, run before or not\n"
     "  --unattended        never wait for an answer (also when standard input is not a terminal)\n"
-    "  --answer V=taip|ne  the answer to the question of step V (may be given more than once)\n"
+    "  --answer V=taip|ne  the answer to the question of step V (once for each step)\n"
     "  status              list the steps with the date each was run, or 'due'\n"
     "  --help              this text\n"
+    "Every other option may be given once.\n"
     "Exit status: 0 done; 1 the run stopped, a statement failed, or the run could not start;\n"
     "2 a command line it cannot take.\n";
 
@@ -197,8 +199,12 @@ std::string seconds(std::chrono::steady_clock::duration d) {
 
 Options parse_args(const std::vector<std::string>& args) {
     Options o;
+    // An option given twice is refused rather than the last one taken: "--to 1.20 --to 1.30" is a
+    // slip whichever was meant. Each answer is for a step of its own.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a != "--answer" && !given.insert(a == "-h" ? "--help" : a).second) throw Refused(a + " is given twice");
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size()) throw Refused(a + " needs a value");
             return args[++i];
@@ -218,7 +224,9 @@ Options parse_args(const std::vector<std::string>& args) {
             std::string answer = eq == std::string::npos ? "" : v.substr(eq + 1);
             if (answer != "taip" && answer != "ne")
                 throw Refused("--answer takes V=taip or V=ne, not '" + v + "'");
-            o.answers[known_version("--answer", v.substr(0, eq))] = answer == "taip";
+            std::string step = known_version("--answer", v.substr(0, eq));
+            if (o.answers.count(step)) throw Refused("--answer for step " + step + " is given twice");
+            o.answers[step] = answer == "taip";
         } else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "status") o.status = true;
         else throw Refused("unknown argument '" + a + "'");

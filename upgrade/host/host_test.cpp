@@ -110,7 +110,8 @@ TEST_F(Host, RunsTheDueStepsThenNothingAndListsThem) {
         dbf::parse_text(testing_support::read_file(upgrade::testing::update_folder() / "teigr_tmp.dbf.txt"), "teigr_tmp")
             .rows.size();
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM teigrupes WHERE tgr_ivede = 'tester'"), std::to_string(shipped_groups));
-    run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended"});
+    // The rest of the chain; the backup question of 4.75 answered as an installer goes on.
+    run({"--update", upgrade::testing::update_folder().string(), "--login", "tester", "--unattended", "--answer", "4.75=ne"});
 
     o = run({});  // stdin is no terminal: unattended without being told, and nothing is due
     EXPECT_EQ(o.status, 0) << o.err;
@@ -239,6 +240,10 @@ TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
         {"bad version", [] {}, {"--from", "112"}, 2, "written like 1.12"},
         {"bad answer", [] {}, {"--answer", "1.12=gal"}, 2, "--answer takes"},
         {"unknown argument", [] {}, {"--fast"}, 2, "unknown argument '--fast'"},
+        {"an option twice", [] {}, {"--to", "1.20", "--to", "1.30"}, 2, "--to is given twice"},
+        {"a flag twice", [] {}, {"--unattended", "--step", "1.12", "--unattended"}, 2, "--unattended is given twice"},
+        {"one step's answer twice", [] {}, {"--answer", "1.12=taip", "--answer", "1.12=ne"}, 2,
+         "--answer for step 1.12 is given twice"},
         {"missing update folder", [] {}, {"--update", (dir / "nera").string()}, 1,
          "the update folder " + (dir / "nera").string() + " does not exist"},
         {"working folder whose name is too long", [] {}, {"--workdir", (dir / std::string(300, 'a')).string()}, 1,
@@ -247,12 +252,46 @@ TEST_F(Host, BadInputIsRefusedClearlyAndChangesNothing) {
     for (const Case& c : cases) {
         SetUp();
         c.prepare();
-        Outcome o = run(c.args);
+        // A case that names its own working folder runs without the fixture's.
+        Outcome o = run(c.args, std::find(c.args.begin(), c.args.end(), "--workdir") == c.args.end());
         EXPECT_EQ(o.status, c.status) << c.name << "\n" << o.out << o.err;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
         EXPECT_EQ((o.out + o.err).find(password), std::string::npos) << c.name;
         EXPECT_FALSE(changed()) << c.name;
     }
+}
+
+// The working folder as an installation has it holds the host's screen settings, which steps 2.68
+// to 4.45 open; a folder laid again keeps the settings its users have.
+TEST_F(Host, TheLaidWorkingFolderHoldsTheScreenSettings) {
+    fs::path fresh = dir / "fresh";
+    auto lay = [&] {
+        std::string cmd = "DB_PASSWORD= " + shell_quoted(LAY_WORKDIR) + " " + shell_quoted(DBF_TOOL) + " " +
+                          shell_quoted(fresh.string()) + " " + shell_quoted(upgrade::testing::update_folder().string()) +
+                          " 'PostgreSQL Unicode' " + shell_quoted(socket) + " " + shell_quoted(b.db.name()) + " " +
+                          shell_quoted(superuser);
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    };
+    lay();
+    {
+        dbf::Table t = dbf::Table::open(fresh / "system_p.dbf");
+        std::vector<std::string> fields;
+        for (const auto& f : t.fields()) fields.push_back(f.name + " " + f.type + std::to_string(f.width));
+        EXPECT_EQ(fields, (std::vector<std::string>{"forma C30", "objektas C30", "useris C30", "reiksme N14"}));
+        EXPECT_TRUE(t.records().empty());
+        t.append({db::Value("at_pre3"), db::Value("check7"), db::Value("jonas"), db::Value(db::Decimal(0))});
+    }
+    lay();
+    EXPECT_EQ(dbf::Table::open(fresh / "system_p.dbf").records().size(), 1u);
+}
+
+// oxa.INI saved as UTF-8 with a byte-order mark: its first section, the driver, is read all the same.
+TEST_F(Host, AnIniWithAByteOrderMarkNamesItsDriver) {
+    std::string ini = read_file(dir / "oxa.INI");
+    ASSERT_EQ(ini.rfind("[ODBC]", 0), 0u) << ini;
+    std::ofstream(dir / "oxa.INI", std::ios::binary) << "\xEF\xBB\xBF" << ini;
+    Outcome o = run({"--to", "1.12", "--unattended"});
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
 }
 
 TEST_F(Host, Help) {

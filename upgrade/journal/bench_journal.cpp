@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "bench/usage.h"
 #include "platform/standin/tool/cluster.h"
 #include "platform/ui/ui.h"
 #include "toolkit/session.h"
@@ -60,7 +61,14 @@ void seed(db::Connection& c, int sales, int existing) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_journal [DIR] [SALES] [EXISTING_ENTRIES]\n"
+    "  SALES sales of 10 lines (default 1000) posted to and removed from a journal that already holds\n"
+    "  EXISTING_ENTRIES entries (default 50000), on a private stand-in cluster in DIR (default\n"
+    "  bench-journal-standin).\n";
+
 int main(int argc, char** argv) {
+    if (auto stop = bench::usage_only(argc, argv, kUsage)) return *stop;
     std::string dir = argc > 1 ? argv[1] : "bench-journal-standin";
     int sales = argc > 2 ? std::stoi(argv[2]) : 1000;
     int existing = argc > 3 ? std::stoi(argv[3]) : 50000;

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/dbf/dbf.h"
 #include "toolkit/text.h"
 #include "upgrade/base/base_schema.h"
+#include "upgrade/step/schema.h"
 
 namespace upgrade::testing {
 
@@ -33,8 +35,6 @@ void lay_shipped_tables(const fs::path& folder) {
     }
 }
 
-namespace {
-
 // The workstation's own local tables `user` (server and database names) and `system_p` (screen
 // settings), as every working folder of the host has them beside the shipped tables.
 void lay_workstation_tables(const fs::path& folder) {
@@ -55,6 +55,8 @@ void lay_workstation_tables(const fs::path& folder) {
     system_p.deleted = {false};
     dbf::write_table(folder / "system_p.dbf", system_p);
 }
+
+namespace {
 
 fs::path fresh_workdir() {
     static std::atomic<int> n{0};
@@ -239,19 +241,62 @@ void Bench::exec(std::string_view sql) {
     if (conn().execute(sql) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
 }
 
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "  " + l + "\n";
+    return out;
+}
+
+}  // namespace
+
 void check_folder(int major) {
     std::vector<std::string> versions;
     for (const StepInfo& i : registry())
         if (*version_number(i.version) / 100 == major) versions.emplace_back(i.version);
     ASSERT_FALSE(versions.empty()) << "no step of folder v" << major << "x";
     Bench b(Before{versions.front()});
-    for (bool first : {true, false})
+    for (bool first : {true, false}) {
+        // The schema around each run: on the first run for the steps whose file holds their
+        // effect, on the second for every step (it must change nothing, unless the file says what).
+        std::optional<Schema> before;
         for (const std::string& v : versions) {
             Expected e = read_expected(expected_file(v));
             const auto& want = first ? e.first : e.second;
+            bool schema = !first || e.has_schema;
+            if (schema && !before) before = read_schema(b.conn());
             queue_answers(b.rec, v, first);
             EXPECT_EQ(matched(want, b.run_transcript(v)), want) << "step " << v << (first ? ", first run" : ", second run");
+            if (!schema) {
+                before.reset();
+                continue;
+            }
+            Schema after = read_schema(b.conn(), &*before);
+            std::vector<std::string> effect = schema_effect(*before, after);
+            if (first) {
+                std::vector<std::string> differences = compare_effect(e.schema, effect);
+                EXPECT_TRUE(differences.empty()) << "step " << v << ", schema effect of the first run:\n"
+                                                 << joined(differences);
+            } else {
+                std::vector<std::string> differences = compare_effect(e.second_schema, effect);
+                EXPECT_TRUE(differences.empty()) << "step " << v << ", schema effect of the second run:\n"
+                                                 << joined(differences);
+            }
+            before = std::move(after);
         }
+    }
+}
+
+std::vector<std::string> change_lines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        for (std::string_view lead : {"Pridedam", "Trinam", "trinam", "Prapleciam"})
+            if (l.rfind(lead, 0) == 0) {
+                out.push_back(l);
+                break;
+            }
+    return out;
 }
 
 }  // namespace upgrade::testing

@@ -35,6 +35,9 @@ std::filesystem::path update_folder();
 // Lays every shipped local table of the update (update/<name>.dbf.txt) into `folder` as <name>.dbf,
 // and those of its tmp\ folder (update/tmp/<name>.dbf.txt) as tmp/<name>.dbf.
 void lay_shipped_tables(const std::filesystem::path& folder);
+// Lays the workstation's own local tables `user` (server and database names) and `system_p`
+// (screen settings) into `folder`, as every working folder of the host holds them.
+void lay_workstation_tables(const std::filesystem::path& folder);
 
 // The database before step `version` (see above).
 struct Before {
@@ -86,5 +89,9 @@ testing_support::StandinDb::Template template_before(std::string_view version);
 // the template builds, from the first run's). Reports each difference as a test failure naming
 // the step.
 void check_folder(int major);
+
+// The lines of a run that add, drop or widen something (those the idioms print for a change to a
+// column, index or key), in order: what a test of a step's second run expects to be none.
+std::vector<std::string> change_lines(const std::vector<std::string>& lines);
 
 }  // namespace upgrade::testing

@@ -1,11 +1,14 @@
 // What needs no database: every registered step has its transcript file and every transcript file
 // its step, the banner forms and the preamble kinds by version, the transcript format.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "upgrade/step/registry.h"
+#include "upgrade/step/schema.h"
 #include "upgrade/step/step.h"
 #include "upgrade/step/transcript.h"
 
@@ -164,6 +167,90 @@ TEST(Transcript, QuestionsEndInTheirAnswerAndGiveTheRunItsAnswers) {
     EXPECT_EQ(upgrade::testing::answers(want), (std::vector<bool>{false, true}));
     std::vector<std::string> wrong{"## [Dėmesio ...] Ar daryti -> Taip", "## [Dėmesio ...] Ar tęsti? -> Ne"};
     EXPECT_EQ(upgrade::testing::matched(wrong, t), t);
+}
+
+// Defaults as the stand-in's catalogue answers them and as a description writes them.
+TEST(SchemaEffect, DefaultsCompareInTheirNormalForm) {
+    using upgrade::testing::normal_default;
+    const std::pair<const char*, const char*> cases[] = {
+        {"(' '::bpchar)", "' '"},
+        {"' '", "' '"},
+        {"(''::character varying)", "''"},
+        {"((0))", "0"},
+        {"(0.000)", "0"},
+        {"0.00", "0"},
+        {"('-1'::integer)", "-1"},
+        {"(-2)", "-2"},
+        {"1.500", "1.5"},
+        {"('N'::bpchar)", "'N'"},
+        {"(compat.getdate())", "getdate()"},
+        {"(getdate())", "getdate()"},
+        {"GETDATE()", "getdate()"},
+        {"('1900-01-01 00:00:00'::timestamp without time zone)", "'1900-01-01'"},
+        {"'1900.01.01'", "'1900-01-01'"},
+        {"(16777215)", "16777215"},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(normal_default(in), out) << in;
+}
+
+TEST(SchemaEffect, ComparedAsSetsWithCaseAndStarNamesAndUnreadableLinesReported) {
+    using upgrade::testing::compare_effect;
+    const std::vector<std::string> actual{
+        "+column prekes.pre_pav char(50) null default ' '",
+        "+index prekes.pre_pav (pre_pav)",
+        "+pk auto_markes.pk__auto_mar__1234abcd (autma_id)",
+        "+fk prekes.fk_prekes_vnt_pre_vnt_id (pre_vnt_id) -> vnt (vnt_id)",
+        "~column prekes.pre_kaina numeric(14,6) not null default 0",
+        "-table senas",
+    };
+    // The same in another order and letter case, defaults in another form, a system-made name as "*".
+    EXPECT_EQ(compare_effect({"-table SENAS", "+pk auto_markes.* (autma_id)",
+                              "~column prekes.pre_kaina NUMERIC(14, 6) NOT NULL DEFAULT (0.000)",
+                              "+fk prekes.FK_prekes_vnt_pre_vnt_id (pre_vnt_id) -> VNT (vnt_id)",
+                              "+index prekes.pre_pav (pre_pav) nonclustered",
+                              "+column Prekes.Pre_Pav char(50) null default (' ')"},
+                             actual),
+              std::vector<std::string>{});
+    // A wrong width is one line missing and one unexpected; so is a wrong null or default.
+    EXPECT_EQ(compare_effect({"+column prekes.pre_pav char(40) null default ' '"}, {actual[0]}),
+              (std::vector<std::string>{"missing: +column prekes.pre_pav char(40) null default ' '",
+                                        "unexpected: +column prekes.pre_pav char(50) null default ' '"}));
+    EXPECT_EQ(compare_effect({"+column prekes.pre_pav char(50) not null default ' '"}, {actual[0]}).size(), 2u);
+    EXPECT_EQ(compare_effect({"+column prekes.pre_pav char(50) null default ''"}, {actual[0]}).size(), 2u);
+    EXPECT_EQ(compare_effect({"+column prekes.pre_pav char(50) null"}, {actual[0]}).size(), 2u);
+    EXPECT_EQ(compare_effect({"+index prekes.pre_pav (pre_pav) unique"}, {actual[1]}).size(), 2u);
+    EXPECT_EQ(compare_effect({"+pk auto_markes.* (autma_id) nonclustered"}, {actual[2]}).size(), 2u);
+    // Nothing expected, nothing done.
+    EXPECT_EQ(compare_effect({}, {}), std::vector<std::string>{});
+    EXPECT_EQ(compare_effect({}, {"-index krosai.kro_pastaba"}),
+              std::vector<std::string>{"unexpected: -index krosai.kro_pastaba"});
+    for (const char* bad : {"+column prekes.pre_pav char(50)", "+kolona prekes.x int null", "~index prekes.x (x)",
+                            "+fk prekes.fk (a) vnt (b)", "-column prekes", "+table a b"})
+        EXPECT_EQ(compare_effect({bad}, {}), std::vector<std::string>{std::string("unreadable: ") + bad}) << bad;
+}
+
+TEST(Transcript, TheSchemaSectionsFollowTheRuns) {
+    fs::path f = fs::temp_directory_path() / ("oxa_expected_" + std::to_string(::getpid()) + ".expected");
+    {
+        std::ofstream out(f);
+        out << "[first run]\nA\n[second run]\nB\n[schema]\n+table t\n\n  +column t.a int null  \n"
+               "[second run schema]\n-index t.a\n";
+    }
+    auto e = upgrade::testing::read_expected(f);
+    EXPECT_EQ(e.first, std::vector<std::string>{"A"});
+    EXPECT_EQ(e.second, std::vector<std::string>{"B"});
+    EXPECT_TRUE(e.has_schema);
+    EXPECT_EQ(e.schema, (std::vector<std::string>{"+table t", "+column t.a int null"}));
+    EXPECT_EQ(e.second_schema, std::vector<std::string>{"-index t.a"});
+    {
+        std::ofstream out(f);
+        out << "[first run]\nA\n[second run]\n[second run schema]\n-index t.a\n";
+    }
+    e = upgrade::testing::read_expected(f);
+    EXPECT_FALSE(e.has_schema);
+    EXPECT_EQ(e.second, std::vector<std::string>{});
+    EXPECT_EQ(e.second_schema, std::vector<std::string>{"-index t.a"});
+    fs::remove(f);
 }
 
 }  // namespace

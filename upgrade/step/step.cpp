@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "toolkit/check.h"
+#include "toolkit/environment.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
@@ -132,6 +133,8 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
+    // So did 5.21 with that of 5.20.
+    if (v == 521) shown = "5.20";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -170,6 +173,11 @@ void Step::begin(std::string_view release_date) {
     }
 }
 
+void Step::run_step(std::string_view version, void (*body)(Step&)) {
+    Step other(s_, std::string(version));
+    body(other);
+}
+
 void Step::close_local_tables() { s_.close_all(); }
 
 void Step::read_settings() { tk::read_para(s_, kCursor); }
@@ -190,8 +198,13 @@ void Step::delete_service_items_from_fifo(bool checked) {
 }
 
 void Step::reset_journal_counter() {
-    exec("UPDATE nraktai SET nr_reiksme = (SELECT MAX(CAST(bz_nr AS numeric(20, 0))) FROM bzurnalas "
-         "WHERE ISNUMERIC(bz_nr) = 1) WHERE nr_lentele = 'bz_nr'");
+    // The server also takes '1e5', '$5' or '1.5' for numeric, and a conversion of one of them would
+    // fail the statement and leave the counter behind the journal, which then hands out numbers the
+    // journal holds. Only numbers in digits count; a journal without one gives 0. The conversion
+    // stands inside the CASE, so that no plan converts a row the test has not passed.
+    exec("UPDATE nraktai SET nr_reiksme = (SELECT ISNULL(MAX(CASE WHEN LTRIM(RTRIM(bz_nr)) <> '' AND "
+         "LTRIM(RTRIM(bz_nr)) NOT LIKE '%[^0-9]%' THEN CAST(LTRIM(RTRIM(bz_nr)) AS numeric(38, 0)) END), 0) "
+         "FROM bzurnalas) WHERE nr_lentele = 'bz_nr'");
 }
 
 // ---- Console -------------------------------------------------------------------------------------------
@@ -224,6 +237,29 @@ bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
     if (unit_failed()) return true;
     bool failed = s_.sqlexec(sql, params, kCursor) <= 0;
     tk::use0(s_, kCursor);
+    if (failed && unit_depth_ > 0) unit_failed_ = true;
+    return failed;
+}
+
+bool Step::exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret) {
+    if (unit_failed()) return true;
+    bool failed = tk::aa(s_, s_.sqlexec(sql, params, kCursor), secret);
+    tk::use0(s_, kCursor);
+    if (failed && unit_depth_ > 0) unit_failed_ = true;
+    return failed;
+}
+
+bool Step::insert(std::string_view table, const db::Params& row) {
+    if (row.empty()) throw std::logic_error("insert into " + str(table) + " without columns");
+    std::string columns, values;
+    for (const auto& [name, value] : row) {
+        columns += (columns.empty() ? "" : ", ") + q(name);
+        values += (values.empty() ? "?" : ", ?") + name;
+    }
+    return exec("INSERT INTO " + q(table) + " (" + columns + ") VALUES (" + values + ")", row);
+}
+
+bool Step::routine_failed(bool failed) {
     if (failed && unit_depth_ > 0) unit_failed_ = true;
     return failed;
 }
@@ -279,6 +315,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+    if (o.index) return add_column_and_index(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -298,6 +335,18 @@ bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOp
     bool failed = exec(sql);
     if (fills && (!in_one || failed))
         exec("UPDATE " + q(table) + " SET " + q(c.name) + " = " + fill + " WHERE " + q(c.name) + " IS NULL");
+    return true;
+}
+
+bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
+    // The guard first, so that a run which finds the column opens no transaction.
+    if (o.table_test && !tk::lentele(s_, table)) return false;
+    if (tk::laukas(s_, table, c.name)) return false;
+    ColumnOptions plain = o;
+    plain.index = false;
+    unit([&] {
+        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+    });
     return true;
 }
 
@@ -379,17 +428,21 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         case WidthProbe::Scale: now = tk::plotis_n2(s_, table, column); break;
     }
     // A null answer (a column the probe does not measure) compares unequal to nothing.
-    if (now.is_null() || now.integer() == target) return false;
-    print(o.line, Line::on_table(text::kWiden), column, table);
+    if (now.is_null()) return false;
+    long long width = now.integer();
+    // Widening only: 0 is a column or table that is not there, -1 a text without a limit.
+    if (o.widen_only ? (width <= 0 || width >= target) : width == target) return false;
+    if (!o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
     std::string df_name;
     if (o.default_again) {
         df_name = tk::df(s_, table, column);
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     }
+    if (o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
     exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
-    if (!df_name.empty())
-        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name) + " DEFAULT (" + *o.default_again +
-             ") FOR " + q(column));
+    if (o.default_again)
+        exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
+             " DEFAULT (" + *o.default_again + ") FOR " + q(column));
     return true;
 }
 
@@ -427,9 +480,13 @@ bool Step::register_right(std::string_view id, std::string_view title, std::stri
                           const RegisterOptions& o) {
     if (count("SELECT COUNT(*) FROM teisiu_formos WHERE teif_id = ?id", {{"id", str(id)}}) > 0) return false;
     print(o.line, Line::none(), title, "teisiu_formos");
-    exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
-         "VALUES (?id, ?pav, ?grp, ?user, GETDATE())",
-         {{"id", str(id)}, {"pav", str(title)}, {"grp", str(group)}, {"user", s_.system_user}});
+    if (group.empty())
+        exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_ivede, teif_idata) VALUES (?id, ?pav, ?user, GETDATE())",
+             {{"id", str(id)}, {"pav", str(title)}, {"user", s_.system_user}});
+    else
+        exec("INSERT INTO teisiu_formos (teif_id, teif_pav, teif_tgr_id, teif_ivede, teif_idata) "
+             "VALUES (?id, ?pav, ?grp, ?user, GETDATE())",
+             {{"id", str(id)}, {"pav", str(title)}, {"grp", str(group)}, {"user", s_.system_user}});
     return true;
 }
 
@@ -457,6 +514,11 @@ bool Step::run_script(std::string_view path) {
 bool Step::installation_is(std::string_view code) const {
     auto it = s_.para.find("para_82");
     return it != s_.para.end() && tk::exact_equal(it->second.text(), code);
+}
+
+std::string Step::installation_setting(std::string_view section, std::string_view key) {
+    auto ini = tk::find_entry(s_.workdir, "oxa.INI");
+    return ini ? tk::readini(s_, *ini, section, key) : std::string();
 }
 
 db::Value Step::setting(std::string_view name) const {

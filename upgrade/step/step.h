@@ -78,6 +78,9 @@ struct ColumnOptions {
     bool table_test = true;   // guard also on the table existing (without it a missing table fails visibly)
     bool fill_nulls = true;   // set the column to `fill` (the default when not given) where it is null
     std::optional<std::string> fill;
+    // In the run that adds the column, also the index named like it (its usual line): the column,
+    // its fill and the index one unit, so that a run killed in between adds them all next time.
+    bool index = false;
 };
 
 struct TableOptions {
@@ -114,7 +117,14 @@ enum class WidthProbe {
 struct WidthOptions {
     Line line;  // usual: "Prapleciamas laukas " + column + " , lentelei:" + table
     WidthProbe probe = WidthProbe::Width;
-    std::optional<std::string> default_again;  // drop the default named by `df` first, add this value again after
+    // Drop the default named by `df` first and add this value again after, under the name of the one
+    // dropped or, when the column had none, under the column's own name.
+    std::optional<std::string> default_again;
+    // Alter only a column that exists and is narrower than the target (of a smaller scale, for the
+    // scale probe): a missing column or a wider one is left as it is, never narrowed.
+    bool widen_only = false;
+    // The console line after the default is dropped instead of before.
+    bool line_after_default_drop = false;
 };
 
 struct DropColumnOptions {
@@ -186,6 +196,11 @@ public:
     void progress(long long rows, long long current, bool clock = false);
     void end_progress();
 
+    // Runs the body of the step of `version` whole, its banner and preamble included, as a step of
+    // that version in this session: for a step that ends by running another (4.31 runs 4.32).
+    // The host still records each step once, by its own run.
+    void run_step(std::string_view version, void (*body)(Step&));
+
     // --- Preamble kinds, for the steps that run one in their body ---------------------------------
     // Closes every local table, file and result set that is open.
     void close_local_tables();
@@ -198,7 +213,8 @@ public:
     void delete_used_journal_numbers(bool numeric_only);
     // Deletes the FIFO rows of service items; `checked` false: a failure is ignored without a dialog.
     void delete_service_items_from_fifo(bool checked);
-    // Sets the journal counter `nraktai` "bz_nr" to the largest numeric bz_nr of the old journal.
+    // Sets the journal counter `nraktai` "bz_nr" to the largest journal number of the old journal
+    // that is written in digits alone (surrounding blanks aside), or to 0 when it holds none.
     void reset_journal_counter();
 
     // --- Statements --------------------------------------------------------------------------
@@ -206,6 +222,12 @@ public:
     bool exec(std::string_view sql, const db::Params& params = {});
     // Sends a statement without the SQL check: a failure shows nothing. True when it failed.
     bool exec_unchecked(std::string_view sql, const db::Params& params = {});
+    // As exec, for a statement that carries a secret (a password) among its bound values: its
+    // dialog shows the server's text with the secret masked.
+    bool exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret);
+    // Inserts one row through `aa`: the names of `row` are its columns, their values bound; true
+    // when it failed.
+    bool insert(std::string_view table, const db::Params& row);
     // The rows of a query (none when it failed, after the dialog).
     db::ResultSet query(std::string_view sql, const db::Params& params = {});
     // The first column of the first row of a query (null when it failed or gave no row).
@@ -222,6 +244,9 @@ public:
     bool unit(const std::function<void()>& body);
     // True inside a unit whose statement failed: the rest of it sends nothing.
     bool unit_failed() const { return unit_depth_ > 0 && unit_failed_; }
+    // The outcome of a toolkit routine called inside a unit (its failure's dialog already shown): a
+    // failure ends the unit as a failed statement of the step's own does. Gives `failed`.
+    bool routine_failed(bool failed);
 
     // --- Guarded changes ---------------------------------------------------------------------
     // Adds a column unless `laukas` finds it: "<type> [COLLATE Lithuanian_CI_AS] NULL [DEFAULT d]",
@@ -248,9 +273,9 @@ public:
     // A counter row of `nraktai` unless one has that key.
     bool add_counter(std::string_view key, const CounterOptions& o = {});
     // Alters the column to `type` when the probe's answer differs from `target` (an inequality, so
-    // a wider column is narrowed too). A probe answering null (a kind of column the probe does not
-    // measure) is no difference. `type` is the whole T-SQL column type, collation and nullability
-    // included.
+    // a wider column is narrowed too, unless `.widen_only`). A probe answering null (a kind of column
+    // the probe does not measure) is no difference. `type` is the whole T-SQL column type, collation
+    // and nullability included.
     bool change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                       const WidthOptions& o = {});
     // Drops a column that `laukas` finds: its default constraint, its index, the named constraint, then
@@ -259,7 +284,8 @@ public:
     // Drops a constraint or index that the probe finds by name.
     bool drop_by_name(std::string_view table, std::string_view name, Found probe = Found::Constraint,
                       const DropOptions& o = {});
-    // Registers a right unless `teisiu_formos` has its id.
+    // Registers a right unless `teisiu_formos` has its id; an empty `group` leaves `teif_tgr_id`
+    // unset (null), for a right that stands in no group.
     bool register_right(std::string_view id, std::string_view title, std::string_view group,
                         const RegisterOptions& o = {});
     // Registers a group of rights unless `teigrupes` has its id (`parent` empty for a top group).
@@ -273,8 +299,13 @@ public:
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
     db::Value setting(std::string_view name) const;
+    // A setting of the installation that the code holds no value for (a password a step writes):
+    // `key` of `section` ("[ATNAUJINIMAS]") in oxa.INI of the working folder; empty when the file,
+    // the section or the key is missing. The caller never prints it.
+    std::string installation_setting(std::string_view section, std::string_view key);
 
 private:
+    bool add_column_and_index(std::string_view table, const ColumnDef& c, const ColumnOptions& o);
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;

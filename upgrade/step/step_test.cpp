@@ -10,6 +10,8 @@
 #include "toolkit/run_sql.h"
 #include "toolkit/text.h"
 #include "upgrade/step/bench.h"
+#include "upgrade/step/schema.h"
+#include "upgrade/step/transcript.h"
 
 namespace {
 
@@ -348,6 +350,166 @@ TEST_F(Idioms, AUnitIsCommittedWholeOrNotAtAll) {
     EXPECT_EQ(dialogs(), 1u);
     EXPECT_FALSE(tk::laukas(b.s, "tst_u", "u_suma"));
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_u"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Widening only: a narrower column is widened, its default given back under its old name or the
+// column's own; a wider one, one without a limit, a missing column or table are left as they are,
+// without a line or a dialog. A value too long for the target keeps the column and its default.
+TEST_F(Idioms, WideningOnlyNeverNarrowsAndGivesTheDefaultBack) {
+    b.exec("CREATE TABLE tst_v (v_id int NOT NULL, v_trumpas char(30) NULL CONSTRAINT DF_tst_v_trumpas DEFAULT ('x'), "
+           "v_be char(20) NULL, v_platus varchar(80) NULL DEFAULT (' '), v_max varchar(max) NULL, "
+           "v_ilgas char(12) NULL DEFAULT ('y'), v_n3 numeric(12,3) NULL DEFAULT (0.000), v_n6 numeric(14,6) NULL)");
+    b.exec("INSERT INTO tst_v (v_id, v_trumpas, v_be, v_ilgas, v_n3) VALUES (1, 'abc', 'def', '123456789012', 1.25)");
+    using P = upgrade::WidthProbe;
+    auto widen = [&](const char* table, const char* column, long long target, const char* type, P probe) {
+        return s.change_width(table, column, target, type,
+                              {.probe = probe,
+                               .default_again = probe == P::Chars ? std::optional<std::string>("' '") : std::nullopt,
+                               .widen_only = true});
+    };
+    EXPECT_EQ(lines_of([&] {
+                  EXPECT_TRUE(widen("tst_v", "v_trumpas", 50, "varchar(50)", P::Chars));
+                  EXPECT_TRUE(widen("tst_v", "v_be", 50, "varchar(50)", P::Chars));
+                  EXPECT_FALSE(widen("tst_v", "v_platus", 50, "varchar(50)", P::Chars));
+                  EXPECT_FALSE(widen("tst_v", "v_max", 50, "varchar(50)", P::Chars));
+                  EXPECT_FALSE(widen("tst_v", "v_nera", 50, "varchar(50)", P::Chars));
+                  EXPECT_FALSE(widen("nera_lenteles", "v_be", 50, "varchar(50)", P::Chars));
+                  EXPECT_TRUE(widen("tst_v", "v_n3", 5, "numeric(14,5)", P::Scale));
+                  EXPECT_FALSE(widen("tst_v", "v_n6", 5, "numeric(14,5)", P::Scale));
+              }),
+              (std::vector<std::string>{"Prapleciamas laukas v_trumpas , lentelei:tst_v",
+                                        "Prapleciamas laukas v_be , lentelei:tst_v",
+                                        "Prapleciamas laukas v_n3 , lentelei:tst_v"}));
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.rows("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_SCALE FROM "
+                     "INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'tst_v' AND COLUMN_NAME <> 'v_id' ORDER BY ORDINAL_POSITION"),
+              (std::vector<std::string>{"v_trumpas|varchar|50|NULL", "v_be|varchar|50|NULL", "v_platus|varchar|80|NULL",
+                                        "v_max|varchar|-1|NULL", "v_ilgas|char|12|NULL", "v_n3|numeric|NULL|5",
+                                        "v_n6|numeric|NULL|6"}));
+    EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_trumpas"), "DF_tst_v_trumpas")) << tk::df(b.s, "tst_v", "v_trumpas");
+    EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_be"), "v_be")) << tk::df(b.s, "tst_v", "v_be");
+    b.exec("INSERT INTO tst_v (v_id) VALUES (2)");
+    EXPECT_EQ(b.rows("SELECT '[' + v_trumpas + ']', '[' + v_be + ']', v_n3 FROM tst_v ORDER BY v_id"),
+              (std::vector<std::string>{"[abc]|[def]|1.25000", "[ ]|[ ]|0.00000"}));
+
+    // Too long a value: the alter fails, the column keeps its width, values and default.
+    std::string before = tk::df(b.s, "tst_v", "v_ilgas");
+    EXPECT_TRUE(s.change_width("tst_v", "v_ilgas", 15, "char(10)",
+                               {.line = Line::none(), .probe = P::Chars, .default_again = "'y'", .line_after_default_drop = true}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_EQ(tk::plotis_c(b.s, "tst_v", "v_ilgas"), db::Value(12));
+    EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_ilgas"), before)) << tk::df(b.s, "tst_v", "v_ilgas");
+    EXPECT_EQ(b.value("SELECT v_ilgas FROM tst_v WHERE v_id = 1"), "123456789012");
+}
+
+// The counter follows the largest journal number written in digits: numbers the server takes for
+// numeric but that are no whole numbers are passed over, and a journal without any gives 0. A
+// number the counter cannot hold fails visibly and leaves the counter as it was.
+TEST_F(Idioms, JournalCounterFollowsTheLargestNumberInDigits) {
+    struct Case {
+        std::vector<const char*> numbers;
+        const char* counter;
+        size_t dialogs;
+    };
+    const Case cases[] = {
+        {{}, "0", 0},
+        {{"J-1", "A7", ""}, "0", 0},
+        {{"12", "7", "J-1"}, "12", 0},
+        {{"1e5", "$40", "12.5", "-3", "+8", " 9", "0031", "9 9"}, "31", 0},
+        {{"2147483648", "5"}, "77", 1},
+    };
+    for (const Case& c : cases) {
+        b.exec("DELETE FROM bzurnalas");
+        b.exec("UPDATE nraktai SET nr_reiksme = 77 WHERE nr_lentele = 'bz_nr'");
+        int n = 0;
+        for (const char* nr : c.numbers)
+            b.exec("INSERT INTO bzurnalas (bz_id, bz_nr) VALUES ('_B" + std::to_string(++n) + "', '" + nr + "')");
+        size_t shown = dialogs();
+        s.reset_journal_counter();
+        EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), c.counter) << c.numbers.size();
+        EXPECT_EQ(dialogs() - shown, c.dialogs) << c.counter;
+    }
+}
+
+// A row inserted by its column names; a statement that carries a password among its values shows
+// its failure with the password masked, inside a unit too.
+TEST_F(Idioms, InsertedRowAndASecretMaskedInItsDialog) {
+    b.exec("CREATE TABLE tst_s (s_id int NOT NULL, s_pav char(10) NULL, s_kiekis int NULL)");
+    EXPECT_FALSE(s.insert("tst_s", {{"s_id", 1}, {"s_pav", "a'b"}, {"s_kiekis", db::Value()}}));
+    EXPECT_EQ(b.rows("SELECT s_id, s_pav, ISNULL(s_kiekis, -1) FROM tst_s"), std::vector<std::string>{"1|a'b|-1"});
+    const std::string secret = "Slapt4s-Zodis";
+    EXPECT_FALSE(s.unit([&] {
+        s.exec_with_secret("UPDATE tst_s SET s_kiekis = ?v", {{"v", secret}}, secret);
+        s.insert("tst_s", {{"s_id", 2}});
+    }));
+    ASSERT_EQ(dialogs(), 1u);
+    const std::string shown = b.rec.dialogs()[0].text;
+    EXPECT_EQ(shown.find(secret), std::string::npos) << shown;
+    EXPECT_NE(shown.find("***"), std::string::npos) << shown;  // the server named the value
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM tst_s"), "1");
+}
+
+// The schema effect of a real step against its section, and against the section with one width
+// written wrong: the check names the column twice, as the line it wanted and the line it found.
+TEST(SchemaEffect, AWrongWidthInTheSectionFailsTheCheck) {
+    using namespace upgrade::testing;
+    Bench b(Before{"1.12"});
+    Schema before = read_schema(b.conn());
+    b.run("1.12");
+    std::vector<std::string> effect = schema_effect(before, read_schema(b.conn()));
+    Expected e = read_expected(expected_file("1.12"));
+    ASSERT_TRUE(e.has_schema);
+    EXPECT_EQ(compare_effect(e.schema, effect), std::vector<std::string>{});
+    const std::string right = "+column auto_markes.autma_pav char(50) null default ' '";
+    std::vector<std::string> wrong = e.schema;
+    auto at = std::find(wrong.begin(), wrong.end(), right);
+    ASSERT_NE(at, wrong.end());
+    *at = "+column auto_markes.autma_pav char(40) null default ' '";
+    EXPECT_EQ(compare_effect(wrong, effect),
+              (std::vector<std::string>{"missing: +column auto_markes.autma_pav char(40) null default ' '",
+                                        "unexpected: " + right}));
+    // A second run changes nothing.
+    Schema after = read_schema(b.conn());
+    b.run("1.12");
+    EXPECT_EQ(schema_effect(after, read_schema(b.conn())), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Idioms, AColumnWithItsIndexGoesInWholeOrNotAtAll) {
+    b.exec("CREATE TABLE tst_i (i_id int NOT NULL)");
+    b.exec("INSERT INTO tst_i (i_id) VALUES (1)");
+    EXPECT_EQ(lines_of([&] { s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}); }),
+              (std::vector<std::string>{"Pridedamas laukas i_kiekis , lentelei:tst_i",
+                                        "Pridedamas indeksas i_kiekis , lentelei:tst_i"}));
+    EXPECT_TRUE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+    EXPECT_EQ(b.value("SELECT i_kiekis FROM tst_i"), "0");
+    // An index the server refuses (a text column): the column goes with it, one dialog.
+    EXPECT_TRUE(s.add_column("tst_i", "i_pastaba", "text", "", {.index = true}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_i", "i_pastaba"));
+    // A column that is there: nothing, not even its missing index.
+    b.exec("DROP INDEX tst_i.i_kiekis");
+    EXPECT_FALSE(s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}));
+    EXPECT_FALSE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+}
+
+TEST_F(Idioms, ARightWithoutAGroupLeavesItsGroupNull) {
+    EXPECT_TRUE(s.register_right("tr_be", "Be grupės", ""));
+    EXPECT_EQ(b.value("SELECT ISNULL(teif_tgr_id, 'NULL') FROM teisiu_formos WHERE teif_id = 'tr_be'"), "NULL");
+}
+
+void other_step(Step& s) { s.say("step " + s.version()); }
+
+TEST_F(Idioms, AStepRunsAnotherStepsBodyAsThatVersion) {
+    EXPECT_EQ(lines_of([&] { s.run_step("4.32", other_step); }), (std::vector<std::string>{"step 4.32"}));
+    EXPECT_EQ(s.version(), "9.99");
 }
 
 }  // namespace

@@ -143,4 +143,83 @@ inline constexpr std::string_view kItemsWithPricesAndStock = "Prekės su kainomi
 inline constexpr std::string_view kCashBookSpreadsheet = "Kasos knyga (Excel)";
 inline constexpr std::string_view kEnglishServiceInvoice2 = "Serviso PVM sąskaita faktūra anglų kalba (2)";
 
+// The first 7 x 4 cm price tag (at_pre1, predok_k11a), registered by 3.99 and again by 4.10.
+inline constexpr std::string_view kPriceTag7x4 = "Prekės kainos etiketė 7x4 cm";
+// The VAT invoice with discount (pard_dok, pard_sf58), registered by 4.15 and again by 4.16.
+inline constexpr std::string_view kInvoiceWithDiscount2 = "PVM sąskaita faktūra su nuolaida (2)";
+// The picking lists of transfers and sales and the item list with the purchase price (perk_dok4,
+// pard_dok4, xls_pre3), each registered by 4.22, 4.23 and 4.24.
+inline constexpr std::string_view kTransferPickingList = "Perkėlimo surinkimo lapas";
+inline constexpr std::string_view kSalePickingList = "Pardavimo surinkimo lapas";
+inline constexpr std::string_view kItemsWithPurchasePriceAndStock =
+    "Prekės su pirkimo kaina, kainomis A, B, C ir likučiais (Excel)";
+// The act of putting a fixed asset into use (prekes_dok, pre_it_eaktas), by 4.25 and again 4.26.
+inline constexpr std::string_view kAssetIntoUseAct = "Ilgalaikio turto įvedimo į eksploataciją aktas";
+// The internal waybill, the debit note of a purchase return and the 5 x 3.5 cm price tag
+// (perk_dok5, pirkg_dok4, predok_k12), each registered by 4.27 and again by 4.28.
+inline constexpr std::string_view kInternalWaybillAtSalePrices = "Vidinis važtaraštis pardavimo kainomis";
+inline constexpr std::string_view kDebitNote = "Debetinė PVM sąskaita faktūra";
+inline constexpr std::string_view kPriceTag5x35 = "Prekės kainos etiketė 5x3,5 cm su aprašymu";
+// The acts of received goods (pirkk_dok1, pirkk_dok2), registered by 4.29 and again by 4.30.
+inline constexpr std::string_view kReceivedGoodsAcceptanceAct = "Gautų prekių priėmimo aktas";
+inline constexpr std::string_view kGoodsReceivedReturnedBought = "Gautos, grąžintos ir nupirktos prekės";
+// The imported and sold goods as a spreadsheet (at_pard13, xls_pard131), by 4.30 and again 4.31.
+inline constexpr std::string_view kImportedAndSoldGoodsSpreadsheet = "Importuotos ir parduotos prekės (Excel)";
+// The item cards for a data collector (prekes, csv_pre1), registered by 4.31 and again by 4.32.
+inline constexpr std::string_view kItemCardsForDataCollector = "Prekių kortelės duomenų kaupikliui (CSV)";
+
+// Templates of versions 4.35 to 4.74 that a later step registers again under the same title (so
+// that nothing is added the second time): the stock balances at a date (prekes, pre5), the planned
+// service assignments (at_serv_plan1), the seven spreadsheet reports of 4.41 and 4.42, the three
+// packaging-weight spreadsheets of 4.47 and 4.48, the IT service label (lipdukas2_51x39), the
+// quotation (pardk_isd6), the service invoices with stored texts of 4.65 and 4.66, and the list of
+// slow-moving goods (xls_at_pre60).
+inline constexpr std::string_view kStockAtDate = "Prekių likučiai pasirinktai datai";
+inline constexpr std::string_view kPlannedServiceWork = "Planuotų serviso darbų vykdymas datai";
+inline constexpr std::string_view kCostOfGoodsSpreadsheet = "Parduotų ir nurašytų prekių savikaina (Excel)";
+inline constexpr std::string_view kIssuedInvoicesSpreadsheet = "Pirkėjams išrašytos PVM sąskaitos faktūros (Excel)";
+inline constexpr std::string_view kGoodsAtCostSpreadsheet = "Prekių sąrašas su likučiais ir suma savikaina (Excel)";
+inline constexpr std::string_view kOutgoingPaymentsForecast = "Mokėjimų prognozė (Excel)";
+inline constexpr std::string_view kIncomingPaymentsForecast = "Įplaukų prognozė (Excel)";
+inline constexpr std::string_view kEuReceiptsSpreadsheet = "Prekių gavimai iš ES šalių (Excel)";
+inline constexpr std::string_view kPaymentStatisticsSpreadsheet = "Apmokėjimų statistika (Excel)";
+inline constexpr std::string_view kPackagingWeightsInventory = "Inventorizacijos aprašas su pakuočių svoriais (Excel)";
+inline constexpr std::string_view kPackagingWeightsReceived = "Gautų prekių pakuočių svoriai (Excel)";
+inline constexpr std::string_view kPackagingWeightsShipped = "Išsiųstų prekių pakuočių svoriai (Excel)";
+inline constexpr std::string_view kItServiceLabel51x39 = "IT serviso užsakymo lipdukas 51x39";
+inline constexpr std::string_view kQuotation = "Komercinis pasiūlymas";
+inline constexpr std::string_view kServiceInvoice30 = "Serviso PVM sąskaita faktūra (30)";
+inline constexpr std::string_view kServiceInvoice30NoCodes = "Serviso PVM sąskaita faktūra (30) be kodų";
+inline constexpr std::string_view kServiceInvoice30Discount = "Serviso PVM sąskaita faktūra (30) su nuolaida";
+inline constexpr std::string_view kServiceInvoice30DiscountNoCodes = "Serviso PVM sąskaita faktūra (30) su nuolaida be kodų";
+inline constexpr std::string_view kServiceInvoiceRepairAndParts = "Serviso PVM sąskaita faktūra: remontas ir detalės";
+inline constexpr std::string_view kServiceInvoiceRepair = "Serviso PVM sąskaita faktūra: remontas";
+inline constexpr std::string_view kSlowMovingGoods = "Lėtai judančios prekės (Excel)";
+
+// The stored texts of the service invoices of 4.65 to 4.67, written on every run by form and report
+// id: the place of text 0 (the note on the warranty of the work and the warning about electronic
+// parts), the place of text 1 (the customer's confirmation of receipt), and the headings of the
+// repair and parts line groups.
+inline constexpr std::string_view kServiceInvoiceText0 =
+    "TEKSTAS 0: čia rašoma pastaba apie atliktų darbų garantijos būklę ir įspėjimas dėl elektroninių detalių.";
+inline constexpr std::string_view kServiceInvoiceText1 =
+    "TEKSTAS 1: prekes ir paslaugas gavau, dėl kiekio, sumų ir kokybės pretenzijų neturiu.";
+inline constexpr std::string_view kRepairHeading = "REMONTAS";
+inline constexpr std::string_view kPartsHeading = "DETALĖS";
+// The invoice of a service order with its work in one line (serv_dok, serv_sf29a), registered by
+// 5.12 and again by 5.13.
+inline constexpr std::string_view kServiceInvoiceWorkInOneLine = "Serviso sąskaita faktūra (darbai viena eilute)";
+// The turnover sheet of the chart of accounts made for one customer (at_spl_info, at_spl_info3),
+// registered by 5.17 and again by 5.18.
+inline constexpr std::string_view kChartTurnoverSheetOwn = "Sąskaitų plano apyvartos žiniaraštis (individualus)";
+// The acceptance sheet of a service order made for one customer (serv_dok, serv_dok12), of 5.20;
+// a later registration of the same pair under another title adds a second template.
+inline constexpr std::string_view kServiceAcceptanceSheetOwn = "Serviso užsakymo priėmimo lapas (individualus)";
+// The service invoice with discount and note, the goods in stock of a consignment issue and the
+// turnover and profit of the goods sold (serv_sf34, pardk_isd8, at_pard4), registered by 5.23 and
+// again by 5.24.
+inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM sąskaita faktūra su nuolaida ir pastaba";
+inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
+inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
+
 }  // namespace upgrade::text

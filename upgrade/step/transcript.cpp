@@ -60,8 +60,9 @@ Expected read_expected(const fs::path& file) {
         if (line == "[first run]" && !part) part = &e.first;
         else if (line == "[second run]" && part == &e.first) part = &e.second;
         else if (line == "[schema]" && part == &e.second) part = &e.schema, e.has_schema = true;
+        else if (line == "[second run schema]" && (part == &e.second || part == &e.schema)) part = &e.second_schema;
         else if (!part) throw std::runtime_error(file.string() + ": a line before [first run]");
-        else if (part != &e.schema) part->emplace_back(line);
+        else if (part != &e.schema && part != &e.second_schema) part->emplace_back(line);
         else if (!tk::trim(line).empty()) part->emplace_back(tk::trim(line));
         return true;
     });

@@ -20,13 +20,16 @@
 namespace upgrade::testing {
 
 // The file holds a line "[first run]", the lines, a line "[second run]" and the lines; every other
-// line is a transcript line exactly as it stands. A last section "[schema]" may follow: the step's
+// line is a transcript line exactly as it stands. A section "[schema]" may follow: the step's
 // schema effect on its first run, one change a line (see ADDING_A_STEP.md); blank lines there are
-// dropped.
+// dropped. A last section "[second run schema]" may follow that (or "[second run]"): the effect of
+// its second run where its description lets that run undo what a later step made; without it the
+// second run's effect is empty.
 struct Expected {
     std::vector<std::string> first, second;
     bool has_schema = false;
     std::vector<std::string> schema;
+    std::vector<std::string> second_schema;
 };
 Expected read_expected(const std::filesystem::path& file);
 

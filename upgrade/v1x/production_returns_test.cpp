@@ -201,8 +201,13 @@ TEST(V1x119, CounterCases) {
         {"leading zeros and blanks", {"UPDATE pardavimaig_h SET pargh_sf_nr = '  ' WHERE pargh_sf_nr = '10'",
                                       "UPDATE pardavimaig_h SET pargh_sf_nr = '0012' WHERE pargh_sf_nr = '9'"},
          {"12"}, 0, true},
-        {"a number that is no numeral", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-7' WHERE pargh_sf_nr = '2'"}, {}, 1,
-         true},
+        // Numbers that are no whole numbers are passed over, and the counter is made all the same.
+        {"numbers that are no whole numbers", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-7' WHERE pargh_sf_nr = '2'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '12/1' WHERE pargh_sf_nr = '3'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '99.5' WHERE pargh_sf_nr = '4'",
+                                               "UPDATE pardavimaig_h SET pargh_sf_nr = '-50' WHERE pargh_sf_nr = '5'"},
+         {"10"}, 0, true},
+        {"no whole number at all", {"UPDATE pardavimaig_h SET pargh_sf_nr = 'K-' + RTRIM(pargh_sf_nr)"}, {"0"}, 0, true},
         {"a counter already there", {"INSERT INTO nraktai (nr_lentele, nr_reiksme) VALUES ('pardavimaig_sf_nr', 3)"},
          {"3"}, 0, false},
     };
@@ -278,12 +283,14 @@ TEST(V1x122, EachDocumentsLinesNumberedOnceInTheRunThatAddsTheColumn) {
     EXPECT_EQ(b.rows("SELECT pird_id, pird_eilnr FROM pirkimai_d WHERE pird_id LIKE 'X%' ORDER BY pird_id"),
               (Rows{"X1|1", "X2|2", "X3|3", "X9|NULL"}));
     // Every document of the demo firm: its lines numbered 1 to n.
-    for (auto [table, doc, nr] : {std::tuple{"pirkimai_d", "pird_pirh_id", "pird_eilnr"},
-                                  {"pardavimai_d", "pard_parh_id", "pard_eilnr"},
-                                  {"perkelimai_d", "perd_perh_id", "perd_eilnr"}})
+    // (The lines of the integer-key rows, demo_firm_475.cpp, name documents that are not there.)
+    for (auto [table, doc, nr, key] : {std::tuple{"pirkimai_d", "pird_pirh_id", "pird_eilnr", "pird_id"},
+                                       {"pardavimai_d", "pard_parh_id", "pard_eilnr", "pard_id"},
+                                       {"perkelimai_d", "perd_perh_id", "perd_eilnr", "perd_id"}})
         EXPECT_EQ(b.value(std::string("SELECT COUNT(*) FROM (SELECT ") + doc + ", COUNT(*) AS n, MIN(" + nr +
                           ") AS lo, MAX(" + nr + ") AS hi, COUNT(DISTINCT " + nr + ") AS d FROM " + table +
-                          " WHERE " + doc + " <> 'nera' GROUP BY " + doc + ") x WHERE lo <> 1 OR hi <> n OR d <> n"),
+                          " WHERE " + doc + " <> 'nera' AND " + key + " NOT LIKE 'D475%' GROUP BY " + doc +
+                          ") x WHERE lo <> 1 OR hi <> n OR d <> n"),
                   "0")
             << table;
     b.exec("UPDATE pirkimai_d SET pird_eilnr = 7 WHERE pird_id = 'X1'");

@@ -13,13 +13,16 @@ void versija_119(Step& s) {
 
     // The counter starts at the greatest credit-note number in use, compared as numbers: in the
     // column's text order "9" comes after "10", and the next number handed out would be one that
-    // has been issued already. Blanks count as 0; a number that is not a numeral fails the insert
-    // into the SQL error dialog, and no counter row is made.
+    // has been issued already. Only numbers written as whole numbers count: one like "K-7" or
+    // "12/1" cannot be the counter's, and must not keep the counter from being made. Blanks, and
+    // no such number at all, give 0.
     const std::string counter = "pardavimaig_sf_nr";
     if (s.count("SELECT COUNT(*) FROM nraktai WHERE nr_lentele = ?k", {{"k", counter}}) == 0) {
         s.say(std::string(text::kAddCounter) + counter);
         s.exec("INSERT INTO nraktai (nr_lentele, nr_reiksme) "
-               "SELECT ?k, ISNULL(MAX(CONVERT(int, pargh_sf_nr)), 0) FROM pardavimaig_h",
+               "SELECT ?k, ISNULL(MAX(CASE WHEN LTRIM(RTRIM(pargh_sf_nr)) <> '' "
+               "AND LTRIM(RTRIM(pargh_sf_nr)) NOT LIKE '%[^0-9]%' "
+               "THEN CONVERT(bigint, LTRIM(RTRIM(pargh_sf_nr))) END), 0) FROM pardavimaig_h",
                {{"k", counter}});
     }
 

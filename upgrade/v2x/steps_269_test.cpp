@@ -90,10 +90,21 @@ TEST(V2x269, Step273FlagsForeignCurrencyDocumentsOnceAndLeavesAFoundCounterAlone
               Rows{"Meniu->Atsargos.->Apyvartumas|menu.ats.atask"});
     EXPECT_EQ(b.value("SELECT RTRIM(teif_pav) FROM teisiu_formos WHERE teif_id = 'menu_pard_atask9'"),
               "Meniu->Pardavimai->\"Eksporto muitinei\"");
-    // A currency changed later keeps the flag, also when the step runs again.
-    b.exec("UPDATE pirkimai_h SET pirh_val_id = 'LTL' WHERE pirh_id = '_EUR'");
+    // The flags are derived in the run that adds them, never again: a currency changed later either
+    // way, a flag set by hand and a document entered since keep their flags when the step runs again.
+    for (const Doc& d : docs) {
+        const std::string t = d.table, key = std::string(d.key) + "_id";
+        b.exec("UPDATE " + t + " SET " + d.currency + " = 'LTL' WHERE " + key + " = '_EUR'");
+        b.exec("UPDATE " + t + " SET " + d.currency + " = 'EUR' WHERE " + key + " = '_LTL'");
+        b.exec("UPDATE " + t + " SET " + d.flag + " = 0 WHERE " + key + " = '_USD'");
+        b.exec("INSERT INTO " + t + " (" + key + ", " + d.currency + ") VALUES ('_NEW', 'USD')");
+    }
     b.run("2.73");
-    EXPECT_EQ(b.value("SELECT pirh_importas FROM pirkimai_h WHERE pirh_id = '_EUR'"), "1");
+    for (const Doc& d : docs)
+        EXPECT_EQ(b.rows(std::string("SELECT RTRIM(") + d.key + "_id), " + d.flag + " FROM " + d.table + " WHERE " +
+                         d.key + "_id LIKE '[_]%' ORDER BY " + d.key + "_id"),
+                  (Rows{"_EUR|1", "_LTL|0", "_NEW|0", "_NULL|0", "_USD|0"}))
+            << d.table;
     EXPECT_TRUE(b.rec.dialogs().empty());
 }
 

@@ -186,37 +186,48 @@ TEST(V3x381, WithoutItsLocalTableTheStepStopsBeforeAnyChange) {
 }
 
 // Opening balances of installation JE9082: one entry per balance, on the customers' or suppliers'
-// account, flagged by the settings; a balance whose amount a row of that day has is not booked.
+// account, flagged by the settings; a balance whose amount a row of that day has for its client is
+// not booked, and another client's row of the same amount does not count.
 TEST(V3x382, OpeningBalancesAreBookedOnceForOneInstallation) {
     struct Case {
         const char *installation, *skolat;
         Rows rows;  // client | account | debit | credit | flag
     };
-    const std::string a = "(SELECT MIN(kln_id) FROM klientai)", c = "(SELECT MAX(kln_id) FROM klientai)";
-    const std::string d = "(SELECT MAX(kln_id) FROM klientai WHERE kln_id < " + c + ")";
     for (const Case& k : std::vector<Case>{
-             {"JE9082", "443", {"A|2411|0.00|150.00|1", "B|2411|200.00|0.00|1", "B|4431|0.00|80.00|1", "D|4431|35.00|0.00|1"}},
-             {"JE9082", "442", {"A|2411|0.00|150.00|1", "B|2411|200.00|0.00|1", "B|4431|0.00|80.00|0", "D|4431|35.00|0.00|0"}},
+             {"JE9082", "443",
+              {"A|2411|0.00|150.00|1", "B|2411|200.00|0.00|1", "B|4431|0.00|80.00|1", "D|4431|35.00|0.00|1",
+               "E|2411|200.00|0.00|1", "F|2411|75.00|0.00|1"}},
+             {"JE9082", "442",
+              {"A|2411|0.00|150.00|1", "B|2411|200.00|0.00|1", "B|4431|0.00|80.00|0", "D|4431|35.00|0.00|0",
+               "E|2411|200.00|0.00|1", "F|2411|75.00|0.00|1"}},
              {"JE9083", "443", {}}}) {
         SCOPED_TRACE(std::string(k.installation) + " " + k.skolat);
         Bench b(Before{"3.82"});
         b.exec("UPDATE para SET para_82 = '" + std::string(k.installation) + "', para_skolap = '241', para_skolat = '" +
                k.skolat + "'");
-        // A has a negative receivable, B both balances, D a negative payable; C's 75 is already on a
-        // row of that day (on another account, as a negative credit).
+        // The demo firm's clients A < B < D < C by id, and two of our own, E and F.
+        const std::string a = b.value("SELECT MIN(kln_id) FROM klientai");
+        const std::string bb = b.value("SELECT MIN(kln_id) FROM klientai WHERE kln_id > '" + a + "'");
+        const std::string c = b.value("SELECT MAX(kln_id) FROM klientai");
+        const std::string d = b.value("SELECT MAX(kln_id) FROM klientai WHERE kln_id < '" + c + "'");
+        b.exec("INSERT INTO klientai (kln_id, kln_pav) VALUES ('_E', 'Antras tos pačios sumos'), ('_F', 'Trečias')");
+        // A has a negative receivable, B both balances, D a negative payable, E the same receivable
+        // as B; C's 75 is already on a row of that day for C (on another account, as a negative
+        // credit), which does not book F's 75 too.
         b.exec("UPDATE klientai SET kln_skolap = 0, kln_skolat = NULL");
-        b.exec("UPDATE klientai SET kln_skolap = -150 WHERE kln_id = " + a);
-        b.exec("UPDATE klientai SET kln_skolap = 200, kln_skolat = 80 WHERE kln_id = (SELECT MIN(kln_id) FROM klientai "
-               "WHERE kln_id > " + a + ")");
-        b.exec("UPDATE klientai SET kln_skolat = -35 WHERE kln_id = " + d);
-        b.exec("UPDATE klientai SET kln_skolap = 75 WHERE kln_id = " + c);
-        b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas) VALUES "
-               "('9382001', '9382001', '20141231', '500', 0, -75)");
+        b.exec("UPDATE klientai SET kln_skolap = -150 WHERE kln_id = '" + a + "'");
+        b.exec("UPDATE klientai SET kln_skolap = 200, kln_skolat = 80 WHERE kln_id = '" + bb + "'");
+        b.exec("UPDATE klientai SET kln_skolat = -35 WHERE kln_id = '" + d + "'");
+        b.exec("UPDATE klientai SET kln_skolap = 75 WHERE kln_id IN ('" + c + "', '_F')");
+        b.exec("UPDATE klientai SET kln_skolap = 200 WHERE kln_id = '_E'");
+        b.exec("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_kln_id, bz_debetas, bz_kreditas) VALUES "
+               "('9382001', '9382001', '20141231', '500', '" + c + "', 0, -75)");
         b.run("3.82");
         const std::string booked = "FROM bzurnalas WHERE bz_turinys = 'Pradinė skola'";
         auto who = [&] {
-            return b.rows("SELECT CASE WHEN bz_kln_id = " + a + " THEN 'A' WHEN bz_kln_id = " + c + " THEN 'C' WHEN bz_kln_id = " +
-                          d + " THEN 'D' ELSE 'B' END + '|' + RTRIM(bz_spl_id) + '|' + CAST(bz_debetas AS varchar(20)) + "
+            return b.rows("SELECT CASE bz_kln_id WHEN '" + a + "' THEN 'A' WHEN '" + bb + "' THEN 'B' WHEN '" + c +
+                          "' THEN 'C' WHEN '" + d + "' THEN 'D' WHEN '_E' THEN 'E' WHEN '_F' THEN 'F' ELSE '?' END + "
+                          "'|' + RTRIM(bz_spl_id) + '|' + CAST(bz_debetas AS varchar(20)) + "
                           "'|' + CAST(bz_kreditas AS varchar(20)) + '|' + STR(bz_kln_poz, 1) " + booked + " ORDER BY 1");
         };
         EXPECT_EQ(who(), k.rows);
@@ -234,25 +245,30 @@ TEST(V3x382, OpeningBalancesAreBookedOnceForOneInstallation) {
     }
 }
 
-// The litas rate after the changeover, exactly, in the run that gives rates six decimals.
+// The litas rate after the changeover, exactly, in the run that gives rates six decimals: a rate
+// valid from the first day of 2015 is one of those.
 TEST(V3x384, TheLitasRateIsFixedOnlyInTheRunThatWidensTheRates) {
     struct Case {
         const char *base, *from;  // the base currency; "" when the rates have six decimals already
-        bool after_changeover;    // an LTL rate valid from 2015 exists
+        bool after_changeover;    // LTL rates valid from 2015 exist (from 2015-01-01 and 2015-01-05)
         std::string line;
         Rows rates;
     };
     for (const Case& c : std::vector<Case>{
-             {"LTL", "10,4", true, "", {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150105|1.000000"}},
+             {"LTL", "10,4", true, "",
+              {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150101|1.000000", "LTL|20150105|1.000000"}},
              {"EUR", "10,4", true, "Pakoreguojamas LTL kursas po 2015.01.01",
-              {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150105|0.289620"}},
+              {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150101|0.289620", "LTL|20150105|0.289620"}},
              {"EU", "10,4", false, "Pakoreguojamas LTL kursas", {"EUR|20040101|3.452800", "LTL|20141231|0.289620"}},
-             {"EUR", "12,6", true, "", {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150105|1.000000"}}}) {
+             {"EUR", "12,6", true, "",
+              {"EUR|20040101|3.452800", "LTL|20141231|1.000000", "LTL|20150101|1.000000", "LTL|20150105|1.000000"}}}) {
         SCOPED_TRACE(std::string(c.base) + " " + c.from);
         Bench b(Before{"3.84"});
         b.exec("UPDATE para SET para_21 = '" + std::string(c.base) + "'");
         b.exec("INSERT INTO kursas (kur_val_id, kur_galioja, kur_kursas) VALUES ('LTL', '20141231', 1)");
-        if (c.after_changeover) b.exec("INSERT INTO kursas (kur_val_id, kur_galioja, kur_kursas) VALUES ('LTL', '20150105', 1)");
+        if (c.after_changeover)
+            b.exec("INSERT INTO kursas (kur_val_id, kur_galioja, kur_kursas) VALUES ('LTL', '20150101', 1), "
+                   "('LTL', '20150105', 1)");
         if (std::string(c.from) == "12,6") b.exec("ALTER TABLE kursas ALTER COLUMN kur_kursas numeric(12,6)");
         auto lines = b.run("3.84");
         bool widened = std::string(c.from) == "10,4";

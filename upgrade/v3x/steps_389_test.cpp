@@ -4,6 +4,7 @@
 // transcripts: upgrade/step/chain_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ using upgrade::testing::dialogs_past_the_pool;
 void add_priced_documents(Bench& b) {
     b.exec("INSERT INTO pardavimai_h (parh_id, parh_data, parh_par_pard) VALUES "
            "('E_A', '20141231 23:59:59.997', 10), ('E_B', '20150101', 10)");
-    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_parduota, pard_kursas, pard_pard, pard_pardp) "
-           "VALUES ('E_A1', 'E_A', 1, 1, 10, 12.1), ('E_B1', 'E_B', 1, 1, 10, 12.1)");
+    // At the rate of 21 % their gross prices carry, so that the later step that derives net prices
+    // from gross ones again where the two disagree leaves them as these steps make them.
+    b.exec("INSERT INTO pardavimai_d (pard_id, pard_parh_id, pard_parduota, pard_kursas, pard_pard, pard_pardp, "
+           "pard_pvm) VALUES ('E_A1', 'E_A', 1, 1, 10, 12.1, 21), ('E_B1', 'E_B', 1, 1, 10, 12.1, 21)");
     b.exec("INSERT INTO servisas_h (serh_id, serh_data, serh_pard) VALUES ('E_A', '20141231 08:00', 10), "
            "('E_B', '20150101', 10)");
     b.exec("INSERT INTO servisas_d (serd_id, serd_serh_id, serd_kiekis, serd_kursas, serd_pard, serd_pardp) "
@@ -205,6 +208,36 @@ TEST(V3x389, PurchaseTemplatesTakeReceivableVatFromTheHeaderAndTheCertificateTex
     EXPECT_EQ(c.rows("SELECT DISTINCT CAST(sab_text1 AS varchar(400)) FROM sablonai WHERE sab_rep_forma = 'serv_dok' "
                      "AND sab_rep_reportas = 'serv_dok2'"),
               (Rows{std::string(upgrade::text::kCompletionStatement)}));
+}
+
+// The history triggers the update ships for the old journal (step 3.57) and for cash-register
+// receipts (step 3.89) record as the generated ones do: a changed value with the login that changed
+// it, nothing for an insert, and every value of a deleted row.
+TEST(V3x389, TheOldJournalAndReceiptsRecordTheirChangeHistory) {
+    struct Case {
+        const char *version, *table, *prefix, *column, *other;
+    } cases[] = {{"3.57", "bzurnalas", "bz", "bz_turinys", "bz_nr"}, {"3.89", "pos_h", "posh", "posh_nr", "posh_tipas"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        Bench b(Before{c.version});
+        b.run(c.version);
+        const std::string t = c.table, p = c.prefix, id = p + "_id", by = p + "_koregavo";
+        const std::string kept = "SELECT RTRIM(ist_lent_id) + '|' + RTRIM(ist_pav) + '|' + ISNULL(RTRIM(ist_old), '-') + "
+                                 "'|' + ISNULL(RTRIM(ist_new), '-') + '|' + RTRIM(ist_koregavo) FROM istorija WHERE "
+                                 "ist_lent = '" + t + "' AND RTRIM(ist_lent_id) = '_H1' ORDER BY ist_id";
+        b.exec("INSERT INTO " + t + " (" + id + ", " + c.column + ", " + c.other + ", " + by + ") VALUES ('_H1', 'pirmas', 1, 'jonas')");
+        EXPECT_EQ(b.rows(kept), Rows{});
+        b.exec("UPDATE " + t + " SET " + c.column + " = 'antras', " + by + " = 'petras' WHERE " + id + " = '_H1'");
+        EXPECT_EQ(b.rows(kept), (Rows{"_H1|" + std::string(c.column) + "|pirmas|antras|petras",
+                                      "_H1|" + by + "|jonas|petras|petras"}));
+        b.exec("DELETE FROM " + t + " WHERE " + id + " = '_H1'");
+        Rows all = b.rows(kept);
+        ASSERT_GT(all.size(), 2u);
+        Rows deleted(all.begin() + 2, all.end());
+        EXPECT_NE(std::find(deleted.begin(), deleted.end(), "_H1|" + std::string(c.column) + "|antras|-|petras"),
+                  deleted.end());
+        EXPECT_NE(std::find(deleted.begin(), deleted.end(), "_H1|" + id + "|_H1|-|petras"), deleted.end());
+    }
 }
 
 }  // namespace

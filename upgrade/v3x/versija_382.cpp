@@ -43,10 +43,12 @@ void book_side(Step& s, const Side& side) {
                      begins_with(side.account, s.setting("para_skolat"));
     for (size_t i = 0; i < clients.size(); ++i) {
         const db::Decimal balance = clients.at(i, "balance").decimal();
-        // A balance whose amount some row of that day already has counts as booked.
+        // A balance whose amount a row of that day already has for this client counts as booked;
+        // another client's row of the same amount does not, or of two clients who owe one amount
+        // only the first would have an opening balance.
         if (s.count("SELECT COUNT(*) FROM bzurnalas WHERE bz_data >= '20141231' AND bz_data < '20150101' "
-                    "AND ABS(bz_kreditas) + ABS(bz_debetas) = ABS(?amount)",
-                    {{"amount", balance}}) > 0)
+                    "AND bz_kln_id = ?kln AND ABS(bz_kreditas) + ABS(bz_debetas) = ABS(?amount)",
+                    {{"kln", clients.at(i, "kln_id")}, {"amount", balance}}) > 0)
             continue;
         // Without a number the row is not written (the failure has been shown).
         std::optional<std::string> id = next_number(s, "bzurnalas");

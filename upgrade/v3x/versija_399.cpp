@@ -7,6 +7,7 @@
 
 #include "platform/db/connection.h"
 #include "toolkit/templates.h"
+#include "upgrade/step/texts.h"
 #include "upgrade/v3x/cash_reports.h"
 #include "upgrade/v3x/steps.h"
 
@@ -165,7 +166,7 @@ void versija_399(Step& s) {
     tk::prideti_sab(s, "at_buh_itpirk", "at_buh_itpirk1", "Įsigytas ilgalaikis turtas per laikotarpį");
     tk::prideti_sab(s, "at_buh_itdatai", "at_buh_itdatai", "Ilgalaikio turto sąrašas datai");
     tk::prideti_sab(s, "at_buh_itnusidevej", "at_buh_itnusidevej1", "Ilgalaikio turto nusidėvėjimas per laikotarpį");
-    tk::prideti_sab(s, "at_pre1", "predok_k11a", "Prekės kainos etiketė 7x4 cm");
+    tk::prideti_sab(s, "at_pre1", "predok_k11a", text::kPriceTag7x4);
 }
 
 }  // namespace upgrade

@@ -29,11 +29,18 @@ def main():
                     help="close the control connection after every rename, as a server's idle limit would")
     ap.add_argument("--no-rename-onto-existing", action="store_true",
                     help="refuse to rename onto a file that exists, as some servers do")
+    ap.add_argument("--upload-only", action="store_true",
+                    help="the user may store files but not rename or delete them, as on a drop box")
+    ap.add_argument("--421-after-rename", dest="end_421_after_rename", action="store_true",
+                    help="answer the command after every rename with 421 and close, as an idle limit that "
+                         "runs out just as the client goes on")
+    ap.add_argument("--idle-timeout", type=float, default=0,
+                    help="end a login that sends no command for this many seconds (421, then close)")
     args = ap.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
-    authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    authorizer.add_user(args.user, args.password, args.root, perm="elrw" if args.upload_only else "elradfmwMT")
 
     class CutDTP(DTPHandler):
         """Keeps the first bytes of an upload, then drops the transfer as a broken line would."""
@@ -76,6 +83,22 @@ def main():
             _base(self, path)
             self.close_when_done()
         Handler.ftp_RNTO = rnto
+
+    if args.end_421_after_rename:
+        def rnto_then_end(self, path, _base=Handler.ftp_RNTO):
+            _base(self, path)
+            self._end_with_421 = True
+        Handler.ftp_RNTO = rnto_then_end
+
+        def pre_process(self, line, cmd, arg, _base=Handler.pre_process_command):
+            if getattr(self, "_end_with_421", False):
+                self.respond("421 Timeout.")
+                self.close_when_done()
+                return
+            _base(self, line, cmd, arg)
+        Handler.pre_process_command = pre_process
+    if args.idle_timeout:
+        Handler.timeout = args.idle_timeout
 
     Handler.authorizer = authorizer
     Handler.banner = "test ftp ready"

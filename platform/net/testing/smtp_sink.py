@@ -3,14 +3,17 @@
 
 Each accepted message is stored under --out as NNNN.eml (the data as received) together with a
 folder NNNN.d holding what a mail reader would see of it:
-  envelope   "from <address>" and one "to <address>" line per recipient
+  envelope   "from <address>", one "to <address>" line per recipient and "connection <N>", the
+             number of the connection that brought it (1 for the first the sink accepted)
   headers    one "Name: value" line per header, encoded words decoded, folding undone
   parts      one line per leaf part: index, content type, charset, file name, transfer encoding (tab separated)
   part<N>    the decoded content of leaf part N
 The folder is complete before the .eml appears, so a reader that sees the .eml sees everything.
 
 --refuse ADDRESS (repeatable) answers 550 to that recipient; --auth USER:PASSWORD offers AUTH
-(without TLS, loopback only) and accepts only that login.
+(without TLS, loopback only) and accepts only that login; --greeting-delay MS waits that long
+on every connection before the greeting, as a busy or distant mail server does; --idle-timeout S
+ends a connection idle that long with 421.
 Prints "READY <port>" on stdout once it listens.
 """
 import argparse
@@ -47,6 +50,7 @@ class Sink:
             f.write("from %s\n" % envelope.mail_from)
             for r in envelope.rcpt_tos:
                 f.write("to %s\n" % r)
+            f.write("connection %d\n" % session.connection)
         msg = email.message_from_bytes(envelope.content, policy=email.policy.default)
         with open(os.path.join(folder + ".tmp", "headers"), "w", encoding="utf-8") as f:
             for name, value in msg.items():
@@ -74,6 +78,9 @@ def main():
     ap.add_argument("--port", type=int, default=0)
     ap.add_argument("--refuse", action="append", default=[])
     ap.add_argument("--auth")
+    ap.add_argument("--greeting-delay", type=float, default=0)
+    ap.add_argument("--idle-timeout", type=float, default=0,
+                    help="end a connection that sends no command for this many seconds (421)")
     args = ap.parse_args()
 
     # The library's notices (plain-text AUTH on loopback, deprecations) would only clutter test logs.
@@ -90,10 +97,28 @@ def main():
 
         kwargs = dict(authenticator=authenticator, auth_require_tls=False, auth_required=True)
 
+    if args.idle_timeout:
+        kwargs["timeout"] = args.idle_timeout
+    connections = [0]
+
+    class NumberedSMTP(SMTP):
+        """Numbers its connections and greets after the delay asked for."""
+
+        def _create_session(self):
+            session = super()._create_session()
+            connections[0] += 1
+            session.connection = connections[0]
+            return session
+
+        async def _handle_client(self):
+            if args.greeting_delay:
+                await asyncio.sleep(args.greeting_delay / 1000.0)
+            await super()._handle_client()
+
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = loop.run_until_complete(loop.create_server(
-        lambda: SMTP(handler, hostname="sink.test", loop=loop, **kwargs), "127.0.0.1", args.port))
+        lambda: NumberedSMTP(handler, hostname="sink.test", loop=loop, **kwargs), "127.0.0.1", args.port))
     loop.add_signal_handler(signal.SIGTERM, loop.stop)
     print("READY %d" % server.sockets[0].getsockname()[1], flush=True)
     loop.run_forever()

@@ -156,6 +156,8 @@ std::vector<std::string> SmtpSink::arguments(const fs::path& out, const SmtpSink
     std::vector<std::string> args{"--out", out.string()};
     for (const auto& r : options.refuse) args.insert(args.end(), {"--refuse", r});
     if (!options.auth_user.empty()) args.insert(args.end(), {"--auth", options.auth_user + ":" + options.auth_password});
+    if (options.greeting_delay_ms > 0) args.insert(args.end(), {"--greeting-delay", std::to_string(options.greeting_delay_ms)});
+    if (options.idle_timeout_s > 0) args.insert(args.end(), {"--idle-timeout", std::to_string(options.idle_timeout_s)});
     return args;
 }
 
@@ -176,6 +178,7 @@ std::vector<ReceivedMail> SmtpSink::messages() const {
         for (const auto& line : lines_of(read_file(d / "envelope"))) {
             if (line.rfind("from ", 0) == 0) m.envelope_from = line.substr(5);
             if (line.rfind("to ", 0) == 0) m.envelope_to.push_back(line.substr(3));
+            if (line.rfind("connection ", 0) == 0) m.connection = std::atoi(line.c_str() + 11);
         }
         for (const auto& line : lines_of(read_file(d / "headers"))) {
             size_t colon = line.find(": ");

@@ -46,7 +46,10 @@ private:
 // FTP server with one user whose home folder is `root`. `faults` are options of the server script:
 // "--cut-uploads-after" N (an upload is dropped after N bytes, which stay in the file) and
 // "--mute" COMMAND (that command is never answered), "--end-session-after-rename" (the login ends
-// after every rename), "--no-rename-onto-existing" (a rename onto an existing file is refused).
+// after every rename), "--no-rename-onto-existing" (a rename onto an existing file is refused),
+// "--upload-only" (renames and deletions are refused), "--421-after-rename" (the command after a
+// rename is answered with 421 and the login ends) and "--idle-timeout" SECONDS (a login idle that
+// long is ended with 421).
 class FtpTestServer {
 public:
     FtpTestServer(std::filesystem::path root, std::string user, std::string password,
@@ -88,6 +91,8 @@ private:
 struct SmtpSinkOptions {
     std::vector<std::string> refuse;          // recipients answered with 550
     std::string auth_user, auth_password;     // non-empty user: AUTH offered and required
+    int greeting_delay_ms = 0;                // waited on every connection before the greeting
+    double idle_timeout_s = 0;                // a connection idle that long is ended with 421; 0: never
 };
 
 // One message as the sink received it, and as a mail reader decodes it.
@@ -98,6 +103,7 @@ struct ReceivedMail {
     };
     std::string envelope_from;
     std::vector<std::string> envelope_to;
+    int connection = 0;                                        // the sink's number of the connection
     std::string raw;                                           // the data as received
     std::vector<std::pair<std::string, std::string>> headers;  // decoded, unfolded, in order
     std::vector<Part> parts;                                   // leaf parts in order

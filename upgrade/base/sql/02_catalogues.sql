@@ -126,11 +126,30 @@ GO
 CREATE TABLE filialai (
     fil_id int IDENTITY (1, 1) NOT NULL,
     fil_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    fil_email char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    -- The branch's mail server, which the debt mailer sends through: server, port (a number as text,
+    -- blank for 25), login and password.
+    fil_smtp char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    fil_smtp_port char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    fil_smtp_user char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    fil_smtp_slap char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     fil_idata datetime NULL,
     fil_rdata datetime NULL,
     fil_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
     fil_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
     CONSTRAINT fil_id PRIMARY KEY CLUSTERED (fil_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO
+
+-- Categories of goods.
+CREATE TABLE pkategorijos (
+    kateg_id int IDENTITY (1, 1) NOT NULL,
+    kateg_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    kateg_idata datetime NULL,
+    kateg_rdata datetime NULL,
+    kateg_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    kateg_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT kateg_id PRIMARY KEY CLUSTERED (kateg_id) ON [PRIMARY]
 ) ON [PRIMARY]
 GO
 

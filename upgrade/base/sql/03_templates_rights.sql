@@ -103,6 +103,10 @@ CREATE TABLE useriai (
     user_pav char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     user_vardas char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     user_grup_id char(10) COLLATE Lithuanian_CI_AS NULL,  -- the user's group (grupe), the membership the rights are read from
+    user_slap char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (''),  -- the password the application checks at login
+    user_keisti int NULL DEFAULT (0),  -- login settings of the application
+    user_drausti int NULL DEFAULT (0),
+    user_dienos int NULL DEFAULT (0),
     user_idata datetime NULL,
     user_rdata datetime NULL,
     user_ivede char(10) COLLATE Lithuanian_CI_AS NULL,

@@ -48,7 +48,7 @@ GO
 CREATE TABLE pardavimai_d (
     pard_id char(10) COLLATE Lithuanian_CI_AS NOT NULL,
     pard_parh_id char(10) COLLATE Lithuanian_CI_AS NULL,
-    pard_id1 char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    pard_id1 char(10) COLLATE Lithuanian_CI_AS NULL,  -- no default: step 4.75 makes it int in place
     pard_pre_id char(10) COLLATE Lithuanian_CI_AS NULL,
     pard_tipas int NULL DEFAULT (0),
     pard_parduota numeric(12,3) NULL DEFAULT (0),
