@@ -62,12 +62,12 @@ TEST(DbConnection, EveryValueKindRoundTrips) {
     rows[0][6] = padded("ąčęėįšųūž", 9);
     rows[1][6] = padded("ĄČĘĖĮŠŲŪŽ", 9);
     for (size_t i = 0; i < 3; ++i) {
-        // Rows come back ordered by i descending, nulls first.
-        const auto& want = rows[i == 0 ? 2 : i - 1];
+        // Rows come back ordered by i descending, nulls last (null sorts lowest, as on SQL Server).
+        const auto& want = rows[i];
         for (size_t k = 0; k < want.size(); ++k)
             EXPECT_EQ(r.rows[i][k], want[k]) << "row " << i << " column " << names[k] << ": " << r.rows[i][k].text();
     }
-    EXPECT_EQ(r.rows[1][4].as<Decimal>().str(), "1234567890123456789012345678.1234567890");
+    EXPECT_EQ(r.rows[0][4].as<Decimal>().str(), "1234567890123456789012345678.1234567890");
 }
 
 TEST(DbConnection, ColumnDescriptions) {

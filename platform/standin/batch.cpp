@@ -131,6 +131,10 @@ private:
     bool bind(const Statement& s, std::vector<db::Value>& args) {
         args.reserve(s.params.size());
         for (auto& name : s.params) {
+            if (name[0] == '\'') {  // a text of the statement, bound as a value
+                args.emplace_back(name.substr(1));
+                continue;
+            }
             if (name[0] == '@') {
                 auto it = vars_.find(name);
                 if (it == vars_.end()) return fail("Must declare the scalar variable \"" + name + "\".");
@@ -292,6 +296,9 @@ private:
                 if (!backend_.transaction(op, &error)) return fail(error);
                 return true;
             }
+            case K::QuotedIdentifier:
+                backend_.quoted_identifier = !s.negate;
+                return true;
             case K::Return: return false;
             case K::Raise: return fail(s.sql);
             case K::NoOp: return true;
@@ -311,13 +318,15 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-std::vector<Statement> translated(std::string_view tsql) {
-    if (tsql.size() > kKeptTextLength) return translate(tsql);
-    thread_local std::unordered_map<std::string, std::vector<Statement>, TextHash, std::equal_to<>> kept;
-    if (auto it = kept.find(tsql); it != kept.end()) return it->second;
-    std::vector<Statement> program = translate(tsql);
-    if (kept.size() >= kKeptTranslations) kept.clear();
-    kept.emplace(std::string(tsql), program);
+std::vector<Statement> translated(std::string_view tsql, bool quoted_identifier) {
+    if (tsql.size() > kKeptTextLength) return translate(tsql, quoted_identifier);
+    // The two readings of a text are kept apart.
+    thread_local std::unordered_map<std::string, std::vector<Statement>, TextHash, std::equal_to<>> kept[2];
+    auto& by_text = kept[quoted_identifier ? 1 : 0];
+    if (auto it = by_text.find(tsql); it != by_text.end()) return it->second;
+    std::vector<Statement> program = translate(tsql, quoted_identifier);
+    if (by_text.size() >= kKeptTranslations) by_text.clear();
+    by_text.emplace(std::string(tsql), program);
     return program;
 }
 
@@ -327,7 +336,7 @@ BatchOutcome run_batch(Backend& backend, std::string_view tsql, const db::Params
                        std::vector<db::ResultSet>* out) {
     std::vector<Statement> program;
     try {
-        program = translated(tsql);
+        program = translated(tsql, backend.quoted_identifier);
     } catch (const Unsupported& e) {
         return {false, e.what(), 0};
     }

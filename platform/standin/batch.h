@@ -32,6 +32,8 @@ public:
         std::map<std::string, std::string> conversion;  // by position ("0", "1" ..) and by "=name"
     };
     std::map<std::string, Routine> routines;
+    // SET QUOTED_IDENTIFIER of the session: off, "..." is a string in the batches that follow.
+    bool quoted_identifier = true;
 };
 
 struct BatchOutcome {

@@ -1,7 +1,9 @@
 // SQL Server behaviour that the steps rely on, sent as T-SQL through the connection to a fresh
 // stand-in database.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "platform/standin/tool/cluster.h"
 #include "testing/standin_fixture.h"
 
 namespace {
@@ -143,7 +145,7 @@ TEST_F(Standin, DropColumnIsRefusedWhileADefaultConstraintUsesIt) {
     ok("CREATE TABLE k (k_id int NOT NULL, k_a int NULL)");
     ok("ALTER TABLE k ADD CONSTRAINT DF_k_a DEFAULT (0) FOR k_a");
     std::string e = fails("ALTER TABLE k DROP COLUMN k_a");
-    EXPECT_NE(e.find("The object 'df_k_a' is dependent on column 'k_a'."), std::string::npos) << e;
+    EXPECT_NE(e.find("The object 'DF_k_a' is dependent on column 'k_a'."), std::string::npos) << e;
     EXPECT_NE(e.find("ALTER TABLE DROP COLUMN k_a failed because one or more objects access this column."),
               std::string::npos) << e;
     ok("ALTER TABLE k DROP CONSTRAINT DF_k_a");
@@ -360,10 +362,10 @@ TEST_F(Standin, LongNamesKeepTheirFullNameInTheCatalogue) {
     std::string fk = "FK_" + std::string(70, 'x');
     ok("CREATE TABLE p (p_id int NOT NULL CONSTRAINT pk_p PRIMARY KEY) CREATE TABLE c (c_p int NULL)");
     ok("ALTER TABLE c ADD CONSTRAINT " + fk + " FOREIGN KEY (c_p) REFERENCES p (p_id)");
+    EXPECT_EQ(one("SELECT name FROM sysobjects WHERE xtype = 'F'"), fk);
+    EXPECT_EQ(one("SELECT CONSTRAINT_NAME FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS"), fk);
     std::string lower = "fk_" + std::string(70, 'x');
-    EXPECT_EQ(one("SELECT name FROM sysobjects WHERE xtype = 'F'"), lower);
-    EXPECT_EQ(one("SELECT CONSTRAINT_NAME FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS"), lower);
-    EXPECT_EQ(q("SELECT * FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?fk", {{"fk", fk}}).size(), 1u);
+    EXPECT_EQ(q("SELECT * FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?fk", {{"fk", lower}}).size(), 1u);
     ok("ALTER TABLE c DROP CONSTRAINT " + fk);
     EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'F'"), "0");
 }
@@ -381,6 +383,74 @@ struct Behaviour {
 };
 
 const Behaviour kBehaviours[] = {
+    // Null sorts lowest on SQL Server: first ascending, last descending, in every ORDER BY.
+    {"ORDER BY sorts null first ascending and last descending; TOP 1 of a descending order is the greatest value",
+     "CREATE TABLE b (k int NOT NULL, c varchar(10) NULL) INSERT INTO b VALUES (1, 'K3') INSERT INTO b VALUES (2, NULL) "
+     "INSERT INTO b VALUES (3, 'K7') INSERT INTO b VALUES (4, '')",
+     "SELECT k, c, (SELECT TOP 1 c FROM b ORDER BY c DESC) AS top_c FROM b ORDER BY c DESC, k", "3|K7|K7;1|K3|K7;4||K7;2|NULL|K7"},
+    {"ORDER BY of a window sorts null as a query does", "CREATE TABLE b (k int NOT NULL, c int NULL) "
+     "INSERT INTO b VALUES (1, 5) INSERT INTO b VALUES (2, NULL) INSERT INTO b VALUES (3, 7)",
+     "SELECT k, ROW_NUMBER() OVER (ORDER BY c), ROW_NUMBER() OVER (ORDER BY c DESC) FROM b ORDER BY k",
+     "1|2|2;2|1|3;3|3|1"},
+    // varchar compares as char: trailing blanks do not count, but they are kept.
+    {"varchar equals a text with or without trailing blanks, as in a delete of history rows",
+     "CREATE TABLE h (id int NOT NULL, v varchar(150) NULL) INSERT INTO h VALUES (1, 'Feb 29 2') "
+     "INSERT INTO h VALUES (2, 'Feb 29 2   ') INSERT INTO h VALUES (3, 'Feb 29 20') INSERT INTO h VALUES (4, 'FEB 29 2 ')",
+     "DELETE FROM h WHERE v = 'Feb 29 2' SELECT id FROM h", "3"},
+    {"IN, GROUP BY, DISTINCT and joins of varchar ignore trailing blanks; LEN does not count them, DATALENGTH does",
+     "CREATE TABLE v (id int NOT NULL, x varchar(10) NULL) INSERT INTO v VALUES (1, 'a') INSERT INTO v VALUES (2, 'a  ') "
+     "INSERT INTO v VALUES (3, 'b') CREATE TABLE c (y char(5) NULL) INSERT INTO c VALUES ('a')",
+     "SELECT (SELECT COUNT(*) FROM v WHERE x IN ('a', 'z')), (SELECT COUNT(DISTINCT x) FROM v), "
+     "(SELECT COUNT(*) FROM (SELECT x FROM v GROUP BY x) g), (SELECT COUNT(*) FROM v JOIN c ON c.y = v.x), "
+     "(SELECT COUNT(*) FROM v WHERE x IN (SELECT y FROM c)), LEN(x), DATALENGTH(x) FROM v WHERE id = 2",
+     "2|2|2|2|2|1|3"},
+    {"char to varchar keeps each value's padding", "CREATE TABLE p (c char(30) NULL) INSERT INTO p VALUES ('abc') "
+     "INSERT INTO p VALUES (NULL)",
+     "ALTER TABLE p ALTER COLUMN c varchar(50) NULL SELECT DATALENGTH(c), LEN(c) FROM p ORDER BY c", "NULL|NULL;30|3"},
+    {"SET QUOTED_IDENTIFIER OFF makes \"abc\" a string literal", "",
+     "SET QUOTED_IDENTIFIER OFF SELECT \"abc\"", "abc"},
+    // Names as written in the catalogue; look-ups ignore their case.
+    {"sysobjects and the probes give names as written",
+     "CREATE TABLE Parent_T (p_id int NOT NULL CONSTRAINT PK_Parent PRIMARY KEY) "
+     "CREATE TABLE child (c_id int NOT NULL, Ref_R int NULL)\n--\n"
+     "ALTER TABLE child ADD CONSTRAINT DF_Mixed_Case DEFAULT (0) FOR ref_r "
+     "ALTER TABLE child ADD CONSTRAINT FK_Child_Ref_r FOREIGN KEY (ref_r) REFERENCES parent_t (p_id)",
+     "SELECT o.name, (SELECT d.name FROM sysobjects d WHERE d.xtype = 'D' AND d.id = (SELECT c.cdefault FROM syscolumns c "
+     "WHERE c.id = OBJECT_ID('CHILD') AND c.name = 'ref_r')) FROM sysobjects o WHERE o.name IN ('pk_parent', 'FK_CHILD_REF_R') "
+     "ORDER BY o.name",
+     "FK_Child_Ref_r|DF_Mixed_Case;PK_Parent|DF_Mixed_Case"},
+    {"INFORMATION_SCHEMA gives tables, columns and keys as written",
+     "CREATE TABLE Parent_T (p_id int NOT NULL CONSTRAINT PK_Parent PRIMARY KEY) "
+     "CREATE TABLE child (c_id int NOT NULL, Ref_R int NULL CONSTRAINT FK_Child_Ref_r REFERENCES parent_t (p_id))",
+     "SELECT r.TABLE_NAME, r.COLUMN_NAME, f.CONSTRAINT_NAME, "
+     "(SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = u.TABLE_NAME AND COLUMN_NAME = u.COLUMN_NAME) "
+     "FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
+     "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
+     "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
+     "WHERE u.TABLE_NAME = 'CHILD' AND u.COLUMN_NAME = 'ref_r'",
+     "Parent_T|p_id|FK_Child_Ref_r|Ref_R"},
+    // Logins (the changes that succeed, and connecting with a new password: LoginsAreRolesChecked..).
+    {"SYSTEM_USER gives the session's login", "", "SELECT SYSTEM_USER, SUSER_SNAME()", "postgres|postgres"},
+    {"ALTER LOGIN takes no variable as its password", "",
+     "DECLARE @p varchar(20) SET @p = 'x' ALTER LOGIN sa WITH PASSWORD = @p", nullptr, "Incorrect syntax near '@p'."},
+    {"ALTER LOGIN refuses a wrong OLD_PASSWORD as it refuses a missing login (error 15151)", "",
+     "ALTER LOGIN sa WITH PASSWORD = 'Naujas-1' OLD_PASSWORD = 'ne tas'", nullptr,
+     "Cannot alter the login 'sa', because it does not exist or you do not have permission."},
+    {"sp_password checks its old value", "", "EXEC sp_password 'ne tas', 'Naujas-1', 'sa'", nullptr,
+     "Cannot alter the login 'sa', because it does not exist or you do not have permission."},
+    // What ISNUMERIC takes for numeric converts to a number only where SQL Server converts it.
+    {"a text that ISNUMERIC takes but that is no whole number ('1e5') fails a conversion to int", "",
+     "SELECT ISNUMERIC('1e5'), CAST('1e5' AS int)", nullptr,
+     "Conversion failed when converting the varchar value '1e5' to data type int."},
+    {"... and to numeric, as the journal counter's reset reads the old numbers",
+     "CREATE TABLE bzurnalas (bz_nr char(15) NULL) INSERT INTO bzurnalas VALUES ('12') INSERT INTO bzurnalas VALUES ('1e5') "
+     "CREATE TABLE nraktai (nr_lentele char(20) NULL, nr_reiksme int NULL) INSERT INTO nraktai VALUES ('bz_nr', 3)",
+     "UPDATE nraktai SET nr_reiksme = (SELECT MAX(CAST(bz_nr AS numeric(20, 0))) FROM bzurnalas "
+     "WHERE ISNUMERIC(bz_nr) = 1) WHERE nr_lentele = 'bz_nr'",
+     nullptr, "Error converting data type varchar to numeric."},
+    {"text to numeric takes blanks, a sign and a decimal point", "",
+     "SELECT CAST(' -12.5 ' AS numeric(10,2)), CONVERT(decimal(5,1), '+.5'), CAST(1e5 AS int), CAST('7' AS numeric)",
+     "-12.50|0.5|100000|7"},
     {"SELECT TOP 1 @v = col ... ORDER BY assigns the first row in that order",
      "CREATE TABLE t (k int NOT NULL, v int NULL) INSERT INTO t VALUES (1, 30) INSERT INTO t VALUES (2, 10) "
      "INSERT INTO t VALUES (3, 20)",
@@ -577,7 +647,7 @@ TEST_F(Probes, KeysIndexesAndConstraints) {
     const char* fk1 = "SELECT o.name FROM sysobjects o JOIN sysobjects t ON t.id = o.parent_obj "
                       "JOIN sysconstraints k ON k.constid = o.id JOIN syscolumns c ON c.colid = k.colid AND c.id = t.id "
                       "WHERE t.name = ?lentele AND c.name = ?laukas";
-    EXPECT_EQ(one(fk1, {{"lentele", "kln_auto"}, {"laukas", "klnau_kln_id"}}), "fk_kln_auto_klientai_klnau_kln_id");
+    EXPECT_EQ(one(fk1, {{"lentele", "kln_auto"}, {"laukas", "klnau_kln_id"}}), "FK_kln_auto_klientai_klnau_kln_id");
     EXPECT_EQ(one(fk1, {{"lentele", "klientai"}, {"laukas", "kln_pav"}}), "<no row>");
     EXPECT_EQ(one("SELECT COUNT(*) FROM sysforeignkeys f JOIN syscolumns c ON c.id = f.fkeyid AND c.colid = f.fkey "
                   "WHERE f.rkeyid = OBJECT_ID('klientai') AND c.name = 'klnau_kln_id'"),
@@ -607,12 +677,98 @@ TEST_F(Standin, PostgresFormHistoryTriggersPassThrough) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'TR'"), "0");
 }
 
-TEST_F(Standin, LoginsAreRoles) {
-    std::string e = fails("ALTER LOGIN no_such_login WITH PASSWORD = ?pw", {{"pw", "Secret-1"}});
-    EXPECT_NE(e.find("Cannot alter the login 'no_such_login'"), std::string::npos) << e;
-    EXPECT_EQ(e.find("Secret-1"), std::string::npos) << e;
-    ok("ALTER LOGIN sa WITH PASSWORD = ?pw", {{"pw", "Secret-2"}});
-    ok("EXEC sp_password NULL, ?pw, 'sa'", {{"pw", "Secret-3"}});
+// A login is a role of the cluster checked by its password. ALTER LOGIN takes the password as a
+// literal only, as SQL Server does, and checks OLD_PASSWORD; sp_password checks its old value; a
+// wrong old password and a login that does not exist are refused alike (SQL Server's error 15151),
+// and no password shows in a message.
+TEST_F(Standin, LoginsAreRolesCheckedByTheirPasswords) {
+    const std::string login = "t_login_" + std::to_string(getpid());
+    ASSERT_GT(db.conn().execute_native("CREATE ROLE " + login + " LOGIN IN ROLE standin_logins"), 0);
+    std::string dir = testing_support::standin_cluster_dir();
+    auto connect = [&](const std::string& password) {
+        db::ConnectionParts p{"PostgreSQL Unicode", standin::cluster::socket_dir(dir), login, password, db.name(),
+                              "Port=" + std::to_string(standin::cluster::port())};
+        return db::Connection::open(db::connection_string(p), 3);
+    };
+    auto refused = [&](const std::string& sql, const db::Params& p = {}) {
+        std::string e = fails(sql, p);
+        EXPECT_NE(e.find("Cannot alter the login '"), std::string::npos) << e;
+        EXPECT_NE(e.find("', because it does not exist or you do not have permission."), std::string::npos) << e;
+        for (const char* secret : {"Pirmas-1", "Antras-2", "Trecias-3"}) EXPECT_EQ(e.find(secret), std::string::npos) << e;
+    };
+    EXPECT_THROW(connect("Pirmas-1"), db::Error);  // no password yet
+    ok("ALTER LOGIN " + login + " WITH PASSWORD = 'Pirmas-1'");
+    ok("ALTER LOGIN [" + login + "] WITH PASSWORD = N'Antras-2' OLD_PASSWORD = 'Pirmas-1', CHECK_POLICY = OFF");
+    refused("ALTER LOGIN " + login + " WITH PASSWORD = 'Trecias-3' OLD_PASSWORD = 'Pirmas-1'");
+    refused("ALTER LOGIN no_such_login WITH PASSWORD = 'Trecias-3'");
+    {
+        auto c = connect("Antras-2");
+        std::vector<db::ResultSet> r;
+        ASSERT_GT(c->execute("SELECT SYSTEM_USER, SUSER_SNAME()", {}, &r), 0) << c->last_error();
+        EXPECT_EQ(r.back().rows.at(0)[0].text(), login);  // the session's login
+        EXPECT_EQ(r.back().rows.at(0)[1].text(), login);
+    }
+    EXPECT_THROW(connect("Pirmas-1"), db::Error);
+    // A bound value is no password of ALTER LOGIN: SQL Server answers with a syntax error.
+    EXPECT_NE(fails("ALTER LOGIN " + login + " WITH PASSWORD = ?pw", {{"pw", "Trecias-3"}}).find("Incorrect syntax near '@P1'."),
+              std::string::npos);
+    // sp_password takes bound values, and checks the old one when it is given.
+    db::Params pw{{"old", "Pirmas-1"}, {"new", "Trecias-3"}, {"login", login}};
+    refused("EXEC sp_password ?old, ?new, ?login", pw);
+    pw[0].second = "Antras-2";
+    ok("EXEC sp_password @old = ?old, @new = ?new, @loginame = ?login", pw);
+    EXPECT_NO_THROW(connect("Trecias-3"));
+    EXPECT_THROW(connect("Antras-2"), db::Error);
+    ok("EXEC sp_password NULL, 'Ketvirtas-4', ?login", pw);  // no old value: not checked
+    EXPECT_NO_THROW(connect("Ketvirtas-4"));
+    ASSERT_GT(db.conn().execute_native("DROP ROLE " + login), 0);
+}
+
+// SET QUOTED_IDENTIFIER OFF holds for the session's later batches: "..." is a string until it is set
+// ON again, and [..] stays a name.
+TEST_F(Standin, QuotedIdentifierOffHoldsForTheRestOfTheSession) {
+    ok("CREATE TABLE q (k varchar(10) NULL) INSERT INTO q (k) VALUES ('abc')");
+    EXPECT_NE(fails("SELECT \"abc\"").find("abc"), std::string::npos);
+    ok("SET QUOTED_IDENTIFIER OFF");
+    EXPECT_EQ(one("SELECT \"abc\", COUNT(*) FROM [q] WHERE k = \"abc\" GROUP BY k"), "abc|1");
+    EXPECT_EQ(one("SELECT \"it's \"\"x\"\"\""), "it's \"x\"");
+    ok("SET QUOTED_IDENTIFIER ON");
+    EXPECT_EQ(one("SELECT \"k\" FROM q"), "abc");
+}
+
+// The catalogue follows the DDL of a transaction while it is open, and a rollback takes it back with
+// the DDL, as guarded changes made one unit with their fills rely on.
+TEST_F(Standin, CatalogueFollowsTransactionsAndRollbacks) {
+    ok("CREATE TABLE Parent_T (p_id int NOT NULL CONSTRAINT PK_Parent PRIMARY KEY) "
+       "INSERT INTO parent_t (p_id) VALUES (0) CREATE TABLE child (c_id int NOT NULL) INSERT INTO child (c_id) VALUES (1)");
+    const std::string unit =
+        "BEGIN TRANSACTION\n"
+        "ALTER TABLE child ADD Ref_R int NULL CONSTRAINT DF_Ref DEFAULT 0, c_n int NULL DEFAULT 1\n"
+        "ALTER TABLE child ADD CONSTRAINT FK_Child_Ref_r FOREIGN KEY (ref_r) REFERENCES parent_t (p_id)\n"
+        "CREATE INDEX Ix_Ref ON child (ref_r)\n";
+    const char* objects = "SELECT LEFT(name, 12) FROM sysobjects WHERE parent_obj = OBJECT_ID('child') ORDER BY name";
+    const char* columns = "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'CHILD' ORDER BY ORDINAL_POSITION";
+    const V made{"DF__child__c", "DF_Ref", "FK_Child_Ref"};
+    ok(unit + "UPDATE child SET ref_r = 0");  // the transaction stays open after the batch
+    EXPECT_EQ(lines(objects), made);
+    EXPECT_EQ(lines(columns), (V{"c_id", "Ref_R", "c_n"}));
+    ok("ROLLBACK");
+    EXPECT_EQ(lines(objects), V{});
+    EXPECT_EQ(lines(columns), V{"c_id"});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysindexes WHERE id = OBJECT_ID('child')"), "0");
+    // A failing statement ends the unit; rolled back through the connection, nothing stays either.
+    fails(unit + "INSERT INTO child (c_id, ref_r) VALUES (2, 99)");
+    db.conn().rollback();
+    EXPECT_EQ(lines(objects), V{});
+    ok(unit + "COMMIT");
+    EXPECT_EQ(lines(objects), made);
+    EXPECT_EQ(lines(columns), (V{"c_id", "Ref_R", "c_n"}));
+    EXPECT_EQ(one("SELECT name FROM sysindexes WHERE id = OBJECT_ID('child') AND name = 'ix_ref'"), "Ix_Ref");
+    EXPECT_EQ(one("SELECT r.TABLE_NAME, r.COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE u "
+                  "JOIN INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS f ON f.CONSTRAINT_NAME = u.CONSTRAINT_NAME "
+                  "JOIN INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE r ON r.CONSTRAINT_NAME = f.UNIQUE_CONSTRAINT_NAME "
+                  "WHERE u.TABLE_NAME = 'child' AND u.COLUMN_NAME = 'ref_r'"),
+              "Parent_T|p_id");
 }
 
 }  // namespace

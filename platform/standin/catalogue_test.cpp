@@ -99,7 +99,7 @@ const std::vector<Row>& rows() {
           {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?t AND COLUMN_NAME = ?c", "pre_id",
            {{"t", "prekes  "}, {"c", "pre_id "}}},
           {"SELECT name FROM sysobjects WHERE xtype = 'PK' AND name = ?k", "pre_id", {{"k", "pre_id "}}},
-          {"SELECT name FROM sysobjects WHERE name = ?n", "fk_prekes_pgrupes", {{"n", "FK_prekes_pgrupes "}}},
+          {"SELECT name FROM sysobjects WHERE name = ?n", "FK_prekes_pgrupes", {{"n", "fk_prekes_pgrupes "}}},
           {kReferredColumn, "pgrupes|pgr_id", {{"t", "prekes "}, {"c", "pre_pgr_id "}}},
           {"SELECT name FROM sysobjects WHERE name = ?n", "", {{"n", " prekes"}}}}},  // leading blanks count
 
@@ -112,14 +112,14 @@ const std::vector<Row>& rows() {
           "CREATE PROCEDURE p_x() LANGUAGE sql AS $$ SELECT 1 $$"},
          {// Altering the referred key's column makes the key and the foreign key anew.
           {"ALTER TABLE pgrupes ALTER COLUMN pgr_id char(15) NOT NULL", ""},
-          {"SELECT name, xtype FROM sysobjects WHERE name = ?n", "fk_prekes_pgrupes|F ", {{"n", "FK_PREKES_PGRUPES"}}},
+          {"SELECT name, xtype FROM sysobjects WHERE name = ?n", "FK_prekes_pgrupes|F ", {{"n", "FK_PREKES_PGRUPES"}}},
           {kReferredColumn, "pgrupes|pgr_id", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
           {"EXEC sp_rename 'pgrupes', 'grupes'", ""},
           {"EXEC sp_rename 'FK_prekes_pgrupes', 'FK_prekes_grupes'", ""},
           {"EXEC sp_rename 'p_x', 'p_y'", ""},
           {"SELECT name FROM sysobjects WHERE name IN ('pgrupes', 'fk_prekes_pgrupes', 'p_x') OR name = ?n "
            "OR name = ?k OR name = ?p ORDER BY name",
-           "fk_prekes_grupes; grupes; p_y", {{"n", "GRUPES"}, {"k", "fk_prekes_grupes"}, {"p", "P_Y"}}},
+           "FK_prekes_grupes; grupes; p_y", {{"n", "GRUPES"}, {"k", "fk_prekes_grupes"}, {"p", "P_Y"}}},
           {"SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?t", "", {{"t", "pgrupes"}}},
           {"SELECT TABLE_NAME, CONSTRAINT_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS WHERE TABLE_NAME = ?t",
            "grupes|pgr_id", {{"t", "Grupes"}}},
@@ -129,6 +129,13 @@ const std::vector<Row>& rows() {
           {"EXEC sp_rename 'prekes.pre_pgr_id', 'pre_grp_id', 'COLUMN'", ""},
           {"EXEC sp_rename 'grupes.pgr_id', 'grp_id', 'COLUMN'", ""},
           {kReferredColumn, "grupes|grp_id", {{"t", "prekes"}, {"c", "PRE_GRP_ID"}}},
+          // A new name shows as written, on both sides of the reference.
+          {"EXEC sp_rename 'grupes.grp_id', 'Grp_Id', 'COLUMN'", ""},
+          {"EXEC sp_rename 'grupes', 'Grupes'", ""},
+          {kReferredColumn, "Grupes|Grp_Id", {{"t", "prekes"}, {"c", "pre_grp_id"}}},
+          {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'grupes'", "Grp_Id"},
+          {"EXEC sp_rename 'grupes.Grp_Id', 'grp_id', 'COLUMN'", ""},
+          {"EXEC sp_rename 'Grupes', 'grupes'", ""},
           {kReferredColumn, "", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
           {"EXEC sp_rename 'prekes.pre_grp_id', 'pre_pgr_id', 'COLUMN'", ""},
           {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE CONSTRAINT_NAME = ?k", "pre_pgr_id",
@@ -142,7 +149,7 @@ const std::vector<Row>& rows() {
           {kDefaultOf, "df_pgr2", {{"t", "prekes"}, {"c", "PRE_PGR_ID"}}},
           {"SELECT o.name FROM sysconstraints k JOIN sysobjects o ON o.id = k.constid AND o.parent_obj = k.id "
            "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid WHERE k.id = OBJECT_ID(?t) AND c.name = ?c ORDER BY o.name",
-           "df_pgr2; fk_prekes_grupes", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
+           "df_pgr2; FK_prekes_grupes", {{"t", "prekes"}, {"c", "pre_pgr_id"}}},
           {"DROP TABLE prekes", ""},
           {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('prekes', 'pre_id', 'fk_prekes_grupes', 'df_pgr2')", "0"},
           {"CREATE TABLE prekes (pre_id char(10) NOT NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))", ""},
@@ -198,9 +205,9 @@ const std::vector<Row>& rows() {
           "ALTER TABLE student ADD CHECK (age < 200)"},
          {{"SELECT LEFT(CONSTRAINT_NAME, 13), LEN(CONSTRAINT_NAME), CONSTRAINT_TYPE FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS "
            "ORDER BY TABLE_NAME, CONSTRAINT_TYPE, CONSTRAINT_NAME",
-           "pk__country__|29|PRIMARY KEY; uq__country__|29|UNIQUE; ck__student__|26|CHECK; ck__student__|26|CHECK; "
-           "fk__student__|30|FOREIGN KEY; pk__student__|29|PRIMARY KEY"},
-          {"SELECT LEFT(name, 20) FROM sysobjects WHERE xtype = 'F'", "fk__student__country"},
+           "PK__country__|29|PRIMARY KEY; UQ__country__|29|UNIQUE; CK__student__|26|CHECK; CK__student__|26|CHECK; "
+           "FK__student__|30|FOREIGN KEY; PK__student__|29|PRIMARY KEY"},
+          {"SELECT LEFT(name, 20) FROM sysobjects WHERE xtype = 'F'", "FK__student__country"},
           {"SELECT COUNT(*) FROM sysobjects o JOIN sysindexes i ON i.name = o.name AND i.id = o.parent_obj "
            "WHERE o.xtype = 'PK' AND o.parent_obj = OBJECT_ID('student') AND i.indid > 1",
            "1"},

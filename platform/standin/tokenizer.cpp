@@ -26,11 +26,12 @@ std::string Token::value() const {
     std::string_view s = text;
     if (kind == Tok::String) {
         s = s.substr(national ? 2 : 1, s.size() - (national ? 3 : 2));
+        char quote = dquoted ? '"' : '\'';
         std::string r;
         r.reserve(s.size());
         for (size_t i = 0; i < s.size(); ++i) {
             r += s[i];
-            if (s[i] == '\'' && i + 1 < s.size() && s[i + 1] == '\'') ++i;
+            if (s[i] == quote && i + 1 < s.size() && s[i + 1] == quote) ++i;
         }
         return r;
     }
@@ -47,11 +48,36 @@ std::string Token::value() const {
     return std::string(s);
 }
 
-std::vector<Token> tokenize(std::string_view s) {
+// Whether the tokens from `set_at` (a SET) to the last one name QUOTED_IDENTIFIER among the options
+// that the last one, ON or OFF, sets.
+bool sets_quoted_identifier(const std::vector<Token>& t, size_t set_at) {
+    bool named = false;
+    for (size_t k = set_at + 1; k + 1 < t.size(); ++k) {
+        if (t[k].op(",")) continue;
+        if (t[k].kind != Tok::Word) return false;
+        named = named || t[k].is("quoted_identifier");
+    }
+    return named;
+}
+
+std::vector<Token> tokenize(std::string_view s, bool quoted_identifier) {
     std::vector<Token> out;
     out.reserve(s.size() / 4 + 4);
     size_t i = 0, n = s.size();
     auto add = [&](Tok k, size_t b, size_t e) { out.push_back(Token{k, s.substr(b, e - b), b, false}); };
+    // The last SET whose option list the tokens since are still reading.
+    size_t set_at = std::string::npos;
+    // The end of a quoted text from j on, its closing character doubled inside it.
+    auto closed = [&](size_t j, char close, const char* what) {
+        for (;;) {
+            if (j >= n) throw Unsupported(what);
+            if (s[j] == close) {
+                if (j + 1 < n && s[j + 1] == close) { j += 2; continue; }
+                return j + 1;
+            }
+            ++j;
+        }
+    };
     while (i < n) {
         unsigned char c = s[i];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') { ++i; continue; }
@@ -72,33 +98,21 @@ std::vector<Token> tokenize(std::string_view s) {
         }
         bool national = (c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'';
         if (c == '\'' || national) {
-            size_t j = i + (national ? 2 : 1);
-            for (;;) {
-                if (j >= n) throw Unsupported("unterminated string");
-                if (s[j] == '\'') {
-                    if (j + 1 < n && s[j + 1] == '\'') { j += 2; continue; }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
+            size_t j = closed(i + (national ? 2 : 1), '\'', "unterminated string");
             add(Tok::String, i, j);
             out.back().national = national;
             i = j;
             continue;
         }
+        if (c == '"' && !quoted_identifier) {
+            size_t j = closed(i + 1, '"', "unterminated string");
+            add(Tok::String, i, j);
+            out.back().dquoted = true;
+            i = j;
+            continue;
+        }
         if (c == '[' || c == '"') {
-            char close = c == '[' ? ']' : '"';
-            size_t j = i + 1;
-            for (;;) {
-                if (j >= n) throw Unsupported("unterminated quoted name");
-                if (s[j] == close) {
-                    if (j + 1 < n && s[j + 1] == close) { j += 2; continue; }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
+            size_t j = closed(i + 1, c == '[' ? ']' : '"', "unterminated quoted name");
             add(Tok::QIdent, i, j);
             i = j;
             continue;
@@ -121,6 +135,13 @@ std::vector<Token> tokenize(std::string_view s) {
             while (j < n && word_char((unsigned char)s[j])) ++j;
             add(Tok::Word, i, j);
             i = j;
+            const Token& w = out.back();
+            if (w.is("set")) {
+                set_at = out.size() - 1;
+            } else if (set_at != std::string::npos && (w.is("on") || w.is("off"))) {
+                if (sets_quoted_identifier(out, set_at)) quoted_identifier = w.is("on");
+                set_at = std::string::npos;
+            }
             continue;
         }
         if (digit(c) || (c == '.' && i + 1 < n && digit((unsigned char)s[i + 1]))) {

@@ -54,7 +54,8 @@ bool hint_word(const Token& t) {
     return false;
 }
 
-Translator::Translator(std::string_view src) : src_(src), t_(tokenize(src)), pair_(t_.size(), npos) {
+Translator::Translator(std::string_view src, bool quoted_identifier)
+    : src_(src), t_(tokenize(src, quoted_identifier)), pair_(t_.size(), npos) {
     std::vector<size_t> stack;
     for (size_t i = 0; i < t_.size(); ++i) {
         if (t_[i].op("(")) stack.push_back(i);
@@ -141,9 +142,9 @@ std::vector<std::pair<size_t, size_t>> Translator::split_commas(size_t b, size_t
 }
 
 std::string Translator::stored(const Token& t) {
-    std::string v = t.kind == Tok::QIdent ? t.value() : std::string(t.text);
+    std::string v = written(t);
     std::string p = pg_name(v);
-    if (p.size() != lower(v).size()) longs_.push_back({p, lower(v)});
+    if (p.size() != lower(v).size()) longs_.push_back({p, v});
     return p;
 }
 
@@ -258,12 +259,25 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
     const Token& k = t_[i];
     if (k.kind != Tok::Word) unsupported("statement starting with " + std::string(k.text));
     longs_.clear();
+    names_.clear();
+    names_on_.clear();
     size_t pe = pg_form_end(i, e);
     if (pe != npos) {
-        if (op(pe, ";")) ++pe;
-        out.push_back(passthrough(i, pe));
+        // A routine or trigger made in PostgreSQL's form shows its name as written: the note goes
+        // before the statement's ';'.
+        size_t n = i + 1;
+        if (kw(n, "or") && kw(n + 1, "replace")) n += 2;
+        if (kw(n, "constraint")) ++n;
+        if (kw(n, "function") || kw(n, "procedure") || kw(n, "trigger")) {
+            ++n;
+            if (name_token(n) && op(n + 1, ".")) n += 2;
+            if (name_token(n)) note_name('p', t_[n]);
+        }
+        bool semicolon = op(pe, ";");
+        out.push_back(passthrough(i, names_.empty() || !semicolon ? pe + semicolon : pe));
+        if (!names_.empty()) out.back().sql += names_comment() + (semicolon ? ";" : "");
         out.back().changes_routines = true;
-        i = pe;
+        i = pe + semicolon;
         return;
     }
     if (k.is("if")) return if_statement(i, e, out);
@@ -286,6 +300,53 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
     size_t end = scan_end(i, e);
     simple(i, end, out, first_in_batch);
     i = end;
+}
+
+// A name is noted where its stored form does not show it as written; a long name is shown from
+// compat.long_names instead.
+void Translator::note_name(char role, const Token& t) {
+    std::string w = written(t);
+    std::string l = lower(w);
+    if (w == l || pg_name(w) != l) return;
+    names_.push_back(std::string(1, role) + "=" + w);
+}
+
+// A column's named default (d) or declared type (y): "<column>:<value>".
+void Translator::note_column_item(char role, const std::string& column, const std::string& value) {
+    names_.push_back(std::string(1, role) + "=" + column + ":" + value);
+}
+
+// The note as a comment for the end of the statement's text; every byte of a name but letters,
+// digits and _ (and the ':' of an item of a column) as %XX, so that no name can end the comment.
+std::string Translator::names_comment() const {
+    if (names_.empty() && names_on_.empty()) return "";
+    static const char* hex = "0123456789ABCDEF";
+    auto encode = [&](std::string_view v, bool colon) {
+        std::string r;
+        for (unsigned char c : v) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || (colon && c == ':')) {
+                r += char(c);
+            } else {
+                r += '%';
+                r += hex[c >> 4];
+                r += hex[c & 15];
+            }
+        }
+        return r;
+    };
+    std::string r = " /*compat.names";
+    if (!names_on_.empty()) r += " on=" + encode(names_on_, false);
+    for (const std::string& item : names_) {
+        bool column_item = item[0] == 'd' || item[0] == 'y';
+        size_t colon = column_item ? item.find(':') : std::string::npos;
+        r += " " + item.substr(0, 2);
+        if (colon == std::string::npos) {
+            r += encode(std::string_view(item).substr(2), false);
+        } else {
+            r += encode(std::string_view(item).substr(2, colon - 2), false) + ":" + encode(std::string_view(item).substr(colon + 1), false);
+        }
+    }
+    return r + "*/";
 }
 
 void Translator::note_longs(std::vector<Statement>& out) {
@@ -348,11 +409,11 @@ std::string pg_name(std::string_view name) {
     return l.substr(0, cut) + hex;
 }
 
-std::vector<Statement> translate(std::string_view tsql) {
+std::vector<Statement> translate(std::string_view tsql, bool quoted_identifier) {
     // The marks of routine arguments in the translated text must come from the translation alone.
     for (char c : tsql)
         if (c >= kArgOpen && c <= kMarkerType) throw Unsupported("not supported by the stand-in: control characters in the text");
-    return translation::Translator(tsql).run();
+    return translation::Translator(tsql, quoted_identifier).run();
 }
 
 }  // namespace standin

@@ -34,10 +34,12 @@ struct Statement {
         Return,    // ends the batch successfully
         Raise,     // ends the batch with `sql` as the error text
         NoOp,      // SET NOCOUNT and the like
+        QuotedIdentifier,  // SET QUOTED_IDENTIFIER: `negate` for OFF; the session keeps it for its next batches
     };
     Kind kind = Kind::Sql;
     // PostgreSQL text with positional '?' markers; `params` names them in order: a batch parameter
-    // (`?name` in the T-SQL) or a batch variable ("@v"). An argument of a call of one of the
+    // (`?name` in the T-SQL), a batch variable ("@v") or a text of the statement itself bound as a
+    // value ("'" and the text: a password, which is kept out of the server's statement text). An argument of a call of one of the
     // database's own routines stands as kArgOpen routine kArgKey key kArgText text kArgClose (the
     // key is the position from 0, or '=' and the parameter's name), so that the runner converts it
     // to the type of that parameter, as SQL Server converts the arguments of a call.
@@ -60,10 +62,11 @@ struct Statement {
     std::vector<std::string> column_change;
 };
 
-// Translates one batch (no GO lines). Throws Unsupported naming what it cannot translate. A run of
-// ALTER COLUMN statements of one table (of distinct columns) becomes an Attempt that changes them
-// in one statement, so that the table is rewritten once; where that fails, they run one by one.
-std::vector<Statement> translate(std::string_view tsql);
+// Translates one batch (no GO lines) read under the session's QUOTED_IDENTIFIER setting. Throws
+// Unsupported naming what it cannot translate. A run of ALTER COLUMN statements of one table (of
+// distinct columns) becomes an Attempt that changes them in one statement, so that the table is
+// rewritten once; where that fails, they run one by one.
+std::vector<Statement> translate(std::string_view tsql, bool quoted_identifier = true);
 
 // The PostgreSQL name of an identifier as the stand-in stores it: ASCII letters in lower case, and
 // names over PostgreSQL's 63 bytes shortened to a stable internal form (the catalogue views show the

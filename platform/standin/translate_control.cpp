@@ -144,6 +144,15 @@ void Translator::set(size_t b, size_t e, std::vector<Statement>& out) {
     }
     if (!ok) unsupported("SET " + word_at(i));
     if (kw(i, "implicit_transactions") && kw(e - 1, "on")) unsupported("SET IMPLICIT_TRANSACTIONS ON");
+    // QUOTED_IDENTIFIER changes how the session's later text is read (the tokenizer has already
+    // read the rest of this batch so); the other options change nothing here.
+    for (size_t x = i; x + 1 < e; ++x)
+        if (kw(x, "quoted_identifier")) {
+            Statement q = kind(Statement::Kind::QuotedIdentifier);
+            q.negate = kw(e - 1, "off");
+            out.push_back(std::move(q));
+            return;
+        }
     out.push_back(kind(Statement::Kind::NoOp));
 }
 

@@ -43,7 +43,11 @@ void Translator::exec(size_t i, size_t e, std::vector<Statement>& out) {
         for (auto [ab, ae] : args) {
             if (!first) o.put(",");
             first = false;
-            if (t_[ab].kind == Tok::Var && op(ab + 1, "=")) ab += 2;
+            // Named arguments keep their names (the compat procedures take SQL Server's).
+            if (t_[ab].kind == Tok::Var && op(ab + 1, "=")) {
+                o.put("\"" + pg_name(t_[ab].text.substr(1)) + "\" =>");
+                ab += 2;
+            }
             expr(ab, ae, o);
         }
         o.put(")");
@@ -130,13 +134,46 @@ std::vector<Like> Translator::find_likes(size_t b, size_t e) const {
     return r;
 }
 
+// The ORDER BY of the tokens [b, e) at their depth, or npos.
+size_t Translator::order_by_at(size_t b, size_t e) const {
+    for (size_t i = b; i + 1 < e; ++i) {
+        if (t_[i].op("(")) { i = pair_[i]; continue; }
+        if (t_[i].is("order") && t_[i + 1].is("by")) return i;
+    }
+    return npos;
+}
+
+// The items of an ORDER BY (query or window) at [b, e), and what follows them: null sorts lowest, as
+// on SQL Server (first ascending, last descending), where PostgreSQL sorts it highest.
+void Translator::order_by(size_t b, size_t e, Out& o) {
+    size_t end = b;
+    for (; end < e; ++end) {
+        if (t_[end].op("(")) { end = pair_[end]; continue; }
+        if (kw(end, "offset") || kw(end, "fetch") || kw(end, "for") || kw(end, "option") || kw(end, "rows") ||
+            kw(end, "range"))
+            break;
+    }
+    o.put("ORDER BY");
+    bool first = true;
+    for (auto [ib, ie] : split_commas(b, end)) {
+        if (!first) o.put(",");
+        first = false;
+        expr(ib, ie, o);
+        o.put(kw(ie - 1, "desc") ? "NULLS LAST" : "NULLS FIRST");
+    }
+    if (end < e) expr(end, e, o);
+}
+
 // Rewrites the tokens [b, e) (one clause or expression at one depth) into o, leaving out [sb, se).
 void Translator::expr(size_t b, size_t e, Out& o, size_t sb, size_t se) {
-    auto likes = find_likes(b, e);
+    size_t ob = order_by_at(b, e);
+    if (ob != npos && sb != npos && sb > ob) ob = npos;
+    size_t body_e = ob == npos ? e : ob;
+    auto likes = find_likes(b, body_e);
     std::string limit;
     Out lim;
     bool union_seen = false;
-    for (size_t i = b; i < e;) {
+    for (size_t i = b; i < body_e;) {
         if (i == sb) { i = se; continue; }
         bool handled = false;
         for (auto& l : likes) {
@@ -146,11 +183,12 @@ void Translator::expr(size_t b, size_t e, Out& o, size_t sb, size_t se) {
         }
         if (handled) continue;
         if (t_[i].is("union") || t_[i].is("except") || t_[i].is("intersect")) union_seen = true;
-        size_t last = unit(i, e, o, &lim);
+        size_t last = unit(i, body_e, o, &lim);
         for (auto& l : likes)
             if (l.re >= i && l.re <= last) o.put(")");
         i = last + 1;
     }
+    if (ob != npos) order_by(ob + 2, e, o);
     if (!lim.sql.empty()) {
         if (union_seen) unsupported("TOP with UNION");
         o.put("LIMIT");
@@ -163,7 +201,8 @@ size_t Translator::unit(size_t i, size_t e, Out& o, Out* limit) {
     const Token& t = t_[i];
     switch (t.kind) {
         case Tok::String:
-            o.put(t.national ? t.text.substr(1) : t.text);
+            if (t.dquoted) o.put(literal(t.value()));
+            else o.put(t.national ? t.text.substr(1) : t.text);
             return i;
         case Tok::Number:
             if (t.text.size() > 1 && (t.text[1] == 'x' || t.text[1] == 'X')) unsupported("binary literal " + std::string(t.text));
@@ -223,6 +262,11 @@ size_t Translator::unit(size_t i, size_t e, Out& o, Out* limit) {
             }
         if (t.kind == Tok::Word && (t.is("sys") || t.is("master")) && op(i + 1, "."))
             unsupported("catalogue " + std::string(t.text) + "." + word_at(i + 2));
+    }
+    // SYSTEM_USER (no parentheses): the session's login.
+    if (t.kind == Tok::Word && t.is("system_user") && !op(i + 1, "(")) {
+        o.put("CAST(session_user AS varchar(128))");
+        return i;
     }
     if (t.kind == Tok::Word && t.is("select")) {
         o.put("SELECT");
@@ -462,6 +506,13 @@ void Translator::conversion(const TypeSpec& ts, size_t xb, size_t xe, size_t sb,
         o.put("compat.to_bit(");
         x();
         o.put(")");
+        return;
+    }
+    if (n == "numeric" || n == "decimal" || n == "dec" || n == "money" || n == "smallmoney") {
+        // A text converts to a number only in the forms SQL Server takes for it.
+        o.put("CAST(compat.to_numeric(");
+        x();
+        o.put(") AS " + pg_type(ts) + ")");
         return;
     }
     o.put("CAST(");

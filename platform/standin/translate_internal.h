@@ -81,7 +81,7 @@ struct Like {
 
 class Translator {
 public:
-    explicit Translator(std::string_view src);
+    Translator(std::string_view src, bool quoted_identifier);
     std::vector<Statement> run();
 
 private:
@@ -90,6 +90,10 @@ private:
     std::vector<size_t> pair_;
     std::map<std::string, std::string> vars_;                 // declared variables and their types
     std::vector<std::pair<std::string, std::string>> longs_;  // long names met in the statement
+    // The names the statement defines as written, for the catalogue (compat.written_names): items
+    // "<role>=<name>", the columns' ones of the table `names_on_`.
+    std::vector<std::string> names_;
+    std::string names_on_;
     // Set while translating DDL and CALL arguments, where PostgreSQL takes no subquery.
     bool no_subqueries_ = false;
 
@@ -112,6 +116,14 @@ private:
                ((t_[i].kind == Tok::Word && t_[i].is("dbo")) || (t_[i].kind == Tok::QIdent && lower(t_[i].value()) == "dbo"));
     }
     bool name_token(size_t i) const { return i < t_.size() && (t_[i].kind == Tok::Word || t_[i].kind == Tok::QIdent); }
+    // A name as written (brackets undone, letter case kept).
+    static std::string written(const Token& t) { return t.kind == Tok::QIdent ? t.value() : std::string(t.text); }
+    // As written where the compat procedures take it so (they look names up in lower case), the
+    // stored form where that is the internal one of a long name.
+    static std::string given(const Token& t) {
+        std::string w = written(t);
+        return pg_name(w) == lower(w) ? w : pg_name(w);
+    }
     // A name in the emitted text: temp tables (#t) and other unusual names are quoted.
     static std::string emit_name(const std::string& s) { return quoted(s); }
     bool is_tsql_routine(size_t i) const {
@@ -148,9 +160,15 @@ private:
     void statement(size_t& i, size_t e, std::vector<Statement>& out, bool first_in_batch);
     void note_longs(std::vector<Statement>& out);
     void simple(size_t b, size_t e, std::vector<Statement>& out, bool first_in_batch);
+    // The catalogue's note of the names as written (see names_).
+    void note_name(char role, const Token& t);
+    void note_column_item(char role, const std::string& column, const std::string& value);
+    std::string names_comment() const;
 
     // ---- queries and DML (translate_query.cpp)
     void select(size_t b, size_t e, std::vector<Statement>& out);
+    size_t order_by_at(size_t b, size_t e) const;
+    void order_by(size_t b, size_t e, Out& o);
     void select_assign(size_t j, size_t e, std::vector<Statement>& out, size_t top_b, size_t top_e);
     void insert(size_t b, size_t e, std::vector<Statement>& out);
     std::vector<Src> from_sources(size_t b, size_t e);
@@ -165,14 +183,20 @@ private:
         std::string index;
         bool clustered;
     };
+    struct Cons {
+        std::string name;             // stored
+        size_t name_tok = npos;       // the name's token, when given
+        std::pair<size_t, size_t> range;
+    };
     struct ColDef {
         std::string name;
+        size_t name_tok = npos;
         bool text = false, identity = false, with_values = false;
         int null = -1;  // -1 not said, 0 NULL, 1 NOT NULL
-        std::string type, coll, seed = "1", inc = "1", def_name;
+        std::string type, coll, seed = "1", inc = "1", def_name;  // def_name: as written
         std::string declared;  // the T-SQL type name when PostgreSQL's type shows another (decimal, nvarchar)
         size_t def_b = 0, def_e = 0;
-        std::vector<std::pair<std::string, std::pair<size_t, size_t>>> cons;  // inline constraints
+        std::vector<Cons> cons;  // inline constraints
     };
     TypeSpec type_at(size_t& i, size_t e);
     std::string pg_type(const TypeSpec& ts, bool* text = nullptr);
@@ -188,17 +212,18 @@ private:
     bool coldef_word(size_t i) const;
     ColDef coldef(size_t i, size_t e);
     void column_text(const ColDef& c, Out& o, std::vector<Note>& notes, const std::string& table);
+    void note_column(const ColDef& c);
     Statement note_default(const std::string& table, const std::string& col, const std::string& name,
                            bool check_free = false);
     Statement note_index(const std::string& table, const Note& n);
     static std::string declared_type(const TypeSpec& ts);
-    Statement note_type(const std::string& table, const std::string& col, const std::string& declared);
     std::string constraint_name(size_t i);
     bool constraint_start(size_t i) const;
     void create_table(size_t i, size_t e, std::vector<Statement>& out);
     void create_index(size_t i, size_t e, std::vector<Statement>& out, bool unique, bool clustered);
     void alter(size_t b, size_t e, std::vector<Statement>& out);
     void alter_login(size_t i, size_t e, std::vector<Statement>& out);
+    size_t password_value(size_t i, Out& o);
     void alter_table(size_t i, size_t e, std::vector<Statement>& out);
     void drop(size_t b, size_t e, std::vector<Statement>& out);
 

@@ -21,10 +21,12 @@ void Translator::select(size_t b, size_t e, std::vector<Statement>& out) {
     if (into != npos) {
         size_t n = into + 1;
         std::string name = object_name(n, e);
+        note_name('t', t_[n - 1]);
         o.put(name[0] == '#' ? "CREATE TEMP TABLE" : "CREATE TABLE");
         o.put(emit_name(name));
         o.put("AS");
         expr(b, e, o, into, n);
+        if (name[0] != '#') o.sql += names_comment();
         push(out, o);
         note_longs(out);
         return;

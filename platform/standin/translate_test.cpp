@@ -31,7 +31,7 @@ TEST(Translate, RewritesStatementsIntoPostgresForm) {
     };
     const Case cases[] = {
         {"SELECT TOP 1 pre_id FROM dbo.prekes WITH (NOLOCK) WHERE pre_kodas = N'A' ORDER BY pre_id",
-         "SELECT pre_id FROM prekes WHERE pre_kodas = 'A' ORDER BY pre_id LIMIT 1"},
+         "SELECT pre_id FROM prekes WHERE pre_kodas = 'A' ORDER BY pre_id NULLS FIRST LIMIT 1"},
         {"select [Kln Pav] from [dbo].[Klientai] (nolock)", "SELECT \"kln pav\" from klientai"},
         {"SELECT a + 'x' FROM t WHERE b LIKE 'a%' AND c NOT LIKE '[a-c]%'",
          "SELECT a + 'x' FROM t WHERE compat.like(b, 'a%') AND NOT compat.like(c, '[a-c]%')"},
@@ -53,9 +53,18 @@ TEST(Translate, RewritesStatementsIntoPostgresForm) {
         {"SELECT OBJECT_ID(name) FROM sysobjects", "SELECT compat.object_id(name) FROM compat.sysobjects"},
         // DDL and CALL arguments take no subquery.
         {"ALTER TABLE t ADD CONSTRAINT ck_t CHECK (c <> OBJECT_ID('x'))",
-         "ALTER TABLE t ADD CONSTRAINT ck_t CHECK (c <> compat.object_id('x'))"},
+         "ALTER TABLE t ADD CONSTRAINT ck_t CHECK (c <> compat.object_id('x')) /*compat.names on=t*/"},
         {"SELECT a INTO #tmp FROM t", "CREATE TEMP TABLE \"#tmp\" AS SELECT a FROM t"},
-        {"SELECT x FROM (SELECT TOP 2 x FROM t ORDER BY x) q", "SELECT x FROM (SELECT x FROM t ORDER BY x LIMIT 2) q"},
+        {"SELECT x FROM (SELECT TOP 2 x FROM t ORDER BY x) q",
+         "SELECT x FROM (SELECT x FROM t ORDER BY x NULLS FIRST LIMIT 2) q"},
+        // Null sorts lowest, as on SQL Server, in every ORDER BY: of a query, a union and a window.
+        {"SELECT a, b FROM t ORDER BY a DESC, b ASC, 2", "SELECT a, b FROM t ORDER BY a DESC NULLS LAST, b ASC NULLS FIRST, 2 NULLS FIRST"},
+        {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 DESC",
+         "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 DESC NULLS LAST"},
+        {"SELECT ROW_NUMBER() OVER (PARTITION BY k ORDER BY d DESC) FROM t",
+         "SELECT row_number() OVER (PARTITION BY k ORDER BY d DESC NULLS LAST) FROM t"},
+        {"SELECT SYSTEM_USER, SUSER_SNAME()", "SELECT CAST(session_user AS varchar(128)), CAST(session_user AS varchar(128))"},
+        {"SELECT CAST(x AS numeric(20, 0)) FROM t", "SELECT CAST(compat.to_numeric(x) AS numeric(20,0)) FROM t"},
         {"SELECT dbo.f_teises(1, dbo.f(?x))", "SELECT f_teises(<f_teises:0 1>,<f_teises:1 f(<f:0 ?>)>)"},
         {"INSERT prekes (pre_id, [pre_pav]) VALUES (1, N'ą')", "INSERT INTO prekes (pre_id, pre_pav) VALUES (1, 'ą')"},
         {"UPDATE t SET t.a = u.b FROM t JOIN u ON u.id = t.id WHERE u.c = 1",
@@ -86,15 +95,26 @@ TEST(Translate, ApplicationLockGivesItsReturnValue) {
 }
 
 TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
-    auto add = translate("ALTER TABLE prekes ADD pre_svoris numeric(12,3) NULL DEFAULT 0.000");
-    ASSERT_EQ(add.size(), 2u);
-    EXPECT_EQ(readable(add[0].sql), "ALTER TABLE prekes ADD COLUMN pre_svoris numeric(12,3) NULL");
-    EXPECT_EQ(readable(add[1].sql), "ALTER TABLE prekes ALTER COLUMN pre_svoris SET DEFAULT 0.000");
-
-    auto add_nn = translate("ALTER TABLE t ADD c char(5) COLLATE Lithuanian_CI_AS NOT NULL CONSTRAINT df_c DEFAULT ''");
-    ASSERT_EQ(add_nn.size(), 2u);
-    EXPECT_EQ(readable(add_nn[0].sql), "ALTER TABLE t ADD COLUMN c char(5) COLLATE compat.\"Lithuanian_CI_AS\" NOT NULL DEFAULT ''");
-    EXPECT_EQ(readable(add_nn[1].sql), "CALL compat.note_default('t', 'c', 'df_c')");
+    // A column with a default for new rows only is added and given its default in one statement; the
+    // note at its end tells the catalogue what it defines (the default's name, the declared type).
+    EXPECT_EQ(one("ALTER TABLE prekes ADD pre_svoris numeric(12,3) NULL DEFAULT 0.000"),
+              "ALTER TABLE prekes ADD COLUMN pre_svoris numeric(12,3) NULL, ALTER COLUMN pre_svoris SET DEFAULT 0.000 "
+              "/*compat.names on=prekes a=pre_svoris*/");
+    EXPECT_EQ(one("ALTER TABLE t ADD c char(5) COLLATE Lithuanian_CI_AS NOT NULL CONSTRAINT DF_c DEFAULT '', "
+                  "d decimal(10,2) NULL"),
+              "ALTER TABLE t ADD COLUMN c char(5) COLLATE compat.\"Lithuanian_CI_AS\" NOT NULL DEFAULT '', "
+              "ADD COLUMN d numeric(10,2) NULL /*compat.names on=t d=c:DF_c a=c y=d:decimal*/");
+    // A default constraint for a column has its name checked first.
+    auto df = translate("ALTER TABLE t ADD CONSTRAINT DF_t_c DEFAULT (0) FOR c");
+    ASSERT_EQ(df.size(), 2u);
+    EXPECT_EQ(readable(df[0].sql), "CALL compat.note_default('t', 'c', 'DF_t_c', true)");
+    EXPECT_EQ(readable(df[1].sql), "ALTER TABLE t ALTER COLUMN c SET DEFAULT (0) /*compat.names on=t a=c*/");
+    // Names as written, for the catalogue; a byte that could end the comment is written as %XX.
+    EXPECT_EQ(one("CREATE TABLE [Prekes] ([Pre_Id] int NOT NULL, pre_x int NULL, CONSTRAINT [PK_Pre*/x] PRIMARY KEY (pre_id))"),
+              "CREATE TABLE prekes (pre_id integer NOT NULL, pre_x integer NULL, CONSTRAINT \"pk_pre*/x\" PRIMARY KEY (pre_id)) "
+              "/*compat.names on=prekes t=Prekes c=Pre_Id k=PK_Pre%2A%2Fx*/");
+    EXPECT_EQ(one("CREATE INDEX IX_Kaina ON prekes (pre_kaina DESC)"),
+              "CALL compat.create_index('prekes', 'IX_Kaina', false, false, ARRAY['pre_kaina']::text[], ARRAY[true]::boolean[])");
 
     EXPECT_EQ(one("ALTER TABLE t ALTER COLUMN c int NOT NULL"),
               "CALL compat.alter_column('t', 'c', 'integer', NULL, true)");
@@ -114,13 +134,14 @@ TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
     EXPECT_EQ(readable(run[2].sql), "CALL compat.alter_column('u', 'a', 'bigint', NULL, false)");
     EXPECT_EQ(one("ALTER TABLE t DROP COLUMN c"), "CALL compat.drop_column('t', 'c')");
     EXPECT_EQ(one("ALTER TABLE t DROP CONSTRAINT [ FK_x]"), "CALL compat.drop_constraint('t', ' fk_x')");
-    EXPECT_EQ(one("DROP INDEX t.ix"), "CALL compat.drop_index('t', 'ix', false)");
+    EXPECT_EQ(one("DROP INDEX t.IX"), "CALL compat.drop_index('t', 'IX', false)");
     EXPECT_EQ(one("DROP INDEX ix ON dbo.t"), "CALL compat.drop_index('t', 'ix', false)");
     EXPECT_EQ(one("CREATE INDEX klnau_vnr ON kln_auto (klnau_vnr) ON [PRIMARY]"),
               "CALL compat.create_index('kln_auto', 'klnau_vnr', false, false, ARRAY['klnau_vnr']::text[], ARRAY[false]::boolean[])");
     EXPECT_EQ(one("EXEC sp_rename 't.c_new', 'c', 'COLUMN'"), "CALL compat.sp_rename('t.c_new', 'c', 'COLUMN')");
     EXPECT_EQ(one("ALTER TABLE t WITH NOCHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON UPDATE CASCADE"),
-              "ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON UPDATE CASCADE NOT VALID");
+              "ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON UPDATE CASCADE NOT VALID "
+              "/*compat.names on=t*/");
 
     auto ct = translate(
         "CREATE TABLE [dbo].[auto_markes] ([autma_id] [int] IDENTITY (1, 1) NOT NULL, "
@@ -130,7 +151,7 @@ TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
     EXPECT_EQ(readable(ct[0].sql),
               "CREATE TABLE auto_markes (autma_id integer GENERATED BY DEFAULT AS IDENTITY (START WITH 1 INCREMENT BY 1) "
               "NOT NULL, autma_pav char(50) COLLATE compat.\"Lithuanian_CI_AS\" NULL DEFAULT (' '), autma_idata "
-              "compat.datetime NULL, CONSTRAINT autma_id PRIMARY KEY (autma_id))");
+              "compat.datetime NULL, CONSTRAINT autma_id PRIMARY KEY (autma_id)) /*compat.names on=auto_markes*/");
     EXPECT_EQ(readable(ct[1].sql), "CALL compat.note_index('auto_markes', 'autma_id', false)");
 }
 
@@ -197,9 +218,52 @@ TEST(Translate, PostgresFormPassesThroughUnchanged) {
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].sql, "CALL compat.drop_routine('f_x', 'FN', false)");
     EXPECT_EQ(d[1].sql, fn);
+    // A routine whose name is not all in lower case has it noted for the catalogue, before the ';'.
+    EXPECT_EQ(one("CREATE FUNCTION F_X() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$;"),
+              "CREATE FUNCTION F_X() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$ /*compat.names p=F_X*/;");
     // A marker in the text is still bound, one inside the body is not touched.
     auto p = translate("DO $$ BEGIN RAISE NOTICE '?x'; END $$");
     EXPECT_TRUE(p[0].params.empty());
+}
+
+TEST(Translate, QuotedIdentifierOffMakesDoubleQuotesStrings) {
+    // The setting takes effect at the statement after it, also within the batch, and the session
+    // reads its later batches so.
+    auto s = translate("SELECT \"a\" SET QUOTED_IDENTIFIER OFF SELECT \"b\"\"c\", [d] FROM \"t\" WHERE x = \"it's\"");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(readable(s[0].sql), "SELECT a");
+    EXPECT_EQ(s[1].kind, K::QuotedIdentifier);
+    EXPECT_TRUE(s[1].negate);
+    EXPECT_EQ(readable(s[2].sql), "SELECT 'b\"c', d FROM 't' WHERE x = 'it''s'");
+    EXPECT_EQ(readable(translate("SELECT \"x\"", false)[0].sql), "SELECT 'x'");
+    auto on = translate("SET ANSI_NULLS, QUOTED_IDENTIFIER ON SELECT \"x\"", false);
+    ASSERT_EQ(on.size(), 2u);
+    EXPECT_FALSE(on[0].negate);
+    EXPECT_EQ(readable(on[1].sql), "SELECT x");
+}
+
+TEST(Translate, LoginPasswordsAreLiteralsBoundAsValues) {
+    auto s = translate("ALTER LOGIN sa WITH PASSWORD = 'N3w''s' OLD_PASSWORD = 'old', CHECK_POLICY = OFF");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(readable(s[0].sql), "CALL compat.alter_login('sa', ?, ?, true)");
+    EXPECT_EQ(s[0].params, (std::vector<std::string>{"'N3w's", "'old"}));
+    EXPECT_EQ(readable(translate("ALTER LOGIN [sa] WITH PASSWORD = N'x'")[0].sql), "CALL compat.alter_login('sa', ?, NULL, false)");
+    // SQL Server refuses anything but a literal there: a bound parameter is @P and its number.
+    struct Case {
+        const char* tsql;
+        const char* error;
+    } cases[] = {{"SELECT ?a ALTER LOGIN sa WITH PASSWORD = ?pw", "Incorrect syntax near '@P2'."},
+                 {"ALTER LOGIN sa WITH PASSWORD = 'x' OLD_PASSWORD = @old", "Incorrect syntax near '@old'."}};
+    for (auto& c : cases) {
+        try {
+            translate(c.tsql);
+            ADD_FAILURE() << "translated: " << c.tsql;
+        } catch (const standin::Unsupported& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+    EXPECT_EQ(readable(translate("EXEC sp_password @new = ?n, @old = NULL, @loginame = 'sa'")[0].sql),
+              "CALL compat.sp_password(\"new\" => ?, \"old\" => NULL, \"loginame\" => 'sa')");
 }
 
 TEST(Translate, NamedMarkersBecomePositionalInOrder) {
@@ -253,7 +317,7 @@ TEST(Translate, LongNamesGetAStableShortFormAndAreNoted) {
     EXPECT_NE(p, standin::pg_name(std::string(69, 'k') + "x"));
     auto s = translate("ALTER TABLE t ADD CONSTRAINT " + longname + " UNIQUE (a)");
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(readable(s[0].sql), "ALTER TABLE t ADD CONSTRAINT " + p + " UNIQUE (a)");
+    EXPECT_EQ(readable(s[0].sql), "ALTER TABLE t ADD CONSTRAINT " + p + " UNIQUE (a) /*compat.names on=t*/");
     EXPECT_EQ(readable(s[1].sql), "CALL compat.note_long_name('" + p + "', '" + longname + "')");
 }
 

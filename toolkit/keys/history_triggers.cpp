@@ -182,8 +182,9 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     s.line("$$;");
     s.line("GO");
     // A table without the key or the changed-by column fails here, as the T-SQL trigger fails to
-    // be created, and is left without a history trigger.
-    s.line("SELECT " + pg_ident(id) + ", " + pg_ident(by) + " FROM " + t + " WHERE 1 = 0;");
+    // be created, and is left without a history trigger. A T-SQL statement: its names in brackets,
+    // which stay names after a script has set QUOTED_IDENTIFIER OFF.
+    s.line("SELECT " + db::quote_ident(id) + ", " + db::quote_ident(by) + " FROM " + db::quote_ident(table) + " WHERE 1 = 0;");
     s.line("CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql AS $$");
     s.line("BEGIN");
     s.line("    IF TG_OP = 'DELETE' THEN");

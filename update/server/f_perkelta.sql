@@ -20,9 +20,11 @@ GO
 CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id text) RETURNS integer
 LANGUAGE plpgsql STABLE AS $body$
 DECLARE
-    tbl text;
-    pre text;
-    old_link text;
+    -- Names compared with the catalogue's own (collation "C"): a caller that passes a column of
+    -- the Lithuanian collation would otherwise give them that one, and the comparison none.
+    tbl text COLLATE "C";
+    pre text COLLATE "C";
+    old_link text COLLATE "C";
     nr integer;
     txt text;
 BEGIN

@@ -75,4 +75,9 @@ std::vector<DemoStatement> demo_rows_475(int scale);
 // The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_500(int scale);
 
+// The rows that the steps of versions 5.40 to 5.69 work on: employee-debt entries of the old
+// journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list
+// price; laid after those above.
+std::vector<DemoStatement> demo_rows_540(int scale);
+
 }  // namespace base

@@ -133,8 +133,9 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
-    // So did 5.21 with that of 5.20.
+    // So did 5.21 with that of 5.20, and 5.50 with that of 5.49.
     if (v == 521) shown = "5.20";
+    if (v == 550) shown = "5.49";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -315,7 +316,7 @@ bool Step::add_column(std::string_view table, std::string_view column, std::stri
 }
 
 bool Step::add_column(std::string_view table, const ColumnDef& c, const ColumnOptions& o) {
-    if (o.index) return add_column_and_index(table, c, o);
+    if (o.index || o.then) return add_column_and_index(table, c, o);
     if (o.table_test && !tk::lentele(s_, table)) return false;
     if (tk::laukas(s_, table, c.name)) return false;
     print(o.line, Line::on_table(text::kAddColumn), c.name, table);
@@ -344,8 +345,11 @@ bool Step::add_column_and_index(std::string_view table, const ColumnDef& c, cons
     if (tk::laukas(s_, table, c.name)) return false;
     ColumnOptions plain = o;
     plain.index = false;
+    plain.then = nullptr;
     unit([&] {
-        if (add_column(table, c, plain)) add_index(table, c.name, {.table_test = false});
+        if (!add_column(table, c, plain)) return;
+        if (o.index) add_index(table, c.name, {.table_test = false});
+        if (o.then && !unit_failed()) o.then();
     });
     return true;
 }

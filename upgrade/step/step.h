@@ -81,6 +81,10 @@ struct ColumnOptions {
     // In the run that adds the column, also the index named like it (its usual line): the column,
     // its fill and the index one unit, so that a run killed in between adds them all next time.
     bool index = false;
+    // In the run that adds the column, the writes that depend on it (a fill by a rule of the step's
+    // own, a conversion of the rows there are), after the addition, its fill and its index, all one
+    // unit; not run when a statement of the unit failed.
+    std::function<void()> then;
 };
 
 struct TableOptions {

@@ -393,8 +393,10 @@ TEST_F(Idioms, WideningOnlyNeverNarrowsAndGivesTheDefaultBack) {
     EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_trumpas"), "DF_tst_v_trumpas")) << tk::df(b.s, "tst_v", "v_trumpas");
     EXPECT_TRUE(tk::iequal(tk::df(b.s, "tst_v", "v_be"), "v_be")) << tk::df(b.s, "tst_v", "v_be");
     b.exec("INSERT INTO tst_v (v_id) VALUES (2)");
+    // A char value made varchar keeps its padding, as on SQL Server.
     EXPECT_EQ(b.rows("SELECT '[' + v_trumpas + ']', '[' + v_be + ']', v_n3 FROM tst_v ORDER BY v_id"),
-              (std::vector<std::string>{"[abc]|[def]|1.25000", "[ ]|[ ]|0.00000"}));
+              (std::vector<std::string>{"[abc" + std::string(27, ' ') + "]|[def" + std::string(17, ' ') + "]|1.25000",
+                                        "[ ]|[ ]|0.00000"}));
 
     // Too long a value: the alter fails, the column keeps its width, values and default.
     std::string before = tk::df(b.s, "tst_v", "v_ilgas");
@@ -498,6 +500,28 @@ TEST_F(Idioms, AColumnWithItsIndexGoesInWholeOrNotAtAll) {
     b.exec("DROP INDEX tst_i.i_kiekis");
     EXPECT_FALSE(s.add_column("tst_i", "i_kiekis", "int", "(0)", {.index = true}));
     EXPECT_FALSE(tk::indeksas(b.s, "tst_i", "i_kiekis"));
+}
+
+TEST_F(Idioms, TheWritesThatDependOnAnAdditionGoWithItOnlyInItsRun) {
+    b.exec("CREATE TABLE tst_t (t_id int NOT NULL, t_kiekis int NULL)");
+    b.exec("INSERT INTO tst_t (t_id, t_kiekis) VALUES (1, 5), (2, 7)");
+    int runs = 0;
+    auto rule = [&] {
+        ++runs;
+        s.exec("UPDATE tst_t SET t_dvigubai = t_kiekis * 2 WHERE t_id = 1");
+    };
+    EXPECT_TRUE(s.add_column("tst_t", "t_dvigubai", "int", "(0)", {.then = rule}));
+    EXPECT_EQ(b.rows("SELECT t_id, t_dvigubai FROM tst_t ORDER BY t_id"), (std::vector<std::string>{"1|10", "2|0"}));
+    EXPECT_FALSE(s.add_column("tst_t", "t_dvigubai", "int", "(0)", {.then = rule}));
+    EXPECT_EQ(runs, 1);
+    // A write that fails takes the addition back with it, one dialog; a failed addition runs no write.
+    auto failing = [&] { s.exec("UPDATE tst_t SET t_kitas = 1 / 0"); };
+    EXPECT_TRUE(s.add_column("tst_t", "t_kitas", "int", "", {.then = failing}));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(tk::laukas(b.s, "tst_t", "t_kitas"));
+    EXPECT_TRUE(s.add_column("tst_t", "t_blogas", "no_such_type", "", {.then = rule}));
+    EXPECT_EQ(dialogs(), 2u);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Idioms, ARightWithoutAGroupLeavesItsGroupNull) {

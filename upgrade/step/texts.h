@@ -222,4 +222,15 @@ inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM są
 inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
 inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
 
+// The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
+inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
+// The surplus and shortage report of received purchases (report at_pirk6), registered on its own
+// screen by 5.60 and again by 5.61, which puts it on the two screens of the received-quantity check
+// under the same title.
+inline constexpr std::string_view kSurplusShortageReport = "Pirktų prekių pertekliai ir trūkumai";
+// The rights group of the received-quantity check and its rights, registered by 5.60 and again by 5.61.
+inline constexpr std::string_view kReceivedQuantityCheck = "Pirkimo gautų kiekių tikrinimas";
+inline constexpr std::string_view kConfirmReceivedQuantities = "Pirkimo įvedime, tvirtinti gautus kiekius";
+inline constexpr std::string_view kMenuReceivedQuantityCheck = "Meniu->Atsargos->Pirktų kiekių tikrinimas";
+
 }  // namespace upgrade::text

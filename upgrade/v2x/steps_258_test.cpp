@@ -268,7 +268,8 @@ TEST(V2x258, Step265ShowsWhatBarsTheRebuildAndKeepsEveryRow) {
         Lines before = kept_of(b);
         b.run("2.65");
         EXPECT_FALSE(b.rec.dialogs().empty());
-        EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_id", "mav_serh_id", "pk_mok_avansas clustered", "key pk_mok_avansas"}));
+        // The key keeps its name as the base schema writes it.
+        EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_id", "mav_serh_id", "Pk_mok_avansas clustered", "key Pk_mok_avansas"}));
         Lines after = kept_of(b), kept = before;
         after.erase(std::remove(after.begin(), after.end(), "fk_bzurnalas_mok_avansas_bz_mav_id"), after.end());
         kept.erase(std::remove(kept.begin(), kept.end(), "fk_bzurnalas_mok_avansas"), kept.end());

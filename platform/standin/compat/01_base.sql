@@ -143,18 +143,20 @@ CREATE TABLE compat.created (
     crdate timestamp(3) NOT NULL
 );
 
--- Names longer than PostgreSQL's 63 bytes: the internal short form and the full name.
+-- Names longer than PostgreSQL's 63 bytes: the internal short form and the full name as written.
 CREATE TABLE compat.long_names (
     internal name PRIMARY KEY,
     full_name text NOT NULL
 );
 
--- The names of the objects that sysobjects and INFORMATION_SCHEMA show, as they show them, so that a
--- probe by name finds its object by an index instead of comparing the name of every object of the
--- database (the catalogue's own indexes know only PostgreSQL's names). Kept by the end of each DDL
--- statement (compat.on_ddl) for the objects it touched. The views take a row only while the
--- catalogue row of its id still has the name the row was made from, in the schema dbo stands for,
--- so a row that outlived a rename, a drop or a move answers nothing.
+-- The names of the objects that sysobjects and INFORMATION_SCHEMA show, as they show them: in the
+-- letter case they were written in (PostgreSQL keeps names in lower case), and whole where they are
+-- longer than PostgreSQL's names. A probe by name finds its object by an index of these instead of
+-- comparing the name of every object of the database (the catalogue's own indexes know only
+-- PostgreSQL's names). Kept by the end of each DDL statement (compat.on_ddl) for the objects it
+-- made, changed or renamed. The views take a row only while the catalogue row of its id still has
+-- the name the row was made from, in the schema dbo stands for, so a row that outlived a rename, a
+-- drop or a move answers nothing.
 CREATE TABLE compat.names (
     cls "char" NOT NULL,     -- r relation, k constraint, p routine, t trigger
     oid oid NOT NULL,
@@ -165,7 +167,10 @@ CREATE TABLE compat.names (
     parent_raw name,
     parent_name bpchar COLLATE compat."Lithuanian_CI_AS",
     refers oid NOT NULL,     -- the table a foreign key refers to
-    cols name[],             -- a constraint's columns, in the order of the table
+    cols text[],             -- a constraint's columns as shown, in the order of the table
+    -- A relation's columns whose shown name differs from PostgreSQL's (written in another letter
+    -- case), by column number; null for the others.
+    colnames text[],
     PRIMARY KEY (cls, oid),
     -- Defaults are shown from compat.default_names only: stated, it lets the planner leave this
     -- table out of a query of sysobjects for defaults.
@@ -190,6 +195,10 @@ $$;
 CREATE FUNCTION compat.display_name(n name) RETURNS text LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN octet_length(n) < 55 THEN n::text ELSE compat.long_name(n) END
 $$;
+-- A column's name as shown: as written (`colnames` of its table's row of compat.names), else PostgreSQL's.
+CREATE FUNCTION compat.column_name(colnames text[], attnum smallint, attname name) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT coalesce(colnames[attnum], compat.display_name(attname))
+$$;
 
 -- The class of compat.names of a catalogue; null for the others.
 CREATE FUNCTION compat.name_class(classid oid) RETURNS "char" LANGUAGE sql IMMUTABLE AS $$
@@ -200,94 +209,14 @@ $$;
 CREATE FUNCTION compat.constraint_xtype(contype "char") RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE contype WHEN 'p' THEN 'PK' WHEN 'u' THEN 'UQ' WHEN 'f' THEN 'F' WHEN 'c' THEN 'C' END
 $$;
--- The names of a constraint's columns `keys` of the table `tab`, in the order of the table's columns.
-CREATE FUNCTION compat.key_columns(tab oid, keys smallint[]) RETURNS name[] LANGUAGE plpgsql STABLE AS $$
+-- The shown names of a constraint's columns `keys` of the table `tab`, in the order of the table's columns.
+CREATE FUNCTION compat.key_columns(tab oid, keys smallint[]) RETURNS text[] LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    shown text[] := (SELECT m.colnames FROM compat.names m WHERE m.cls = 'r' AND m.oid = tab);
 BEGIN
     IF keys IS NULL THEN RETURN NULL; END IF;
-    RETURN array(SELECT a.attname FROM pg_attribute a WHERE a.attrelid = tab AND a.attnum = ANY (keys) ORDER BY a.attnum);
-END
-$$;
--- Brings the rows of compat.names of the tables `tabs` with their constraints (and the ids of their
--- defaults in compat.default_names), of the triggers of
--- the tables `trigger_tabs` and of the routines `procs` to what the catalogue holds now (`renamed`: the
--- tables of which the statement renamed a column). It runs at
--- the end of every DDL statement, most of which change no name (a column added): the catalogue rows
--- are found by their keys and only rows that differ are written.
-CREATE FUNCTION compat.refresh_names(tabs oid[], trigger_tabs oid[], procs oid[], renamed oid[]) RETURNS void
-LANGUAGE plpgsql SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off AS $$
-DECLARE
-    -- PostgreSQL makes the foreign keys of other tables anew, under new ids, when it rebuilds the
-    -- key of the table `tab` that they refer to.
-    remade boolean;
-    tab oid;
-    -- A column of the table was renamed: the columns of its constraints are compared too.
-    columns_renamed boolean;
-BEGIN
-    -- One table at a time (a statement touches one, as a rule): the catalogue's keys are compared
-    -- with one value, which costs a fraction of a comparison with a list.
-    FOREACH tab IN ARRAY ARRAY(SELECT DISTINCT u FROM unnest(tabs) u) LOOP
-        columns_renamed := tab = ANY (renamed);
-        UPDATE compat.default_names n SET id = d.oid
-        FROM pg_attrdef d
-        WHERE n.relid = tab AND d.adrelid = n.relid AND d.adnum = n.attnum AND n.id IS DISTINCT FROM d.oid;
-        remade := EXISTS (SELECT 1 FROM compat.names m
-                          WHERE m.refers = tab AND m.refers <> 0
-                            AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid AND k.conname = m.raw));
-        DELETE FROM compat.names m
-        WHERE m.cls = 'k' AND (m.parent = tab OR (remade AND m.refers = tab AND m.refers <> 0))
-          AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.oid = m.oid);
-        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, parent_raw, parent_name, refers, cols)
-        SELECT w.cls, w.oid, w.raw, compat.display_name(w.raw)::bpchar, w.xtype, w.parent, w.parent_raw,
-               compat.display_name(w.parent_raw)::bpchar, w.refers, compat.key_columns(w.parent, w.keys)
-        FROM (
-            SELECT 'r'::"char" AS cls, c.oid, c.relname AS raw,
-                   CASE WHEN c.relkind IN ('v', 'm') THEN 'V' WHEN c.relkind IN ('r', 'p') THEN 'U' END AS xtype,
-                   0::oid AS parent, NULL::name AS parent_raw, 0::oid AS refers, NULL::smallint[] AS keys
-            FROM pg_class c
-            WHERE c.oid = tab AND c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f')
-            UNION ALL
-            SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid, k.conkey
-            FROM pg_constraint k
-            WHERE k.conrelid = tab AND k.connamespace = 'public'::regnamespace
-            UNION ALL
-            SELECT 'k', k.oid, k.conname, compat.constraint_xtype(k.contype), k.conrelid,
-                   (SELECT c.relname FROM pg_class c WHERE c.oid = k.conrelid), k.confrelid, k.conkey
-            FROM pg_constraint k
-            WHERE remade AND k.confrelid = tab AND k.contype = 'f' AND k.conrelid <> tab
-              AND k.connamespace = 'public'::regnamespace) w
-        WHERE NOT EXISTS (SELECT 1 FROM compat.names o
-                          WHERE o.cls = w.cls AND o.oid = w.oid AND o.raw = w.raw AND o.parent = w.parent
-                            AND o.xtype IS NOT DISTINCT FROM w.xtype AND o.parent_raw IS NOT DISTINCT FROM w.parent_raw
-                            AND o.refers = w.refers
-                            AND (NOT columns_renamed OR o.cols IS NOT DISTINCT FROM compat.key_columns(w.parent, w.keys)))
-        ON CONFLICT (cls, oid) DO UPDATE
-            SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype, parent = excluded.parent,
-                parent_raw = excluded.parent_raw, parent_name = excluded.parent_name, refers = excluded.refers,
-                cols = excluded.cols;
-    END LOOP;
-    IF cardinality(trigger_tabs) > 0 THEN
-        DELETE FROM compat.names m
-        WHERE m.cls = 't' AND m.parent = ANY (trigger_tabs) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.oid = m.oid);
-        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, refers)
-        SELECT 't', t.oid, t.tgname, t.tgname::text::bpchar, 'TR', t.tgrelid, 0
-        FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid
-        WHERE t.tgrelid = ANY (trigger_tabs) AND NOT t.tgisinternal AND c.relnamespace = 'public'::regnamespace
-          AND NOT EXISTS (SELECT 1 FROM compat.names o WHERE o.cls = 't' AND o.oid = t.oid AND o.raw = t.tgname)
-        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name;
-    END IF;
-    IF cardinality(procs) > 0 THEN
-        INSERT INTO compat.names AS m (cls, oid, raw, name, xtype, parent, refers)
-        SELECT 'p', p.oid, p.proname, p.proname::text::bpchar, w.xtype, 0, 0 FROM pg_proc p
-        CROSS JOIN LATERAL (
-            SELECT CASE WHEN p.oid >= 16384 AND p.prokind IN ('p', 'f')
-                             AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype)
-                        THEN CASE WHEN p.prokind = 'p' THEN 'P' WHEN p.proretset THEN 'TF' ELSE 'FN' END END AS xtype) w
-        WHERE p.oid = ANY (procs) AND p.pronamespace = 'public'::regnamespace
-          AND NOT EXISTS (SELECT 1 FROM compat.names o
-                          WHERE o.cls = 'p' AND o.oid = p.oid AND o.raw = p.proname AND o.xtype IS NOT DISTINCT FROM w.xtype)
-        ON CONFLICT (cls, oid) DO UPDATE SET raw = excluded.raw, name = excluded.name, xtype = excluded.xtype;
-    END IF;
+    RETURN array(SELECT compat.column_name(shown, a.attnum, a.attname) FROM pg_attribute a
+                 WHERE a.attrelid = tab AND a.attnum = ANY (keys) ORDER BY a.attnum);
 END
 $$;
 

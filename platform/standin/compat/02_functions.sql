@@ -2,6 +2,105 @@
 -- searches are not allowed on the case-insensitive collation, so the functions below compare
 -- under an explicit deterministic collation: "C" for byte rules, "und-x-icu" for letter case.
 
+-- SQL Server compares varchar (and nvarchar) ignoring trailing blanks, as char: so does the stand-in,
+-- for varchar and for the texts that expressions give (PostgreSQL's text, compared with varchar or
+-- char). PostgreSQL's own comparisons of char do the same, so these operators are those of char
+-- (the same functions, on the same form of value), declared for the other types. varchar gets them
+-- as its default order and hashing, so that GROUP BY, DISTINCT, joins, IN, keys and indexes of
+-- varchar columns follow them too.
+CREATE OPERATOR FAMILY compat.varchar_ops USING btree;
+CREATE OPERATOR FAMILY compat.varchar_ops USING hash;
+DO $$
+DECLARE
+    pairs text[][] := ARRAY[['varchar', 'varchar', 'vv'], ['varchar', 'text', 'vt'], ['text', 'varchar', 'tv'],
+                            ['varchar', 'bpchar', 'vb'], ['bpchar', 'varchar', 'bv'], ['text', 'bpchar', 'tb'],
+                            ['bpchar', 'text', 'bt']];
+    -- operator, name, function of char, commutator, negator, estimators, btree strategy
+    ops text[][] := ARRAY[['=', 'eq', 'bpchareq', '=', '<>', 'eqsel', 'eqjoinsel', '3'],
+                          ['<>', 'ne', 'bpcharne', '<>', '=', 'neqsel', 'neqjoinsel', ''],
+                          ['<', 'lt', 'bpcharlt', '>', '>=', 'scalarltsel', 'scalarltjoinsel', '1'],
+                          ['<=', 'le', 'bpcharle', '>=', '>', 'scalarlesel', 'scalarlejoinsel', '2'],
+                          ['>', 'gt', 'bpchargt', '<', '<=', 'scalargtsel', 'scalargtjoinsel', '5'],
+                          ['>=', 'ge', 'bpcharge', '<=', '<', 'scalargesel', 'scalargejoinsel', '4']];
+    p text[];
+    o text[];
+    t text;
+BEGIN
+    FOREACH p SLICE 1 IN ARRAY pairs LOOP
+        FOREACH o SLICE 1 IN ARRAY ops LOOP
+            EXECUTE format('CREATE FUNCTION compat.%I(%s, %s) RETURNS boolean LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE AS %L',
+                           'vc_' || o[2] || '_' || p[3], p[1], p[2], o[3]);
+            EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = %s, RIGHTARG = %s, FUNCTION = compat.%I, '
+                           'COMMUTATOR = OPERATOR(public.%s), NEGATOR = OPERATOR(public.%s), RESTRICT = %s, JOIN = %s%s)',
+                           o[1], p[1], p[2], 'vc_' || o[2] || '_' || p[3], o[4], o[5], o[6], o[7],
+                           CASE WHEN o[1] = '=' THEN ', HASHES, MERGES' ELSE '' END);
+        END LOOP;
+        EXECUTE format('CREATE FUNCTION compat.%I(%s, %s) RETURNS integer LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE AS %L',
+                       'vc_cmp_' || p[3], p[1], p[2], 'bpcharcmp');
+    END LOOP;
+    FOREACH t IN ARRAY ARRAY['varchar', 'text', 'bpchar'] LOOP
+        EXECUTE format('CREATE FUNCTION compat.vc_hash(%s) RETURNS integer LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE '
+                       'AS ''hashbpchar''', t);
+        EXECUTE format('CREATE FUNCTION compat.vc_hash(%s, bigint) RETURNS bigint LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE '
+                       'AS ''hashbpcharextended''', t);
+    END LOOP;
+    CREATE FUNCTION compat.vc_sortsupport(internal) RETURNS void LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE
+        AS 'bpchar_sortsupport';
+    CREATE OPERATOR CLASS compat.varchar_ops DEFAULT FOR TYPE varchar USING btree FAMILY compat.varchar_ops AS
+        OPERATOR 1 public.< (varchar, varchar), OPERATOR 2 public.<= (varchar, varchar), OPERATOR 3 public.= (varchar, varchar),
+        OPERATOR 4 public.>= (varchar, varchar), OPERATOR 5 public.> (varchar, varchar),
+        FUNCTION 1 compat.vc_cmp_vv(varchar, varchar), FUNCTION 2 compat.vc_sortsupport(internal),
+        FUNCTION 4 btvarstrequalimage(oid);
+    CREATE OPERATOR CLASS compat.varchar_ops DEFAULT FOR TYPE varchar USING hash FAMILY compat.varchar_ops AS
+        OPERATOR 1 public.= (varchar, varchar), FUNCTION 1 compat.vc_hash(varchar), FUNCTION 2 compat.vc_hash(varchar, bigint);
+    FOREACH p SLICE 1 IN ARRAY pairs[2:] LOOP
+        EXECUTE format('ALTER OPERATOR FAMILY compat.varchar_ops USING btree ADD '
+                       'OPERATOR 1 public.< (%1$s, %2$s), OPERATOR 2 public.<= (%1$s, %2$s), OPERATOR 3 public.= (%1$s, %2$s), '
+                       'OPERATOR 4 public.>= (%1$s, %2$s), OPERATOR 5 public.> (%1$s, %2$s), FUNCTION 1 compat.%3$I(%1$s, %2$s)',
+                       p[1], p[2], 'vc_cmp_' || p[3]);
+        EXECUTE format('ALTER OPERATOR FAMILY compat.varchar_ops USING hash ADD OPERATOR 1 public.= (%s, %s)', p[1], p[2]);
+    END LOOP;
+    -- A family that compares across types holds each type's own comparisons too: char's (which
+    -- already ignore trailing blanks), and for text ones of its own under the schema compat, where
+    -- no statement finds them by name (text's comparisons stay PostgreSQL's).
+    FOREACH o SLICE 1 IN ARRAY ops LOOP
+        EXECUTE format('CREATE FUNCTION compat.%I(text, text) RETURNS boolean LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE AS %L',
+                       'vc_' || o[2] || '_tt', o[3]);
+        EXECUTE format('CREATE OPERATOR compat.%s (LEFTARG = text, RIGHTARG = text, FUNCTION = compat.%I, '
+                       'COMMUTATOR = OPERATOR(compat.%s), NEGATOR = OPERATOR(compat.%s), RESTRICT = %s, JOIN = %s%s)',
+                       o[1], 'vc_' || o[2] || '_tt', o[4], o[5], o[6], o[7], CASE WHEN o[1] = '=' THEN ', HASHES, MERGES' ELSE '' END);
+    END LOOP;
+    CREATE FUNCTION compat.vc_cmp_tt(text, text) RETURNS integer LANGUAGE internal IMMUTABLE STRICT PARALLEL SAFE AS 'bpcharcmp';
+    ALTER OPERATOR FAMILY compat.varchar_ops USING btree ADD
+        OPERATOR 1 compat.< (text, text), OPERATOR 2 compat.<= (text, text), OPERATOR 3 compat.= (text, text),
+        OPERATOR 4 compat.>= (text, text), OPERATOR 5 compat.> (text, text), FUNCTION 1 compat.vc_cmp_tt(text, text),
+        OPERATOR 1 pg_catalog.< (bpchar, bpchar), OPERATOR 2 pg_catalog.<= (bpchar, bpchar), OPERATOR 3 pg_catalog.= (bpchar, bpchar),
+        OPERATOR 4 pg_catalog.>= (bpchar, bpchar), OPERATOR 5 pg_catalog.> (bpchar, bpchar), FUNCTION 1 bpcharcmp(bpchar, bpchar);
+    ALTER OPERATOR FAMILY compat.varchar_ops USING hash ADD
+        OPERATOR 1 compat.= (text, text), OPERATOR 1 pg_catalog.= (bpchar, bpchar);
+    FOREACH t IN ARRAY ARRAY['text', 'bpchar'] LOOP
+        EXECUTE format('ALTER OPERATOR FAMILY compat.varchar_ops USING hash ADD '
+                       'FUNCTION 1 (%1$s, %1$s) compat.vc_hash(%1$s), FUNCTION 2 (%1$s, %1$s) compat.vc_hash(%1$s, bigint)', t);
+    END LOOP;
+END
+$$;
+-- A name (the type of PostgreSQL's catalogue names and of session_user) against varchar, which
+-- could otherwise go either way.
+DO $$
+DECLARE
+    o text[];
+BEGIN
+    FOREACH o SLICE 1 IN ARRAY ARRAY[['=', 'eq'], ['<>', 'ne'], ['<', 'lt'], ['<=', 'le'], ['>', 'gt'], ['>=', 'ge']] LOOP
+        EXECUTE format('CREATE FUNCTION compat.%I(a varchar, b name) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT a %s b::text $f$', 'vc_' || o[2] || '_vn', o[1]);
+        EXECUTE format('CREATE FUNCTION compat.%I(a name, b varchar) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT '
+                       'AS $f$ SELECT a::text %s b $f$', 'vc_' || o[2] || '_nv', o[1]);
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = varchar, RIGHTARG = name, FUNCTION = compat.%I)', o[1], 'vc_' || o[2] || '_vn');
+        EXECUTE format('CREATE OPERATOR public.%s (LEFTARG = name, RIGHTARG = varchar, FUNCTION = compat.%I)', o[1], 'vc_' || o[2] || '_nv');
+    END LOOP;
+END
+$$;
+
 -- '+' joins texts; char values keep their padding, as on SQL Server. A null gives null.
 CREATE FUNCTION compat.join_tt(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT a || b $$;
 CREATE FUNCTION compat.join_cc(a bpchar, b bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT concat(a, b) $$;
@@ -345,10 +444,23 @@ EXCEPTION WHEN object_not_in_prerequisite_state THEN
 END
 $$;
 
+-- Text to numeric (decimal) as SQL Server converts it: blanks around an optional sign and digits with
+-- an optional decimal point; anything else fails, also what ISNUMERIC takes for numeric ('1e5', '$1',
+-- '1,000') and the empty text.
+CREATE FUNCTION compat.to_numeric(s text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF s COLLATE "C" ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*$' THEN RETURN btrim(s, E' \t\r\n')::numeric; END IF;
+    RAISE EXCEPTION USING ERRCODE = '22018', MESSAGE = 'Error converting data type varchar to numeric.';
+END
+$$;
+CREATE FUNCTION compat.to_numeric(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT n $$;
+CREATE FUNCTION compat.to_numeric(n double precision) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT n::numeric $$;
+CREATE FUNCTION compat.to_numeric(b boolean) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT b::integer::numeric $$;
+
 -- Text compared with a number converts the text to the number, as SQL Server does (a parameter bound
 -- as an integer against a char key column): blanks give 0 for integers, anything else not numeric fails.
 CREATE FUNCTION compat.text_as_numeric(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT
-    AS $$ SELECT btrim(s COLLATE "C")::numeric $$;
+    AS $$ SELECT compat.to_numeric(s) $$;
 DO $$
 DECLARE
     op text;
@@ -396,8 +508,8 @@ CREATE FUNCTION compat.argument_conversion(t regtype) RETURNS text LANGUAGE sql 
         WHEN 'compat.datetime'::regtype THEN 'CAST(compat.to_datetime(%s) AS compat.datetime)'
         WHEN 'compat.smalldatetime'::regtype THEN 'CAST(compat.to_datetime(%s) AS compat.smalldatetime)'
         WHEN 'date'::regtype THEN 'CAST(compat.to_datetime(%s) AS date)'
-        WHEN 'numeric'::regtype THEN 'CAST(%s AS numeric)'
-        WHEN 'compat.money'::regtype THEN 'CAST(%s AS compat.money)'
+        WHEN 'numeric'::regtype THEN 'CAST(compat.to_numeric(%s) AS numeric)'
+        WHEN 'compat.money'::regtype THEN 'CAST(compat.to_numeric(%s) AS compat.money)'
         WHEN 'double precision'::regtype THEN 'compat.to_float(%s)'
         WHEN 'real'::regtype THEN 'CAST(compat.to_float(%s) AS real)'
         ELSE '%s' END

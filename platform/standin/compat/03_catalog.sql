@@ -85,6 +85,9 @@ LEFT JOIN compat.types t ON t.typid = a.atttypid
 LEFT JOIN compat.column_types d ON d.relid = a.attrelid AND d.attnum = a.attnum
 WHERE a.attnum > 0 AND NOT a.attisdropped;
 
+-- A column's name in PostgreSQL's form (INFORMATION_SCHEMA.COLUMNS shows it as written): the name as
+-- written is kept with its table's row of compat.names, and a probe's condition on the name would
+-- then be worked out after a join with that row instead of on each column as it is read.
 CREATE VIEW compat.syscolumns AS
 SELECT c.oid AS id,
        CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
@@ -99,6 +102,7 @@ FROM pg_class c
 JOIN compat.column_facets f ON f.relid = c.oid
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm');
 
+
 -- Indexes: clustered (indid 1) are the primary keys unless made NONCLUSTERED, and indexes made CLUSTERED.
 -- The table's id is the index's own column and the schema that of the index (always its table's),
 -- and the metadata is looked up per index: a probe's condition on the id (OBJECT_ID(..)) then
@@ -110,7 +114,7 @@ SELECT x.id, CASE WHEN x.clustered THEN 1
 FROM (
     SELECT i.indrelid AS id, i.indexrelid,
            coalesce(m.clustered, i.indisprimary) AS clustered,
-           CAST(compat.display_name(coalesce(m.name, ic.relname::text)::name) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
+           CAST(coalesce(m.name, compat.display_name(ic.relname)) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS name,
            i.indnkeyatts::smallint AS keycnt, i.indisunique AS is_unique
     FROM pg_index i
     JOIN pg_class ic ON ic.oid = i.indexrelid
@@ -144,7 +148,10 @@ CREATE VIEW compat.is_tables AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
        m.name AS table_name,
-       CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type
+       -- Of PostgreSQL's type name rather than varchar: the probe of a table compares it with a
+       -- constant, which varchar's comparison (one of the compat schema's, without trailing blanks)
+       -- would make some microseconds dearer on every probe.
+       CAST(CASE m.xtype WHEN 'V' THEN 'VIEW' ELSE 'BASE TABLE' END AS name) AS table_type
 FROM compat.checked_names m
 WHERE m.cls = 'r' AND m.xtype IS NOT NULL AND m.current;
 
@@ -152,7 +159,7 @@ CREATE VIEW compat.is_columns AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
        m.name AS table_name,
-       CAST(compat.display_name(f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(compat.column_name(m.colnames, f.attnum, f.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        f.attnum::integer AS ordinal_position,
        CAST(CASE WHEN f.atthasdef THEN '(' || (SELECT pg_get_expr(d.adbin, d.adrelid) FROM pg_attrdef d
                                                WHERE d.adrelid = f.relid AND d.adnum = f.attnum) || ')' END
@@ -201,15 +208,16 @@ FROM compat.constraints k;
 
 CREATE VIEW compat.is_constraint_column_usage AS
 SELECT k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
-       CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(a.name AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name
 FROM compat.constraints k
-CROSS JOIN LATERAL unnest(k.cols) AS a(attname);
+CROSS JOIN LATERAL unnest(k.cols) AS a(name);
 
 CREATE VIEW compat.is_key_column_usage AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS table_catalog, k.schema AS table_schema, k.table_name,
-       CAST(compat.display_name(a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
+       CAST(compat.column_name((SELECT t.colnames FROM compat.names t WHERE t.cls = 'r' AND t.oid = k.conrelid),
+                               a.attnum, a.attname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS column_name,
        n.i::integer AS ordinal_position
 FROM compat.constraints k
 CROSS JOIN LATERAL generate_subscripts(k.conkey, 1) AS n(i)
@@ -228,6 +236,8 @@ $$;
 CREATE VIEW compat.is_referential_constraints AS
 SELECT k.catalog AS constraint_catalog, k.schema AS constraint_schema, k.constraint_name,
        k.catalog AS unique_constraint_catalog, k.schema AS unique_constraint_schema,
+       -- In PostgreSQL's form: the name as written would cost the probe that joins by it a look-up
+       -- of compat.names, and the planner the estimate that keeps the join a look-up by name.
        CAST(coalesce((SELECT compat.display_name(u.conname) FROM pg_constraint u
                       WHERE u.conindid = k.conindid AND u.conrelid = k.confrelid AND u.contype IN ('p', 'u')),
                      compat.index_key_name(k.conindid, k.confrelid)) AS bpchar)
@@ -243,19 +253,18 @@ WHERE k.contype = 'f';
 CREATE VIEW compat.is_views AS
 SELECT CAST(current_database() AS varchar(128)) AS table_catalog,
        CAST('dbo' AS varchar(128)) AS table_schema,
-       CAST(compat.display_name(c.relname) AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS table_name,
-       CAST(pg_get_viewdef(c.oid) AS varchar(4000)) AS view_definition
-FROM pg_class c
-WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('v', 'm');
+       m.name AS table_name,
+       CAST(pg_get_viewdef(m.oid) AS varchar(4000)) AS view_definition
+FROM compat.checked_names m
+WHERE m.cls = 'r' AND m.xtype = 'V' AND m.current;
 
 CREATE VIEW compat.is_routines AS
 SELECT CAST(current_database() AS varchar(128)) AS routine_catalog,
        CAST('dbo' AS varchar(128)) AS routine_schema,
-       CAST(p.proname AS bpchar) COLLATE compat."Lithuanian_CI_AS" AS routine_name,
-       CAST(CASE WHEN p.prokind = 'p' THEN 'PROCEDURE' ELSE 'FUNCTION' END AS varchar(20)) AS routine_type
-FROM pg_proc p
-WHERE p.oid >= 16384 AND p.pronamespace = 'public'::regnamespace AND p.prokind IN ('p', 'f')
-  AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype);
+       m.name AS routine_name,
+       CAST(CASE WHEN m.xtype = 'P' THEN 'PROCEDURE' ELSE 'FUNCTION' END AS varchar(20)) AS routine_type
+FROM compat.checked_names m
+WHERE m.cls = 'p' AND m.xtype IS NOT NULL AND m.current;
 
 -- OBJECT_ID('[dbo].[name]') and OBJECTPROPERTY on the ids above.
 CREATE FUNCTION compat.bare_name(n text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
@@ -271,7 +280,7 @@ DECLARE
 BEGIN
     IF b IS NULL THEN RETURN NULL; END IF;
     IF octet_length(b) > 63 THEN
-        b := coalesce((SELECT l.internal::text FROM compat.long_names l WHERE l.full_name = b), b);
+        b := coalesce((SELECT l.internal::text FROM compat.long_names l WHERE lower(l.full_name) = b), b);
     END IF;
     IF kind IS NULL THEN
         SELECT c.oid INTO r FROM pg_class c

@@ -251,9 +251,11 @@ std::string create_cluster(const std::string& dir) {
              << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
         conf.close();
         if (!conf) throw Failure("cannot write the server settings");
-        // The one password login is checked by password; every other local login is trusted.
+        // The password login and the logins that stand for SQL Server's (members of standin_logins,
+        // made by the compat schema) are checked by password; every other local login is trusted.
         write_file(home + "/data/pg_hba.conf", std::string("local all ") + kPasswordLogin +
-                                                   " scram-sha-256\nlocal all all trust\n",
+                                                   " scram-sha-256\nlocal all +standin_logins scram-sha-256\n"
+                                                   "local all all trust\n",
                    0600);
         write_file(pointer_file(dir), home + "\n");
     } catch (...) {
