@@ -21,13 +21,13 @@
 #include "upgrade/step/registry.h"
 
 constexpr const char* kUsage =
-    "usage: bench_chain [--scale N] [--slow S] [DIR]\n"
+    "usage: bench_chain [--scale N] [--slow S] [--to V] [--digest FILE] [DIR]\n"
     "  The whole upgrade chain on the demo firm at scale N (default 1), first and second run, on a\n"
     "  private stand-in cluster in DIR (default bench-chain); prints each run's time and the steps\n"
     "  that took S seconds or more (default 1).\n";
 
 int main(int argc, char** argv) {
-    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat"})) return *stop;
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat", "--digest"})) return *stop;
     const bench::Args cmd = bench::parse_args(argc, argv, "bench-chain");
     const int scale = cmd.scale;
     const std::string& dir = cmd.dir;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <stdexcept>
 
 #include "platform/dbf/dbf.h"
@@ -94,11 +95,10 @@ dbf::TextTable local_table(std::vector<dbf::Field> fields, std::vector<db::Row> 
     return t;
 }
 
-}  // namespace
-
-std::vector<std::string> host_args(const std::string& dir, const std::string& db, const std::string& to) {
+// oxa.INI naming the stand-in's driver, the workstation's tables with `user` naming this cluster and
+// database, the login and the tables the update ships.
+void lay_workdir(const std::filesystem::path& work, const std::string& dir, const std::string& db) {
     namespace fs = std::filesystem;
-    fs::path work = fs::absolute(dir) / ("work-" + db);
     fs::remove_all(work);
     fs::create_directories(work);
     {
@@ -106,7 +106,6 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& db
         ini << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n";
         if (!ini) throw std::runtime_error("cannot write " + (work / "oxa.INI").string());
     }
-    // The workstation's tables, its `user` naming this cluster and database.
     upgrade::testing::lay_workstation_tables(work);
     dbf::write_table(work / "user.dbf", local_table({{.name = "serv", .type = 'C', .width = 100},
                                                      {.name = "db", .type = 'C', .width = 60}},
@@ -116,6 +115,35 @@ std::vector<std::string> host_args(const std::string& dir, const std::string& db
                      local_table({{.name = "u", .type = 'C', .width = 30}, {.name = "p", .type = 'C', .width = 30}},
                                  {{db::Value("postgres"), db::Value("")}}));
     upgrade::testing::lay_shipped_tables(work);
+}
+
+// The working folders this process has laid: a later run on the same database goes on with the
+// local tables its earlier runs changed, as at a firm.
+std::set<std::filesystem::path>& laid() {
+    static std::set<std::filesystem::path> folders;
+    return folders;
+}
+
+}  // namespace
+
+std::filesystem::path workdir(const std::string& dir, const std::string& db) {
+    return std::filesystem::absolute(dir) / ("work-" + db);
+}
+
+void copy_workdir(const std::string& dir, const std::string& from, const std::string& db) {
+    namespace fs = std::filesystem;
+    const fs::path work = workdir(dir, db);
+    fs::remove_all(work);
+    fs::copy(workdir(dir, from), work, fs::copy_options::recursive);
+    dbf::Table user = dbf::Table::open(work / "user.dbf", dbf::Open::Exclusive);
+    for (size_t rec : user.records()) user.set(rec, "db", db::Value(db));
+    user.close();
+    laid().insert(work);
+}
+
+std::vector<std::string> host_args(const std::string& dir, const std::string& db, const std::string& to) {
+    const std::filesystem::path work = workdir(dir, db);
+    if (laid().insert(work).second) lay_workdir(work, dir, db);
     std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
                                   "--fonts", (work / "fonts").string(), "--login", "bench", "--unattended",
                                   // The backup question of 4.75: the benchmarks go on.

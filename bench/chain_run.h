@@ -33,7 +33,14 @@ int run_host(const std::vector<std::string>& args, double& seconds);
 // the stand-in's driver, the local tables `user` (server, database) and `db_login` (login), the
 // workstation's screen settings `system_p` and the tables the update ships. The host reaches the
 // database through them, as at a firm, and the steps that change a local table find it.
+// The folder is laid at the first run on `db` in this process; later runs go on with the local tables
+// the earlier ones changed.
 std::vector<std::string> host_args(const std::string& dir, const std::string& db, const std::string& to = {});
+// The working folder of database `db`, and a copy of database `from`'s for a database copied from
+// it (its `user` naming `db`), so that the copy's runs find the local tables as the runs on `from`
+// left them.
+std::filesystem::path workdir(const std::string& dir, const std::string& db);
+void copy_workdir(const std::string& dir, const std::string& from, const std::string& db);
 
 // The steps a run over every step (or up to `to`) runs: the registry's.
 size_t steps_due(const std::string& to = {});
