@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "platform/db/connection.h"
 #include "toolkit/text.h"
 
 namespace tk {
@@ -60,6 +61,60 @@ void exec_each(Session& s, std::string_view statement, std::string_view name, co
             s.close(cursor);
         }
     }
+}
+
+size_t update_rows(Session& s, std::string_view table, std::string_view key, const std::vector<std::string>& columns,
+                   const std::vector<KeyedRow>& rows, size_t per_statement) {
+    constexpr std::string_view kCursor = "c_update_rows";
+    const std::string t = db::quote_ident(table), k = db::quote_ident(key);
+    // One statement for rows [from, to): each column takes its row's value by the key.
+    auto statement = [&](size_t from, size_t to, db::Params& p) {
+        std::string sql = "UPDATE " + t + " SET ";
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (c) sql += ", ";
+            const std::string col = db::quote_ident(columns[c]);
+            if (to - from == 1) {
+                sql += col + " = ?v" + std::to_string(c);
+                p.emplace_back("v" + std::to_string(c), rows[from].values.at(c));
+                continue;
+            }
+            sql += col + " = CASE " + k;
+            for (size_t r = from; r < to; ++r) {
+                std::string v = "v" + std::to_string(r - from) + "_" + std::to_string(c);
+                sql += " WHEN ?k" + std::to_string(r - from) + " THEN ?" + v;
+                p.emplace_back(v, rows[r].values.at(c));
+            }
+            sql += " ELSE " + col + " END";
+        }
+        sql += " WHERE " + k + " IN (";
+        for (size_t r = from; r < to; ++r) {
+            if (r > from) sql += ", ";
+            sql += "?k" + std::to_string(r - from);
+            p.emplace_back("k" + std::to_string(r - from), rows[r].key);
+        }
+        return sql + ")";
+    };
+    size_t failed = 0;
+    per_statement = std::max<size_t>(per_statement, 1);
+    for (size_t from = 0; from < rows.size(); from += per_statement) {
+        size_t to = std::min(rows.size(), from + per_statement);
+        db::Params p;
+        std::string sql = statement(from, to, p);
+        bool ok = to - from == 1 ? !exec(s, sql, p, kCursor) : s.sqlexec(sql, p, kCursor) > 0;
+        use0(s, kCursor);
+        if (ok) continue;
+        if (to - from == 1) {
+            ++failed;
+            continue;
+        }
+        for (size_t r = from; r < to; ++r) {
+            db::Params one;
+            std::string sql1 = statement(r, r + 1, one);
+            if (exec(s, sql1, one, kCursor)) ++failed;
+            use0(s, kCursor);
+        }
+    }
+    return failed;
 }
 
 void use0(Session& s, std::string_view name) { s.close(name); }

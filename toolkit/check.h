@@ -33,6 +33,19 @@ bool exec(Session& s, std::string_view statement, const db::Params& params = {},
 void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
                const db::Params& params = {}, std::string_view cursor = "sqlresult");
 
+// One row of update_rows: its key and the new values of the columns, in their order.
+struct KeyedRow {
+    db::Value key;
+    std::vector<db::Value> values;
+};
+// Writes new values into many rows of one table, each row named by its key, as one UPDATE a row
+// would, in statements of at most `per_statement` rows each, so that a large table costs a few
+// round trips. A statement that fails is sent again row by row through `aa`: only a row that fails
+// shows the SQL error dialog, the others are written. Gives the number of rows that failed.
+// `table`, `key` and `columns` are identifiers of the caller's own, quoted here.
+size_t update_rows(Session& s, std::string_view table, std::string_view key, const std::vector<std::string>& columns,
+                   const std::vector<KeyedRow>& rows, size_t per_statement = 200);
+
 // Closes a result set or local table when it is open; the current one stays current (none when it
 // was the one closed).
 void use0(Session& s, std::string_view name);

@@ -4,7 +4,9 @@
 // fiscal printer programming, order status, the chart-of-accounts merge and one screen setting.
 // Every statement goes through the SQL check `aa`; a failure shows the SQL error dialog and the
 // routine goes on unless a routine says otherwise.
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +41,13 @@ std::string removal_set(std::string_view para_87);
 // that names no product (or a blank one). Leaves the product's cursor `c_pre_u999` open and
 // current, as its callers expect. Gives true.
 bool update_pre_paieska(Session& s, const db::Value& product_id);
+// update_pre_paieska for every product, as one call per product would leave them, read in one query
+// and written in statements of many rows (see update_rows: a row that fails shows its dialog alone).
+// `each` is told the number of products and the position of each, in the order of their ids, as
+// its key is made. Gives the number of products.
+size_t update_pre_paieska_all(Session& s, const std::function<void(size_t count, size_t position)>& each = {});
+// `text` trimmed, with every character (UTF-8) of `set` taken out: a search copy of a code.
+std::string strip_removals(std::string_view text, std::string_view set);
 
 // --- Stock reservations and per-warehouse rows ---------------------------------------------------
 

@@ -269,33 +269,72 @@ std::string removal_set(std::string_view para_87) {
     return out;
 }
 
+namespace {
+
+// The search key, code copy and maker-code copy of one product's texts. The emptiness tests look at
+// the trimmed text before characters are removed, so a code made only of removable characters
+// still adds its separator.
+struct SearchKey {
+    std::string key, code, maker;
+};
+SearchKey search_key(const db::ResultSet& r, size_t row, const std::vector<std::string>& set) {
+    std::string code = text_of(r.at(row, "pre_code")), maker = text_of(r.at(row, "pre_gamkodas"));
+    std::string name = text_of(r.at(row, "pre_pav")), description = text_of(r.at(row, "pre_aprasymas"));
+    SearchKey out;
+    for (const std::string* part : {&code, &maker, &name})
+        if (!trim(*part).empty()) out.key += strip(*part, set) + "||";
+    out.key += strip(description, set);
+    out.code = strip(code, set);
+    out.maker = strip(maker, set);
+    return out;
+}
+
+std::vector<std::string> removals_of(const Session& s) {
+    auto it = s.para.find("para_87");
+    return db::utf8::chars(removal_set(it == s.para.end() || it->second.is_null() ? "" : it->second.text()));
+}
+
+}  // namespace
+
 bool update_pre_paieska(Session& s, const db::Value& product_id) {
     constexpr std::string_view kCursor = "c_pre_u999";
-    auto it = s.para.find("para_87");
-    std::vector<std::string> set =
-        db::utf8::chars(removal_set(it == s.para.end() || it->second.is_null() ? "" : it->second.text()));
+    std::vector<std::string> set = removals_of(s);
     if (exec(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes WHERE pre_id = ?id",
              {{"id", product_id}}, kCursor))
         return true;
     const db::ResultSet* r = s.rows(kCursor);
     if (!r || r->empty() || fixers::empty_value(r->at(0, "pre_id"))) return true;
-    std::string code = text_of(r->at(0, "pre_code")), maker = text_of(r->at(0, "pre_gamkodas"));
-    std::string name = text_of(r->at(0, "pre_pav")), description = text_of(r->at(0, "pre_aprasymas"));
+    SearchKey k = search_key(*r, 0, set);
     db::Value id = r->at(0, "pre_id");
-
-    // The emptiness tests look at the trimmed text before characters are removed, so a code made
-    // only of removable characters still adds its separator.
-    std::string key;
-    for (const std::string* part : {&code, &maker, &name})
-        if (!trim(*part).empty()) key += strip(*part, set) + "||";
-    key += strip(description, set);
 
     std::string before = s.current();
     exec(s, "UPDATE prekes SET pre_paieska = ?key, pre_code_p = ?code, pre_gamkodas_p = ?maker WHERE pre_id = ?id",
-         {{"key", key}, {"code", strip(code, set)}, {"maker", strip(maker, set)}, {"id", id}}, "c_pre_u999_upd");
+         {{"key", k.key}, {"code", k.code}, {"maker", k.maker}, {"id", id}}, "c_pre_u999_upd");
     use0(s, "c_pre_u999_upd");
     s.select(before);
     return true;
+}
+
+size_t update_pre_paieska_all(Session& s, const std::function<void(size_t, size_t)>& each) {
+    std::vector<std::string> set = removals_of(s);
+    std::optional<db::ResultSet> r =
+        fixers::select(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes ORDER BY pre_id");
+    if (!r) return 0;
+    std::vector<KeyedRow> rows;
+    rows.reserve(r->size());
+    for (size_t i = 0; i < r->size(); ++i) {
+        if (each) each(r->size(), i + 1);
+        // A blank id names no product to the single call either.
+        if (fixers::empty_value(r->at(i, "pre_id"))) continue;
+        SearchKey k = search_key(*r, i, set);
+        rows.push_back({r->at(i, "pre_id"), {db::Value(k.key), db::Value(k.code), db::Value(k.maker)}});
+    }
+    update_rows(s, "prekes", "pre_id", {"pre_paieska", "pre_code_p", "pre_gamkodas_p"}, rows);
+    return r->size();
+}
+
+std::string strip_removals(std::string_view text, std::string_view set) {
+    return strip(text, db::utf8::chars(set));
 }
 
 }  // namespace tk

@@ -1,5 +1,9 @@
-// The null-price fix on the catalogue and the per-warehouse rows, and the search key of a product.
+// The null-price fix on the catalogue and the per-warehouse rows, the search key of a product, and
+// the writing of many rows' values.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "toolkit/check.h"
 #include "toolkit/fixers/fixers.h"
@@ -230,6 +234,34 @@ TEST_F(TkFixersPaieska, AnUnknownOrBlankIdWritesNothing) {
     for (const char* id : {"NERA", "", " "}) EXPECT_TRUE(tk::update_pre_paieska(s, std::string(id)));
     EXPECT_EQ(one("SELECT COUNT(*) FROM prekes WHERE pre_paieska IS NOT NULL"), "0");
     EXPECT_EQ(sql_errors(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Many rows' values in few statements: a statement that the server refuses is sent again row by
+// row, so that only the row it refuses shows its dialog and the others are written.
+class TkUpdateRows : public FixersDb {};
+
+TEST_F(TkUpdateRows, OnlyTheRowThatFailsShowsItsDialog) {
+    std::vector<tk::KeyedRow> written;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string id = "U" + std::to_string(i);
+        run("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES (?id, 'Sena', 1)", {{"id", id}});
+        // The fifth name is wider than the column.
+        written.push_back({db::Value(id), {db::Value(i == 5 ? std::string(200, 'x') : "Nauja " + std::to_string(i)),
+                                           db::Value(db::Decimal(i))}});
+    }
+    EXPECT_EQ(tk::update_rows(s, "prekes", "pre_id", {"pre_pav", "pre_kaina_a"}, written, 3), 1u);
+    EXPECT_EQ(sql_errors(), 1u);
+    db::ResultSet r = rows("SELECT RTRIM(pre_pav), pre_kaina_a FROM prekes WHERE pre_id LIKE 'U_' ORDER BY pre_id");
+    std::string all;
+    for (const auto& row : r.rows) all += row[0].text() + "=" + row[1].decimal().normalized().str() + ";";
+    EXPECT_EQ(all, "Nauja 1=1;Nauja 2=2;Nauja 3=3;Nauja 4=4;Sena=0;Nauja 6=6;Nauja 7=7;");
+    // Rows whose key names none write nothing and fail nothing.
+    EXPECT_EQ(tk::update_rows(s, "prekes", "pre_id", {"pre_pav"}, {{db::Value("NERA"), {db::Value("X")}}}), 0u);
+    EXPECT_EQ(sql_errors(), 1u);
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ std::vector<DemoStatement> demo_rows_385_388(int scale);
 std::vector<DemoStatement> demo_rows_400(int scale);
 // The rows that the steps of versions 4.35 to 4.74 work on, laid after those above.
 std::vector<DemoStatement> demo_rows_435_474(int scale);
+// The rows that the steps of versions 5.70 to 5.99 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_570(int scale);
 
 // The rows that the integer keys of versions 4.75 to 4.81 carry over, laid after those above.
 std::vector<DemoStatement> demo_rows_475(int scale);

@@ -85,6 +85,17 @@ std::function<std::string()> bench_ids() {
     };
 }
 
+// Unique ids of one run of the step of version number `number`: _<number> and six digits (_586000001
+// ...), as a template build gives them; `again` for a second run: _<number>R and five digits. A
+// step's transcript that shows one (a generated script's file name) so depends on that step alone.
+std::function<std::string()> step_ids(int number, bool again) {
+    return [number, again, k = 0]() mutable {
+        std::string digits = std::to_string(++k);
+        return "_" + std::to_string(number) + (again ? "R" : "") + std::string((again ? 5 : 6) - digits.size(), '0') +
+               digits;
+    };
+}
+
 const StepInfo* first_at_or_after(int number) {
     for (const StepInfo& i : registry())
         if (*version_number(i.version) >= number) return &i;
@@ -128,10 +139,7 @@ void run_chain(db::Connection& conn, int from, int to) {
             int n = *version_number(i.version);
             if (n < from || n >= to) continue;
             // Ids of their own per step, so that no bench's ids meet them later.
-            s.unique_id = [n, k = 0]() mutable {
-                std::string digits = std::to_string(++k);
-                return "_" + std::to_string(n) + std::string(6 - digits.size(), '0') + digits;
-            };
+            s.unique_id = step_ids(n, false);
             rec.set_context(std::string(i.version));
             queue_answers(rec, i.version, true);
             s.para = host_para;
@@ -267,6 +275,7 @@ void check_folder(int major) {
             bool schema = !first || e.has_schema;
             if (schema && !before) before = read_schema(b.conn());
             queue_answers(b.rec, v, first);
+            b.s.unique_id = step_ids(*version_number(v), !first);
             EXPECT_EQ(matched(want, b.run_transcript(v)), want) << "step " << v << (first ? ", first run" : ", second run");
             if (!schema) {
                 before.reset();

@@ -222,6 +222,10 @@ void Step::progress(long long rows, long long current, bool clock) {
     if (s_.env.console) s_.console.progress(fields);
 }
 
+void Step::progress(const std::vector<ui::ProgressField>& fields) {
+    if (s_.env.console) s_.console.progress(fields);
+}
+
 void Step::end_progress() { s_.console.end_progress(); }
 
 // ---- Statements ----------------------------------------------------------------------------------------
@@ -443,6 +447,8 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
         if (!df_name.empty()) exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
     }
     if (o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
+    for (const std::string& index : o.drop_indexes)
+        if (tk::indeksas(s_, table, index)) exec("DROP INDEX " + q(table) + "." + q(index));
     exec("ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type));
     if (o.default_again)
         exec("ALTER TABLE " + q(table) + " ADD CONSTRAINT " + q(df_name.empty() ? str(column) : df_name) +
@@ -456,10 +462,26 @@ bool Step::drop_column(std::string_view table, std::string_view column, const Dr
     if (o.drop_default)
         if (std::string df_name = tk::df(s_, table, column); !df_name.empty())
             exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(df_name));
+    if (o.foreign_key && tk::forenkey1(s_, *o.foreign_key)) {
+        say(on_table(text::kDropForeignKey, *o.foreign_key, table));
+        exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.foreign_key));
+    }
     if (o.drop_index && tk::indeksas(s_, table, column)) exec("DROP INDEX " + q(table) + "." + q(column));
     if (o.constraint && tk::fk(s_, *o.constraint))
         exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
     exec("ALTER TABLE " + q(table) + " DROP COLUMN " + q(column));
+    return true;
+}
+
+bool Step::rename_column(std::string_view table, std::string_view column, std::string_view new_name,
+                         const RenameOptions& o) {
+    if (!tk::laukas(s_, table, column)) return false;
+    print(o.line, Line::none(), column, table);
+    unit([&] {
+        if (o.constraint && tk::fk(s_, *o.constraint))
+            exec("ALTER TABLE " + q(table) + " DROP CONSTRAINT " + q(*o.constraint));
+        exec("EXEC sp_rename ?from, ?to, 'COLUMN'", {{"from", str(table) + "." + str(column)}, {"to", str(new_name)}});
+    });
     return true;
 }
 

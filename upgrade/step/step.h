@@ -129,6 +129,9 @@ struct WidthOptions {
     bool widen_only = false;
     // The console line after the default is dropped instead of before.
     bool line_after_default_drop = false;
+    // Indexes of the table dropped before the alteration (after the default), each when `indeksas`
+    // finds it: those a server refuses to keep on a column whose type changes.
+    std::vector<std::string> drop_indexes = {};
 };
 
 struct DropColumnOptions {
@@ -136,6 +139,16 @@ struct DropColumnOptions {
     bool drop_default = true;  // its default constraint, when `df` names one
     bool drop_index = true;    // the index named like the column, when there is one
     std::optional<std::string> constraint;  // a constraint of this name, when `fk` finds it (after the index)
+    // A foreign key of this name, when `forenkey1` finds it: dropped after the default and before the
+    // index, with its line "Trinamas FK_key " + name + " , lentelei:" + table.
+    std::optional<std::string> foreign_key = {};
+};
+
+struct RenameOptions {
+    Line line;  // usual: none
+    // A constraint of this name, when `fk` finds it, dropped from the table before the rename (a
+    // default that a server of that age named when it added the column).
+    std::optional<std::string> constraint = {};
 };
 
 // The probe that finds an object to drop by its name, and so how it is dropped.
@@ -198,6 +211,8 @@ public:
     // The progress line of a loop: rows at column 0, the current row at 15 and, with `clock`, the
     // workstation's date and time at 35.
     void progress(long long rows, long long current, bool clock = false);
+    // A progress line of the step's own columns.
+    void progress(const std::vector<ui::ProgressField>& fields);
     void end_progress();
 
     // Runs the body of the step of `version` whole, its banner and preamble included, as a step of
@@ -285,6 +300,10 @@ public:
     // Drops a column that `laukas` finds: its default constraint, its index, the named constraint, then
     // the column.
     bool drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o = {});
+    // Gives a column that `laukas` finds the name `new_name` (sp_rename), its values and its default
+    // kept; the constraint of the options is dropped first, the two one unit.
+    bool rename_column(std::string_view table, std::string_view column, std::string_view new_name,
+                       const RenameOptions& o = {});
     // Drops a constraint or index that the probe finds by name.
     bool drop_by_name(std::string_view table, std::string_view name, Found probe = Found::Constraint,
                       const DropOptions& o = {});

@@ -233,4 +233,24 @@ inline constexpr std::string_view kReceivedQuantityCheck = "Pirkimo gautų kieki
 inline constexpr std::string_view kConfirmReceivedQuantities = "Pirkimo įvedime, tvirtinti gautus kiekius";
 inline constexpr std::string_view kMenuReceivedQuantityCheck = "Meniu->Atsargos->Pirktų kiekių tikrinimas";
 
+// Templates of versions 5.70 to 5.99 that a later step registers again under the same title (so
+// that nothing is added the second time): the commercial offer from a customer order (uzsakp_sf62),
+// the invoice 76 (pard_sf76), the sales list (at_pard17) and the goods with bar codes and stock of
+// a stock-take (inv_saras5), the price tag with the discount (predok_k5, on two screens), the
+// customers' accounting operations as a spreadsheet (xls_buh_kln1), the English invoice of a
+// purchase as a spreadsheet (xls_pard_dok10), the goods order to a supplier as a spreadsheet
+// (xls_uzsakt_dok4), the pro-forma invoice without VAT (uzsakp_sf7), the second sales list
+// (at_pard171) and the VAT invoice 77 (pard_sf77).
+inline constexpr std::string_view kOfferFromOrder = "Komercinis pasiūlymas pagal užsakymą";
+inline constexpr std::string_view kInvoice76 = "Sąskaita faktūra (76)";
+inline constexpr std::string_view kSalesList = "Pardavimų sąrašas";
+inline constexpr std::string_view kGoodsWithBarcodesAndStock = "Prekių su brūkšniniais kodais ir likučiais sąrašas";
+inline constexpr std::string_view kPriceTag7x35Discount = "Kainos etiketė 7x3,5 cm su nuolaida";
+inline constexpr std::string_view kCustomerOperationsSpreadsheet = "Klientų buhalterinės operacijos (Excel)";
+inline constexpr std::string_view kEnglishInvoiceSpreadsheet = "Sąskaita faktūra anglų kalba (Excel)";
+inline constexpr std::string_view kSupplierOrderSpreadsheet = "Prekių užsakymas tiekėjui (Excel)";
+inline constexpr std::string_view kProFormaWithoutVat = "Išankstinė sąskaita faktūra be PVM";
+inline constexpr std::string_view kSalesList2 = "Pardavimų sąrašas (2)";
+inline constexpr std::string_view kInvoice77 = "PVM sąskaita faktūra (77)";
+
 }  // namespace upgrade::text

@@ -92,7 +92,8 @@ TEST(V3x399, Step399TriesTheWriteOffLinkIndexesOnEveryRunTheOthersOnlyWithTheirC
                     "Pridedamas indeksas nurh_aoph_id , lentelei:nurasymai_h",
                     "Pridedamas FK_key FK_nurasymai_h_autooperacijos_h_nurh_aoph_id , lentelei:nurasymai_h",
                     "Pridedamas indeksas nurh_bz_nr , lentelei:nurasymai_h", ".F.",
-                    "Ivykdytas SQL skriptas: \\sql\\f_perkelta_399.sql", ".F.", ".F.", ".F.",
+                    "Ivykdytas SQL skriptas: \\sql\\f_perkelta_399.sql", ".F.",
+                    "Ivykdytas SQL skriptas: \\sql\\f_lik_verte_399.sql", ".F.",
                     "Ivykdytas SQL skriptas: \\sql\\p_fifas1_399.sql"}));
     EXPECT_FALSE(tk::indeksas(b.s, "prekes", "pre_ilgalaikis"));
     EXPECT_FALSE(tk::indeksas(b.s, "nurasymai_h", "nurh_ilgalaikis"));

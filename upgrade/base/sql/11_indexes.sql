@@ -69,3 +69,12 @@ GO
 
 CREATE INDEX pirkimai_d_idx ON pirkimai_d (pird_pre_id) ON [PRIMARY]
 GO
+
+-- The document number of payment lines, indexed twice as installations of that age had it (once
+-- under the name the server's tuning wizard gave): a later version widens the column and drops
+-- both first.
+CREATE INDEX IX_MOKEJIMAI_D_7 ON mokejimai_d (mokd_dok_nr) ON [PRIMARY]
+GO
+
+CREATE INDEX mokd_dok_nr ON mokejimai_d (mokd_dok_nr) ON [PRIMARY]
+GO
