@@ -989,6 +989,7 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_500(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_540(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_570(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_710(scale)) out.push_back(std::move(s));
     return out;
 }
 

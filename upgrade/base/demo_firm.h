@@ -81,5 +81,7 @@ std::vector<DemoStatement> demo_rows_500(int scale);
 // journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list
 // price; laid after those above.
 std::vector<DemoStatement> demo_rows_540(int scale);
+// The rows that the income account of version 7.29 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_710(int scale);
 
 }  // namespace base

@@ -136,6 +136,8 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
     // So did 5.21 with that of 5.20, and 5.50 with that of 5.49.
     if (v == 521) shown = "5.20";
     if (v == 550) shown = "5.49";
+    // And 7.49 with that of 7.48.
+    if (v == 749) shown = "7.48";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);

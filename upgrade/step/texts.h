@@ -253,4 +253,14 @@ inline constexpr std::string_view kProFormaWithoutVat = "Išankstinė sąskaita 
 inline constexpr std::string_view kSalesList2 = "Pardavimų sąrašas (2)";
 inline constexpr std::string_view kInvoice77 = "PVM sąskaita faktūra (77)";
 
+// Templates of versions 7.10 to 7.49 that a later step registers again.
+inline constexpr std::string_view kServiceInvoiceEnglishHead = "Serviso sąskaita faktūra su antrašte anglų kalba";
+inline constexpr std::string_view kSupplierDebtsPerSupplier = "Tiekėjų skolos, sumos pagal tiekėjus (xls)";
+inline constexpr std::string_view kGoodsSoldSheet = "Parduotos prekės (xls)";
+inline constexpr std::string_view kProductLabel30x20 = "Prekės lipdukas 30x20";
+inline constexpr std::string_view kPriceTag52x40 = "Kainų etiketė 52x40";
+inline constexpr std::string_view kInternalWaybill = "Vidaus važtaraštis";
+inline constexpr std::string_view kCommercialOffer = "Komercinis pasiūlymas";
+inline constexpr std::string_view kSalesForShipping = "Pardavimų sąrašas siuntimui (xls)";
+
 }  // namespace upgrade::text

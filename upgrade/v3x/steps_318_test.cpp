@@ -191,4 +191,21 @@ TEST(V3x321, AdditionalCostsMoveIntoOtherCosts) {
     }
 }
 
+// An amount that four decimals cannot hold fails the copy: the old column stays with every value,
+// even where its default bears the name that the step drops.
+TEST(V3x321, AFailedCopyKeepsTheAdditionalCosts) {
+    Bench b(Before{"3.21"});
+    std::string name = tk::df(b.s, "pirkimai_h", "pirh_papildomos");
+    ASSERT_FALSE(name.empty());
+    b.exec("ALTER TABLE pirkimai_h DROP CONSTRAINT " + name);
+    b.exec("ALTER TABLE pirkimai_h ADD CONSTRAINT DF__PIRKIMAI___PIRH___52CFD4B2 DEFAULT (0) FOR pirh_papildomos");
+    b.exec("UPDATE pirkimai_h SET pirh_papildomos = 12345678901.25 WHERE pirh_id = (SELECT MIN(pirh_id) FROM pirkimai_h)");
+    b.run("3.21");
+    ASSERT_TRUE(tk::laukas(b.s, "pirkimai_h", "pirh_papildomos"));
+    EXPECT_EQ(b.value("SELECT STR(pirh_papildomos, 15, 2) FROM pirkimai_h WHERE pirh_id = (SELECT MIN(pirh_id) FROM pirkimai_h)"),
+              " 12345678901.25");
+    EXPECT_EQ(tk::df(b.s, "pirkimai_h", "pirh_papildomos"), "DF__PIRKIMAI___PIRH___52CFD4B2");
+    EXPECT_EQ(other_dialogs(b).size(), 1u) << first_dialog(b);
+}
+
 }  // namespace

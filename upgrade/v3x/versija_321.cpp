@@ -16,10 +16,12 @@ void versija_321(Step& s) {
     if (s.add_column("pirkimai_h", "pirh_islaidos_kitos", "numeric(14,4)", "0.0000", no_table_test)) {
         // The copy follows the fill, so a purchase without additional costs (null) keeps null. The
         // default is dropped under the name the server gave it on the database this was made on;
-        // where it bears another, the old column stays with its copy beside it.
-        s.exec("UPDATE pirkimai_h SET pirh_islaidos_kitos = pirh_papildomos");
-        s.exec("ALTER TABLE pirkimai_h DROP CONSTRAINT DF__PIRKIMAI___PIRH___52CFD4B2");
-        s.exec("ALTER TABLE pirkimai_h DROP COLUMN pirh_papildomos");
+        // where it bears another, the old column stays with its copy beside it. A copy that failed
+        // (an amount too large for four decimals) leaves the old column, so no cost is lost.
+        if (!s.exec("UPDATE pirkimai_h SET pirh_islaidos_kitos = pirh_papildomos")) {
+            s.exec("ALTER TABLE pirkimai_h DROP CONSTRAINT DF__PIRKIMAI___PIRH___52CFD4B2");
+            s.exec("ALTER TABLE pirkimai_h DROP COLUMN pirh_papildomos");
+        }
     }
     s.add_column("pirkimai_h", "pirh_islaidos_transp", "numeric(14,4)", "0.0000", no_table_test);
     s.add_column("pirkimai_h", "pirh_islaidos_montav", "numeric(14,4)", "0.0000", no_table_test);
