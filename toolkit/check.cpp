@@ -1,6 +1,7 @@
 #include "toolkit/check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "platform/db/connection.h"
@@ -31,6 +32,40 @@ bool aa(Session& s, int result_code, const std::vector<std::string>& secrets) {
 
 bool exec(Session& s, std::string_view statement, const db::Params& params, std::string_view cursor) {
     return aa(s, s.sqlexec(statement, params, cursor));
+}
+
+void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const db::Params& params, std::string_view cursor) {
+    // So many that a batch's text stays short enough for the driver and the server to keep.
+    constexpr size_t kPerBatch = 50;
+    const std::string marker = "?" + std::string(name);
+    for (size_t from = 0; from < values.size(); from += kPerBatch) {
+        size_t to = std::min(values.size(), from + kPerBatch);
+        std::string batch;
+        db::Params bound = params;
+        for (size_t i = from; i < to; ++i) {
+            // The statement with its marker (not a longer name that begins like it) renamed.
+            std::string own = std::string(name) + "_" + std::to_string(i - from);
+            size_t pos = 0;
+            for (size_t at; (at = statement.find(marker, pos)) != std::string_view::npos; pos = at + marker.size()) {
+                size_t end = at + marker.size();
+                bool whole = end >= statement.size() ||
+                             !(std::isalnum(static_cast<unsigned char>(statement[end])) || statement[end] == '_');
+                batch.append(statement.substr(pos, at - pos)).append(whole ? "?" + own : marker);
+            }
+            batch.append(statement.substr(pos)).append("\n");
+            bound.emplace_back(own, values[i]);
+        }
+        bool done = to - from > 1 && s.sqlexec(batch, bound, cursor) > 0;
+        s.close(cursor);
+        if (done) continue;
+        for (size_t i = from; i < to; ++i) {
+            db::Params one = params;
+            one.emplace_back(std::string(name), values[i]);
+            exec(s, statement, one, cursor);
+            s.close(cursor);
+        }
+    }
 }
 
 size_t update_rows(Session& s, std::string_view table, std::string_view key, const std::vector<std::string>& columns,

@@ -26,6 +26,15 @@ bool aa(Session& s, int result_code, const std::vector<std::string>& secrets);
 bool exec(Session& s, std::string_view statement, const db::Params& params = {},
           std::string_view cursor = "sqlresult");
 
+// Sends `statement` once for each of `values`, bound as its parameter `name` (its other parameters
+// from `params`), each checked as if sent on its own: the statements go to the server many to a
+// batch, and the statements of a batch that fails are sent again one at a time through `exec`, so
+// that each failing one shows its own dialog and the others are made. Only for a statement that
+// leaves the same state when it runs twice (a recompute from the beginning), as one of a failed
+// batch may have run before the failure. `cursor` is closed again.
+void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const db::Params& params = {}, std::string_view cursor = "sqlresult");
+
 // One row of update_rows: its key and the new values of the columns, in their order.
 struct KeyedRow {
     db::Value key;

@@ -163,8 +163,15 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
         std::string v = "(VALUES ";
         for (size_t k = 0; k < columns.size(); ++k) {
             const HistoryColumn& c = columns[k];
-            v += (k ? ", (" : "(") + std::to_string(k + 1) + ", '" + checked(c.name) + "', " + pg_text(c, "d");
-            if (with_new) v += ", " + pg_text(c, "i");
+            v += (k ? ", (" : "(") + std::to_string(k + 1) + ", '" + checked(c.name) + "', ";
+            if (with_new) {
+                // A value whose text is as it was records nothing: its history texts are not made.
+                const std::string changed = "CASE WHEN d." + pg_ident(c.name) + "::text IS DISTINCT FROM i." +
+                                            pg_ident(c.name) + "::text THEN ";
+                v += changed + pg_text(c, "d") + " END, " + changed + pg_text(c, "i") + " END";
+            } else {
+                v += pg_text(c, "d");
+            }
             v += ")";
         }
         return v + (with_new ? ") AS v(n, pav, old, new)" : ") AS v(n, pav, old)");
@@ -185,8 +192,14 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     // be created, and is left without a history trigger. A T-SQL statement: its names in brackets,
     // which stay names after a script has set QUOTED_IDENTIFIER OFF.
     s.line("SELECT " + db::quote_ident(id) + ", " + db::quote_ident(by) + " FROM " + db::quote_ident(table) + " WHERE 1 = 0;");
-    s.line("CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql AS $$");
+    // The recording statement is planned anew each time: machine code for it costs more than it.
+    s.line("CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql SET jit = off AS $$");
     s.line("BEGIN");
+    // A statement that changed no row records nothing (the guarded fixes of the steps update the
+    // catalogues where a value is null, a dozen times a step).
+    s.line("    IF NOT EXISTS (SELECT 1 FROM deleted) THEN");
+    s.line("        RETURN NULL;");
+    s.line("    END IF;");
     s.line("    IF TG_OP = 'DELETE' THEN");
     s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
     s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "d") +
@@ -195,33 +208,24 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     s.line("        WHERE v.old IS NOT NULL");
     s.line("        ORDER BY d." + pg_ident(id) + ", v.n;");
     // Old and new rows pair by key; a statement of one row pairs them whatever its key became. The
-    // two are statements of their own: a join condition holding both would pair every old row with
-    // every new one before it filtered, a statement over many rows taking the square of their count.
-    auto changes = [&](const std::string& pairing) {
-        s.line("            INSERT INTO istorija " + std::string(kIstorijaFields));
-        s.line("            SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
+    // two are separate statements so that the pairing by key is a join the server can hash, not a
+    // comparison of every old row with every new one. A row whose text is as it was is passed over
+    // before its values are turned into history texts: equal values give equal texts.
+    for (bool single : {true, false}) {
+        s.line(single ? "    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN"
+                      : "    ELSE");
+        s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
+        s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
                ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
-        s.line("            FROM " + pairing);
-        s.line("            CROSS JOIN LATERAL " + values(true));
-        s.line("            WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
+        s.line("        FROM deleted d JOIN inserted i ON " +
+               (single ? std::string("true") : "d." + pg_ident(id) + " = i." + pg_ident(id)) +
+               " AND d::text IS DISTINCT FROM i::text");
+        s.line("        CROSS JOIN LATERAL " + values(true));
+        s.line("        WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
                " IS NOT NULL)");
-        s.line("               OR (v.new IS NULL AND v.old IS NOT NULL)");
-        s.line("            ORDER BY i." + pg_ident(id) + ", v.n;");
-    };
-    // A pair whose recorded columns are all as they were writes nothing: it is left out before its
-    // values are turned into texts (a statement that changes only columns the trigger does not
-    // record costs little so).
-    std::string old_row, new_row;
-    for (const HistoryColumn& c : columns) {
-        const std::string col = pg_ident(c.name);
-        old_row += (old_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "d") : "d." + col);
-        new_row += (new_row.empty() ? "" : ", ") + (c.form == Form::Other ? pg_text(c, "i") : "i." + col);
+        s.line("           OR (v.new IS NULL AND v.old IS NOT NULL)");
+        s.line("        ORDER BY i." + pg_ident(id) + ", v.n;");
     }
-    const std::string changed = "ROW(" + old_row + ") IS DISTINCT FROM ROW(" + new_row + ")";
-    s.line("    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN");
-    changes("deleted d JOIN inserted i ON " + changed);
-    s.line("    ELSE");
-    changes("deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id) + " AND " + changed);
     s.line("    END IF;");
     s.line("    RETURN NULL;");
     s.line("END");

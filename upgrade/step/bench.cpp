@@ -201,6 +201,12 @@ Bench::~Bench() {
     fs::remove_all(workdir, ec);
 }
 
+// A statement of the test goes to the database beside the session: the routines that watch what
+// the session sends (the null-price fix) are told of it all the same, as of one of the program's.
+void Bench::tell_watches(std::string_view sql) {
+    for (const auto& [name, watch] : s.watches) watch->sent(sql);
+}
+
 std::vector<std::string> Bench::run(std::string_view version) {
     const StepInfo* info = find_step(version);
     if (!info) throw std::invalid_argument("no step " + std::string(version));
@@ -221,6 +227,7 @@ std::vector<std::string> Bench::run_transcript(std::string_view version) {
 }
 
 std::vector<std::string> Bench::rows(std::string_view sql) {
+    tell_watches(sql);
     std::vector<db::ResultSet> sets;
     if (conn().execute(sql, {}, &sets) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
     std::vector<std::string> out;
@@ -240,6 +247,7 @@ std::string Bench::value(std::string_view sql) {
 }
 
 void Bench::exec(std::string_view sql) {
+    tell_watches(sql);
     if (conn().execute(sql) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
 }
 

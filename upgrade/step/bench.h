@@ -86,6 +86,7 @@ public:
 
 private:
     explicit Bench(const testing_support::StandinDb::Template& t);
+    void tell_watches(std::string_view sql);
 };
 
 // Runs the registered steps from `from` up to, not including, `to` (version numbers as 531; a

@@ -28,7 +28,7 @@ void recompute_fifo(Step& s, const std::vector<db::Value>& products, bool delete
         const db::Value today = db::DateTime{s.session().clock().date, 0, 0, 0, 0};
         for (const db::Value& product : products)
             s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, 1",
-                   {{"pre", product}, {"nuo", std::string(tk::kFifoFromStart)}, {"iki", today}});
+                   {{"pre", product}, {"nuo", tk::kFifoFromStart}, {"iki", today}});
     });
 }
 
