@@ -69,7 +69,10 @@ std::vector<DemoStatement> demo_rows_531(int) {
     out.push_back({"bzurnalas", row("953501", "NULL", "20160305", "271", "3", "3", "NULL")});
     // A sale return, a purchase and a purchase return, each posted under a number of its own, with
     // the customer or supplier on the debt row.
-    const std::string sale_return = "(SELECT MAX(pargh_id) FROM pardavimaig_h)";
+    // A confirmed return with lines: an unconfirmed empty one is what the stock fixers delete.
+    const std::string sale_return =
+        "(SELECT MAX(pargh_id) FROM pardavimaig_h WHERE pargh_patvirtinta = 1 AND EXISTS "
+        "(SELECT 1 FROM pardavimaig_d WHERE pargd_pargh_id = pargh_id))";
     const std::string returner = "(SELECT pargh_kln_id FROM pardavimaig_h WHERE pargh_id = " + sale_return + ")";
     out.push_back({"bzurnalas", row("953601", "'5316'", "20160306", "241", "0", "12", returner, "bz_pargh_id", sale_return)});
     out.push_back({"bzurnalas", row("953602", "'5316'", "20160306", "500", "12", "0", "NULL", "bz_pargh_id", sale_return)});
