@@ -2,8 +2,11 @@
 // then db_upgrade over every step there is (first run: from the base schema, each step once, as a
 // firm is upgraded), then every step again (second run: from where the first run ended, where
 // guarded changes add nothing). Prints the time of each, per step, and the rows the firm holds,
-// counted exactly, and the steps of each run that took a second or more (--slow S for another bound).
-//   bench_chain [--scale N] [--slow S] [DIR]
+// counted exactly, the steps each run recorded and those that took a second or more (--slow S for
+// another bound). Fails (exit status 1) when a run stopped before its last step. --digest F writes
+// the digest of the database after the first run to F and after the second to F.second (see
+// digest()), so that two builds' end states can be compared with diff.
+//   bench_chain [--scale N] [--slow S] [--to V] [--digest F] [DIR]
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -18,13 +21,13 @@
 #include "upgrade/step/registry.h"
 
 constexpr const char* kUsage =
-    "usage: bench_chain [--scale N] [--slow S] [DIR]\n"
+    "usage: bench_chain [--scale N] [--slow S] [--to V] [--digest FILE] [DIR]\n"
     "  The whole upgrade chain on the demo firm at scale N (default 1), first and second run, on a\n"
     "  private stand-in cluster in DIR (default bench-chain); prints each run's time and the steps\n"
     "  that took S seconds or more (default 1).\n";
 
 int main(int argc, char** argv) {
-    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat"})) return *stop;
+    if (auto stop = bench::usage_only(argc, argv, kUsage, {}, {"--scale", "--slow", "--to", "--repeat", "--digest"})) return *stop;
     const bench::Args cmd = bench::parse_args(argc, argv, "bench-chain");
     const int scale = cmd.scale;
     const std::string& dir = cmd.dir;
@@ -41,41 +44,35 @@ int main(int argc, char** argv) {
         conn->execute_native("ANALYZE");
         long long rows = bench::count_rows(*conn);
 
-        std::vector<std::string> args = bench::host_args(dir, cs);
+        std::vector<std::string> args = bench::host_args(dir, dbname, cmd.to);
+        const size_t due = bench::steps_due(cmd.to);
         double first_s = 0, second_s = 0;
         const long long first_after = bench::last_run_id(*conn);
         int rc1 = bench::run_host(args, first_s);
         auto again = args;
         again.insert(again.end(), {"--from", std::string(upgrade::registry().front().version)});
         const long long second_after = bench::last_run_id(*conn);
+        if (!cmd.digest.empty()) bench::write_digest(*conn, cmd.digest);
         int rc2 = bench::run_host(again, second_s);
-        auto first = bench::step_times(*conn, first_after, first_s);
-        first.resize(std::min(first.size(), size_t(second_after - first_after)));
-        auto second = bench::step_times(*conn, second_after, second_s);
-        const size_t known = upgrade::registry().size();
-        // What each run got through, from the host's own record: a chain that stopped early is
-        // no figure of the chain, and its time is divided by the steps it ran.
-        auto ran = [&](const std::vector<bench::StepTime>& t) {
-            std::string r = std::to_string(t.size()) + " of " + std::to_string(known);
-            if (!t.empty()) r += ", " + t.front().version + " .. " + t.back().version;
-            return r;
-        };
-        auto per_step = [](double s, size_t n) { return n ? 1000 * s / double(n) : 0.0; };
+        const long long first_n = bench::runs_recorded(*conn, first_after, second_after),
+                        second_n = bench::runs_recorded(*conn, second_after);
 
+        // The demo firm shows SQL error dialogs by design (exit status 1): a run is judged by the
+        // steps it recorded, and its time is divided by them.
         std::printf("scale %d: base schema and demo firm laid in %.2f s (%lld rows)\n", scale, lay_s, rows);
-        std::printf("first run (steps run: %s):  %.2f s, %.1f ms per step (exit status %d)\n", ran(first).c_str(),
-                    first_s, per_step(first_s, first.size()), rc1);
-        std::printf("second run (steps run: %s): %.2f s, %.1f ms per step (exit status %d)\n", ran(second).c_str(),
-                    second_s, per_step(second_s, second.size()), rc2);
+        bool whole = bench::report_run(*conn, first_after, second_after, due, "first");
+        std::printf("first run: %.2f s, %.1f ms per step (exit status %d)\n", first_s,
+                    first_n ? 1000 * first_s / double(first_n) : 0.0, rc1);
+        whole = bench::report_run(*conn, second_after, bench::kLastRun, due, "second") && whole;
+        std::printf("second run: %.2f s, %.1f ms per step (exit status %d)\n", second_s,
+                    second_n ? 1000 * second_s / double(second_n) : 0.0, rc2);
         std::printf("rows after both runs: %lld\n", bench::count_rows(*conn));
+        auto first = bench::step_times(*conn, first_after, first_s);
+        first.resize(std::min(first.size(), size_t(first_n)));
         bench::print_slow_steps(first, cmd.slow, "first");
-        bench::print_slow_steps(second, cmd.slow, "second");
-        // The host's exit status is 1 also for a chain that ran whole and showed SQL errors (the demo
-        // firm's templates and scripts give some); a chain that stopped early fails the benchmark.
-        if (first.size() != known || second.size() != known) {
-            std::fprintf(stderr, "bench_chain: the chain stopped before its last step\n");
-            status = 1;
-        }
+        bench::print_slow_steps(bench::step_times(*conn, second_after, second_s), cmd.slow, "second");
+        if (!cmd.digest.empty()) bench::write_digest(*conn, cmd.digest + ".second");
+        if (!whole) status = 1;
     } catch (const std::exception& e) {
         std::cerr << "bench_chain: " << e.what() << "\n";
         status = 1;

@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
         auto conn = db::Connection::open(cs);
         base::lay(*conn, {cmd.scale, false});
         conn->execute_native("ANALYZE");
-        auto host = [&](const std::string& connection, std::vector<std::string> extra) {
-            std::vector<std::string> a = bench::host_args(dir, connection);
+        // Each database's run reaches it through a working folder of its own, laid as an
+        // installation's (steps of 2.12 on add fields to its `user`).
+        auto host = [&](const std::string& database, std::vector<std::string> extra) {
+            std::vector<std::string> a = bench::host_args(dir, database);
             a.insert(a.end(), extra.begin(), extra.end());
             return a;
         };
@@ -110,12 +112,12 @@ int main(int argc, char** argv) {
         std::string last;
         for (const upgrade::StepInfo& i : upgrade::registry())
             if (*upgrade::version_number(i.version) < 475) last = std::string(i.version);
-        int rc = bench::run_host(host(cs, {"--to", last}), seconds);
+        int rc = bench::run_host(host("keys", {"--to", last}), seconds);
         std::printf("scale %d: the chain to %s in %.2f s (exit status %d)\n", cmd.scale, last.c_str(), seconds, rc);
         conn->execute_native("ANALYZE");
         if (last_step(*conn) != last) throw std::runtime_error("the chain stopped before " + last);
 
-        const auto refs = upgrade::keycheck::references(*conn, fs::absolute(dir) / "work" / "fk.dbf");
+        const auto refs = upgrade::keycheck::references(*conn, bench::workdir(dir, "keys") / "fk.dbf");
         const auto before = upgrade::keycheck::snapshot(*conn, refs);
         long long keys = 0, references = 0;
         for (const auto& [table, k] : before.keys) keys += (long long)k.size();
@@ -126,17 +128,18 @@ int main(int argc, char** argv) {
 
         // The uninterrupted run, on a copy, so that the firm before the steps stays for the kills.
         standin::cluster::createdb(dir, "whole", "keys");
+        bench::copy_workdir(dir, "keys", "whole");
         const std::string whole = standin::cluster::connstr(dir, "whole");
         auto wc = db::Connection::open(whole);
         const long long after = bench::last_run_id(*wc);
-        rc = bench::run_host(host(whole, {"--from", "4.75", "--to", "4.81"}), seconds);
+        rc = bench::run_host(host("whole", {"--from", "4.75", "--to", "4.81"}), seconds);
         const double conversion = seconds;
         std::printf("steps 4.75 to 4.81 in %.2f s (exit status %d), %.2f ms per 1000 rows of keys and references\n", seconds,
                     rc, 1e6 * seconds / double(keys + references));
         for (const bench::StepTime& t : bench::step_times(*wc, after, seconds))
             std::printf("  %s  %.2f s\n", t.version.c_str(), t.seconds);
         const std::string expected = kills > 0 ? joined(upgrade::keycheck::canonical_dump(*wc, refs)) : std::string();
-        rc = bench::run_host(host(whole, {"--from", "4.82", "--to", "4.99"}), seconds);
+        rc = bench::run_host(host("whole", {"--from", "4.82", "--to", "4.99"}), seconds);
         std::printf("steps 4.82 to 4.99 in %.2f s (exit status %d)\n", seconds, rc);
         if (last_step(*wc) != "4.99") throw std::runtime_error("the chain stopped before 4.99");
 
@@ -149,11 +152,12 @@ int main(int argc, char** argv) {
         for (int k = 1; k <= kills; ++k) {
             const std::string name = "kill" + std::to_string(k);
             standin::cluster::createdb(dir, name, "keys");
+            bench::copy_workdir(dir, "keys", name);
             const std::string kcs = standin::cluster::connstr(dir, name);
             // Moments spread over the conversion as a program of its own takes it (a little less
             // than the run in this process).
             const double at = 0.9 * conversion * k / (kills + 1);
-            bool killed = run_and_kill(host(kcs, {"--from", "4.75", "--to", "4.81"}), at);
+            bool killed = run_and_kill(host(name, {"--from", "4.75", "--to", "4.81"}), at);
             auto kc = db::Connection::open(kcs);
             // The server ends the killed program's session once it finds its connection gone (a
             // statement under way runs to its end first and is then rolled back); until then the
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
             for (const upgrade::StepInfo& i : upgrade::registry())
                 if (due.empty() && *upgrade::version_number(i.version) > *upgrade::version_number(done)) due = i.version;
             seconds = 0;
-            if (*upgrade::version_number(due) <= 481) rc = bench::run_host(host(kcs, {"--from", due, "--to", "4.81"}), seconds);
+            if (*upgrade::version_number(due) <= 481) rc = bench::run_host(host(name, {"--from", due, "--to", "4.81"}), seconds);
             const bool same = joined(upgrade::keycheck::canonical_dump(*kc, refs)) == expected;
             std::printf("kill %d at %.2f s (%s, after step %s): run again in %.2f s, %s the uninterrupted run\n", k, at,
                         killed ? "killed" : "had ended", done.c_str(), seconds, same ? "equal to" : "DIFFERENT FROM");

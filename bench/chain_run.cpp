@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <stdexcept>
 
+#include "platform/dbf/dbf.h"
+#include "platform/standin/tool/cluster.h"
 #include "upgrade/host/host.h"
 #include "upgrade/step/bench.h"
+#include "upgrade/step/registry.h"
 
 namespace bench {
 
@@ -42,13 +48,15 @@ std::string quoted(const std::string& schema, const std::string& table) {
 }  // namespace
 
 Args parse_args(int argc, char** argv, const std::string& default_dir) {
-    Args a{1, default_dir, 3, 1.0, {}};
+    Args a{1, default_dir, 3, 1.0, {}, {}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--scale" && i + 1 < argc)
             a.scale = std::stoi(argv[++i]);
         else if (arg == "--to" && i + 1 < argc)
             a.to = argv[++i];
+        else if (arg == "--digest" && i + 1 < argc)
+            a.digest = argv[++i];
         else if (arg == "--slow" && i + 1 < argc)
             a.slow = std::stod(argv[++i]);
         else if (arg == "--repeat" && i + 1 < argc)
@@ -76,21 +84,117 @@ int run_host(const std::vector<std::string>& args, double& seconds) {
     return rc;
 }
 
-std::vector<std::string> host_args(const std::string& dir, const std::string& connection_string,
-                                   const std::string& to) {
-    std::filesystem::path work = std::filesystem::absolute(dir) / "work";
-    std::filesystem::create_directories(work);
+namespace {
+
+dbf::TextTable local_table(std::vector<dbf::Field> fields, std::vector<db::Row> rows) {
+    dbf::TextTable t;
+    t.layout.format = dbf::Format::DBase3;
+    t.fields = std::move(fields);
+    t.deleted.assign(rows.size(), false);
+    t.rows = std::move(rows);
+    return t;
+}
+
+// oxa.INI naming the stand-in's driver, the workstation's tables with `user` naming this cluster and
+// database, the login and the tables the update ships.
+void lay_workdir(const std::filesystem::path& work, const std::string& dir, const std::string& db) {
+    namespace fs = std::filesystem;
+    fs::remove_all(work);
+    fs::create_directories(work);
+    {
+        std::ofstream ini(work / "oxa.INI", std::ios::binary);
+        ini << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n";
+        if (!ini) throw std::runtime_error("cannot write " + (work / "oxa.INI").string());
+    }
+    upgrade::testing::lay_workstation_tables(work);
+    dbf::write_table(work / "user.dbf", local_table({{.name = "serv", .type = 'C', .width = 100},
+                                                     {.name = "db", .type = 'C', .width = 60}},
+                                                    {{db::Value(standin::cluster::socket_dir(dir)), db::Value(db)}}));
+    // The cluster trusts its local superuser: no password.
+    dbf::write_table(work / "db_login.dbf",
+                     local_table({{.name = "u", .type = 'C', .width = 30}, {.name = "p", .type = 'C', .width = 30}},
+                                 {{db::Value("postgres"), db::Value("")}}));
     upgrade::testing::lay_shipped_tables(work);
-    // The workstation's own tables beside the shipped ones, as an installation's folder holds them
-    // (steps of 2.12 on add fields to `user`, and 2.85 reads it); laid once, so that a later run
-    // finds them as the steps left them.
-    if (!std::filesystem::exists(work / "user.dbf")) upgrade::testing::lay_workstation_tables(work);
+}
+
+// The working folders this process has laid: a later run on the same database goes on with the
+// local tables its earlier runs changed, as at a firm.
+std::set<std::filesystem::path>& laid() {
+    static std::set<std::filesystem::path> folders;
+    return folders;
+}
+
+}  // namespace
+
+std::filesystem::path workdir(const std::string& dir, const std::string& db) {
+    return std::filesystem::absolute(dir) / ("work-" + db);
+}
+
+void copy_workdir(const std::string& dir, const std::string& from, const std::string& db) {
+    namespace fs = std::filesystem;
+    const fs::path work = workdir(dir, db);
+    fs::remove_all(work);
+    fs::copy(workdir(dir, from), work, fs::copy_options::recursive);
+    dbf::Table user = dbf::Table::open(work / "user.dbf", dbf::Open::Exclusive);
+    for (size_t rec : user.records()) user.set(rec, "db", db::Value(db));
+    user.close();
+    laid().insert(work);
+}
+
+std::vector<std::string> host_args(const std::string& dir, const std::string& db, const std::string& to) {
+    const std::filesystem::path work = workdir(dir, db);
+    if (laid().insert(work).second) lay_workdir(work, dir, db);
     std::vector<std::string> args{"--workdir", work.string(), "--update", upgrade::testing::update_folder().string(),
-                                  "--connect", connection_string, "--login", "bench", "--unattended",
+                                  "--fonts", (work / "fonts").string(), "--login", "bench", "--unattended",
                                   // The backup question of 4.75: the benchmarks go on.
                                   "--answer", "4.75=ne"};
     if (!to.empty()) args.insert(args.end(), {"--to", to});
     return args;
+}
+
+size_t steps_due(const std::string& to) {
+    size_t n = 0;
+    const int last = to.empty() ? 1 << 30 : upgrade::version_number(to).value_or(1 << 30);
+    for (const auto& step : upgrade::registry())
+        if (upgrade::version_number(step.version).value_or(0) <= last) ++n;
+    return n;
+}
+
+long long runs_recorded(db::Connection& conn, long long after, long long upto) {
+    if (native_rows(conn, "SELECT count(*) FROM pg_class WHERE relname = 'db_upgrade_runs'")[0][0].integer() == 0) return 0;
+    std::vector<db::ResultSet> r;
+    if (conn.execute_native("SELECT count(*) FROM db_upgrade_runs WHERE run_id > ?after AND run_id <= ?upto",
+                            {{"after", after}, {"upto", upto}}, &r) <= 0)
+        throw std::runtime_error(conn.last_error());
+    return r.at(0).rows.at(0)[0].integer();
+}
+
+bool report_run(db::Connection& conn, long long after, long long upto, size_t due, const char* run) {
+    long long n = runs_recorded(conn, after, upto);
+    std::vector<db::ResultSet> r;
+    std::string first, last;
+    if (n > 0 && conn.execute_native("SELECT min(run_id), max(run_id) FROM db_upgrade_runs WHERE run_id > ?after "
+                                     "AND run_id <= ?upto",
+                                     {{"after", after}, {"upto", upto}}, &r) > 0) {
+        auto version_of = [&](long long id) {
+            std::vector<db::ResultSet> v;
+            conn.execute_native("SELECT version::text FROM db_upgrade_runs WHERE run_id = ?id", {{"id", id}}, &v);
+            return v.empty() || v[0].rows.empty() ? std::string("?") : std::string(v[0].rows[0][0].text());
+        };
+        first = version_of(r.at(0).rows.at(0)[0].integer());
+        last = version_of(r.at(0).rows.at(0)[1].integer());
+    }
+    std::printf("%s run: %lld of %zu steps run", run, n, due);
+    if (n > 0) std::printf(" (%s .. %s)", first.c_str(), last.c_str());
+    if (size_t(n) < due) {
+        std::string next;
+        size_t k = 0;
+        for (const auto& step : upgrade::registry())
+            if (k++ == size_t(n)) next = std::string(step.version);
+        std::printf(": the chain stopped early%s%s", next.empty() ? "" : ", at ", next.c_str());
+    }
+    std::printf("\n");
+    return size_t(n) >= due;
 }
 
 long long last_run_id(db::Connection& conn) {
@@ -135,6 +239,50 @@ long long count_rows(db::Connection& conn) {
     return n;
 }
 
+namespace {
+
+// A name the system made carries an object id (pk__t__<hash of the id>, fk__t__c__<id>), which
+// depends on how many objects were made before it: it is compared without it.
+std::string without_object_id(std::string name) {
+    static const std::regex made(R"(^((pk|uq|fk|ck|df)__.*__)[0-9a-f]{8,16}$)", std::regex::icase);
+    std::smatch m;
+    return std::regex_match(name, m, made) ? m[1].str() + "#" : name;
+}
+
+// The table's indexes (as SQL Server shows their names, with their definitions), its constraints,
+// the names of its defaults and its triggers, one text each, in name order.
+std::string table_schema(db::Connection& conn, const std::string& schema, const std::string& table) {
+    const std::string rel = "'" + quoted(schema, table) + "'::regclass";
+    std::vector<std::string> parts;
+    for (const db::Row& r : native_rows(conn, "SELECT coalesce(m.name, i.relname::text), regexp_replace(pg_get_indexdef(i.oid), "
+                                              "'^CREATE (UNIQUE )?INDEX \\S+ ON \\S+', 'INDEX \\1'), "
+                                              "coalesce(m.clustered, false)::text FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+                                              "LEFT JOIN compat.index_meta m ON m.relid = x.indrelid AND m.internal = i.relname "
+                                              "WHERE x.indrelid = " + rel))
+        parts.push_back("index " + without_object_id(r[0].text()) + " " + r[1].text() + " clustered " + r[2].text());
+    for (const db::Row& r : native_rows(conn, "SELECT conname::text, pg_get_constraintdef(oid) FROM pg_constraint "
+                                              "WHERE conrelid = " + rel))
+        parts.push_back("constraint " + without_object_id(r[0].text()) + " " + r[1].text());
+    for (const db::Row& r : native_rows(conn, "SELECT a.attname::text, d.name FROM compat.default_names d "
+                                              "JOIN pg_attrdef ad ON ad.adrelid = d.relid AND ad.adnum = d.attnum "
+                                              "JOIN pg_attribute a ON a.attrelid = d.relid AND a.attnum = d.attnum "
+                                              "WHERE d.relid = " + rel))
+        parts.push_back("default " + r[0].text() + " " + without_object_id(r[1].text()));
+    for (const db::Row& r : native_rows(conn, "SELECT tgname::text, tgfoid::regproc::text, tgtype::text FROM pg_trigger "
+                                              "WHERE NOT tgisinternal AND tgrelid = " + rel))
+        parts.push_back("trigger " + r[0].text() + " " + r[1].text() + " " + r[2].text());
+    std::sort(parts.begin(), parts.end());
+    std::string out;
+    for (const std::string& p : parts) out += " | " + p;
+    return out;
+}
+
+// A row as text with the unique text ids a run makes (an underscore and nine random letters or
+// digits, a whole value) left out: they differ from run to run.
+constexpr const char* kMadeIds = "regexp_replace(r::text, '(?<=[(,])_[A-Za-z0-9]{9}(?=[,)])', '_#', 'g')";
+
+}  // namespace
+
 std::vector<std::string> digest(db::Connection& conn) {
     std::vector<std::string> out;
     for (const auto& [schema, table] : firm_tables(conn)) {
@@ -142,22 +290,40 @@ std::vector<std::string> digest(db::Connection& conn) {
         std::string cols, select;
         for (const db::Row& r : native_rows(conn, "SELECT column_name::text, data_type::text, is_nullable::text, "
                                                   "coalesce(column_default::text, ''), coalesce(character_maximum_length, -1), "
-                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1) "
+                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1), is_identity::text "
                                                   "FROM information_schema.columns WHERE table_schema = '" + schema +
                                                   "' AND table_name = " + lit + " ORDER BY ordinal_position")) {
             cols += " " + r[0].text() + ":" + r[1].text() + ":" + r[2].text() + ":" + r[3].text() + ":" + r[4].text() +
-                    "," + r[5].text() + "," + r[6].text();
-            if (r[1].text().find("timestamp") == std::string::npos && r[1].text().find("date") == std::string::npos)
-                select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
+                    "," + r[5].text() + "," + r[6].text() + (r[7].text() == "YES" ? ":identity" : "");
+            // Identity values follow the order in which a statement happened to make the rows (the
+            // server's order of a scan); they are left out as the clock's values are.
+            bool clock = r[1].text().find("timestamp") != std::string::npos || r[1].text().find("date") != std::string::npos;
+            if (!clock && r[7].text() != "YES") select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
         }
         if (table == "db_upgrade_runs") select.clear();  // the host's own record of its run
         std::string rows = select.empty() ? "-"
-                                          : native_rows(conn, "SELECT md5(coalesce(string_agg(r::text, E'\\n' ORDER BY r::text), '')) "
-                                                              "FROM (SELECT " + select + " FROM " + quoted(schema, table) + ") r")[0][0]
+                                          : native_rows(conn, "SELECT md5(coalesce(string_agg(t, E'\\n' ORDER BY t), '')) "
+                                                              "FROM (SELECT " + std::string(kMadeIds) + " AS t FROM (SELECT " + select +
+                                                              " FROM " + quoted(schema, table) + ") r) s")[0][0]
                                                 .text();
-        out.push_back(table + cols + " rows " + rows);
+        out.push_back(table + cols + " rows " + rows + table_schema(conn, schema, table));
     }
+    // The server's routines (their bodies) and views.
+    for (const db::Row& r : native_rows(conn, "SELECT p.proname::text || '(' || pg_get_function_identity_arguments(p.oid) || ') ' || "
+                                              "md5(p.prosrc) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                              "WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', 'compat') ORDER BY 1"))
+        out.push_back("routine " + r[0].text());
+    for (const db::Row& r : native_rows(conn, "SELECT c.relname::text || ' ' || md5(pg_get_viewdef(c.oid)) FROM pg_class c "
+                                              "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'v' AND "
+                                              "n.nspname NOT IN ('pg_catalog', 'information_schema', 'compat') ORDER BY 1"))
+        out.push_back("view " + r[0].text());
     return out;
+}
+
+void write_digest(db::Connection& conn, const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : digest(conn)) out << line << "\n";
+    if (!out) throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace bench

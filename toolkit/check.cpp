@@ -1,6 +1,7 @@
 #include "toolkit/check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "platform/db/connection.h"
@@ -8,15 +9,20 @@
 
 namespace tk {
 
-bool aa(Session& s, int result_code) { return aa(s, result_code, {}); }
+bool aa(Session& s, int result_code) { return aa(s, result_code, std::vector<std::string>{}); }
 
 bool aa(Session& s, int result_code, std::string_view secret) {
+    return aa(s, result_code, std::vector<std::string>{std::string(secret)});
+}
+
+bool aa(Session& s, int result_code, const std::vector<std::string>& secrets) {
     if (result_code > 0) return false;
     if (result_code == kNotSent && s.unit.failed) return true;
     std::string error = s.last_error();
-    if (!secret.empty())
-        for (size_t p = error.find(secret); p != std::string::npos; p = error.find(secret, p + 3))
-            error.replace(p, secret.size(), "***");
+    for (const std::string& secret : secrets)
+        if (!secret.empty())
+            for (size_t p = error.find(secret); p != std::string::npos; p = error.find(secret, p + 3))
+                error.replace(p, secret.size(), "***");
     std::string text(kSqlErrorLead);
     text += '\r';
     text += error;
@@ -27,6 +33,45 @@ bool aa(Session& s, int result_code, std::string_view secret) {
 
 bool exec(Session& s, std::string_view statement, const db::Params& params, std::string_view cursor) {
     return aa(s, s.sqlexec(statement, params, cursor));
+}
+
+void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const db::Params& params, std::string_view cursor) {
+    // So many that a batch's text stays short enough for the driver and the server to keep.
+    constexpr size_t kPerBatch = 50;
+    const std::string marker = "?" + std::string(name);
+    for (size_t from = 0; from < values.size(); from += kPerBatch) {
+        size_t to = std::min(values.size(), from + kPerBatch);
+        std::string batch;
+        db::Params bound = params;
+        for (size_t i = from; i < to; ++i) {
+            // The statement with its marker (not a longer name that begins like it) renamed.
+            std::string own = std::string(name) + "_" + std::to_string(i - from);
+            size_t pos = 0;
+            for (size_t at; (at = statement.find(marker, pos)) != std::string_view::npos; pos = at + marker.size()) {
+                size_t end = at + marker.size();
+                bool whole = end >= statement.size() ||
+                             !(std::isalnum(static_cast<unsigned char>(statement[end])) || statement[end] == '_');
+                batch.append(statement.substr(pos, at - pos)).append(whole ? "?" + own : marker);
+            }
+            batch.append(statement.substr(pos)).append("\n");
+            bound.emplace_back(own, values[i]);
+        }
+        bool done = false;
+        if (to - from > 1) {
+            // Inside a unit of work a failed batch does not end it: its statements follow one by one.
+            Tolerated one_by_one_follows(s);
+            done = s.sqlexec(batch, bound, cursor) > 0;
+        }
+        s.close(cursor);
+        if (done) continue;
+        for (size_t i = from; i < to; ++i) {
+            db::Params one = params;
+            one.emplace_back(std::string(name), values[i]);
+            exec(s, statement, one, cursor);
+            s.close(cursor);
+        }
+    }
 }
 
 size_t update_rows(Session& s, std::string_view table, std::string_view key, const std::vector<std::string>& columns,
@@ -66,7 +111,14 @@ size_t update_rows(Session& s, std::string_view table, std::string_view key, con
         size_t to = std::min(rows.size(), from + per_statement);
         db::Params p;
         std::string sql = statement(from, to, p);
-        bool ok = to - from == 1 ? !exec(s, sql, p, kCursor) : s.sqlexec(sql, p, kCursor) > 0;
+        bool ok;
+        if (to - from == 1) {
+            ok = !exec(s, sql, p, kCursor);
+        } else {
+            // As in exec_each: a failed batch does not end a unit, its rows follow one by one.
+            Tolerated one_by_one_follows(s);
+            ok = s.sqlexec(sql, p, kCursor) > 0;
+        }
         use0(s, kCursor);
         if (ok) continue;
         if (to - from == 1) {

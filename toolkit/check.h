@@ -20,11 +20,22 @@ bool aa(Session& s, int result_code);
 // `aa` for a statement that carries a secret (a password) among its values: the dialog shows the
 // server's text with every occurrence of the secret replaced by "***".
 bool aa(Session& s, int result_code, std::string_view secret);
+// The same for several secrets (a new and an old password), each masked wherever it stands.
+bool aa(Session& s, int result_code, const std::vector<std::string>& secrets);
 
 // Sends a statement, reads its result sets into `cursor` (see Session::sqlexec) and checks it with
 // `aa`. Gives true when the statement failed, as `aa` does.
 bool exec(Session& s, std::string_view statement, const db::Params& params = {},
           std::string_view cursor = "sqlresult");
+
+// Sends `statement` once for each of `values`, bound as its parameter `name` (its other parameters
+// from `params`), each checked as if sent on its own: the statements go to the server many to a
+// batch, and the statements of a batch that fails are sent again one at a time through `exec`, so
+// that each failing one shows its own dialog and the others are made. Only for a statement that
+// leaves the same state when it runs twice (a recompute from the beginning), as one of a failed
+// batch may have run before the failure. `cursor` is closed again.
+void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const db::Params& params = {}, std::string_view cursor = "sqlresult");
 
 // Runs `body` as one unit of work: a guarded change with the writes that depend on it (its fill,
 // seed rows, grants) in one transaction, so that afterwards all of it is in the database or none

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,14 @@ struct Cursor {
     const dbf::Table* table() const { return std::get_if<dbf::Table>(&data); }
 };
 
+// Told of every statement the session sends, before it is sent. A routine that may leave out work
+// when nothing it depends on can have changed since it last ran keeps one (see Session::watches).
+class StatementWatch {
+public:
+    virtual ~StatementWatch() = default;
+    virtual void sent(std::string_view statement) = 0;
+};
+
 // The result code of a statement that was not sent because its unit of work had already failed:
 // a failure, which the SQL check shows no dialog for (the unit's failure had its own).
 inline constexpr int kNotSent = -2;
@@ -86,6 +95,10 @@ public:
 
     // The batch list `sql` of the last script read by the script runner.
     std::vector<std::string> sql;
+
+    // The watches told of every statement `sqlexec` sends, by the name of the routine that keeps
+    // each. They live as long as the session: one run of the program.
+    std::map<std::string, std::shared_ptr<StatementWatch>, NameLess> watches;
 
     // The unit of work in progress (tk::unit): how deep it is nested, and whether one of its
     // statements failed, after which nothing more is sent until it ends. A statement sent while

@@ -260,6 +260,16 @@ private:
                 return run(yes ? s.body : s.alt);
             }
             case K::Block: return run(s.body);
+            case K::Attempt: {
+                db::ResultSet r;
+                if (!query(s.sql, s, &r)) return false;
+                bool made = false;
+                if (!r.rows.empty() && !r.rows[0].empty() && !r.rows[0][0].is_null()) {
+                    const db::Value& v = r.rows[0][0];
+                    made = v.is<bool>() ? v.as<bool>() : v.integer() != 0;
+                }
+                return made || run(s.body);
+            }
             case K::Declare:
                 for (auto& v : s.targets) vars_[v] = db::Value();
                 return true;

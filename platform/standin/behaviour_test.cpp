@@ -113,6 +113,34 @@ TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
               "15|NO|Lithuanian_CI_AS");
 }
 
+TEST_F(Standin, AlterColumnsOfOneTableInABatchAreMadeAtOnceOrOneByOne) {
+    ok("CREATE TABLE p (p_id int NOT NULL, p_a numeric(12,4) NULL DEFAULT (0), p_b numeric(12,4) NULL, "
+       "p_c numeric(12,4) NULL, p_t char(5) NULL)");
+    ok("INSERT INTO p (p_id, p_a, p_b, p_c) VALUES (1, 1.2345, 99999999.5, 3)");
+    ok("CREATE VIEW v_p AS SELECT p_id, p_a FROM p");
+    auto layout = [&] {
+        return lines("SELECT COLUMN_NAME + ' ' + DATA_TYPE + '(' + STR(ISNULL(NUMERIC_PRECISION, CHARACTER_MAXIMUM_LENGTH), 2) + "
+                     "',' + STR(ISNULL(NUMERIC_SCALE, 0), 1) + ') ' + IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS "
+                     "WHERE TABLE_NAME = 'p' AND COLUMN_NAME <> 'p_id' ORDER BY COLUMN_NAME");
+    };
+    // Every change of the run made, the default and the view that read a column kept.
+    ok("ALTER TABLE p ALTER COLUMN p_a numeric(14,6)\nALTER TABLE p ALTER COLUMN p_c numeric(14,6) NOT NULL\n"
+       "ALTER TABLE p ALTER COLUMN p_t char(8)");
+    EXPECT_EQ(layout(), (V{"p_a numeric(14,6) YES", "p_b numeric(12,4) YES", "p_c numeric(14,6) NO", "p_t char( 8,0) YES"}));
+    EXPECT_EQ(one("SELECT p_a FROM v_p"), "1.234500");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'D' AND parent_obj = OBJECT_ID('p')"), "1");
+    // A change that fails in a run: those before it are made, as SQL Server makes them one by one;
+    // the batch ends with its error.
+    std::string e = fails("ALTER TABLE p ALTER COLUMN p_a numeric(16,8)\nALTER TABLE p ALTER COLUMN p_b numeric(10,6)\n"
+                          "ALTER TABLE p ALTER COLUMN p_t char(10)");
+    EXPECT_NE(e.find("overflow"), std::string::npos) << e;
+    EXPECT_EQ(layout(), (V{"p_a numeric(16,8) YES", "p_b numeric(12,4) YES", "p_c numeric(14,6) NO", "p_t char( 8,0) YES"}));
+    e = fails("ALTER TABLE p ALTER COLUMN p_c numeric(16,6) NULL\nALTER TABLE p ALTER COLUMN nera int");
+    EXPECT_NE(e.find("ALTER TABLE ALTER COLUMN failed because column 'nera' does not exist in table 'p'."), std::string::npos)
+        << e;
+    EXPECT_EQ(layout()[2], "p_c numeric(16,6) YES");
+}
+
 TEST_F(Standin, DropColumnIsRefusedWhileADefaultConstraintUsesIt) {
     ok("CREATE TABLE k (k_id int NOT NULL, k_a int NULL)");
     ok("ALTER TABLE k ADD CONSTRAINT DF_k_a DEFAULT (0) FOR k_a");

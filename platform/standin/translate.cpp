@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 namespace standin::translation {
 
@@ -68,6 +69,43 @@ Translator::Translator(std::string_view src, bool quoted_identifier)
     if (!stack.empty()) throw Unsupported("unbalanced parentheses");
 }
 
+namespace {
+
+// Adjacent ALTER COLUMN statements of one table, each column once, as one Attempt.
+std::vector<Statement> column_changes_at_once(std::vector<Statement> in) {
+    std::vector<Statement> out;
+    for (size_t i = 0; i < in.size();) {
+        size_t j = i + 1;
+        std::set<std::string> columns;
+        if (!in[i].column_change.empty()) {
+            columns.insert(in[i].column_change[1]);
+            while (j < in.size() && !in[j].column_change.empty() && in[j].column_change[0] == in[i].column_change[0] &&
+                   columns.insert(in[j].column_change[1]).second)
+                ++j;
+        }
+        if (j - i < 2) {
+            out.push_back(std::move(in[i++]));
+            continue;
+        }
+        Statement attempt;
+        attempt.kind = Statement::Kind::Attempt;
+        attempt.sql = "SELECT compat.alter_columns(" + in[i].column_change[0];
+        const char* types[] = {"text", "text", "text", "boolean", "text"};
+        for (size_t arg = 1; arg <= 5; ++arg) {
+            attempt.sql += ", ARRAY[";
+            for (size_t k = i; k < j; ++k) attempt.sql += (k > i ? ", " : "") + in[k].column_change[arg];
+            attempt.sql += std::string("]::") + types[arg - 1] + "[]";
+        }
+        attempt.sql += ")";
+        for (size_t k = i; k < j; ++k) attempt.body.push_back(std::move(in[k]));
+        out.push_back(std::move(attempt));
+        i = j;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Statement> Translator::run() {
     std::vector<Statement> out;
     size_t i = 0;
@@ -75,7 +113,7 @@ std::vector<Statement> Translator::run() {
         if (t_[i].op(";")) { ++i; continue; }
         statement(i, t_.size(), out, i == 0);
     }
-    return out;
+    return column_changes_at_once(std::move(out));
 }
 
 // Index of the first token at depth 0 in [b, e) that is the keyword w, or npos.

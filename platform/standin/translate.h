@@ -30,6 +30,7 @@ struct Statement {
         Declare,   // `targets` are the variables, `types` their PostgreSQL types
         Assign,    // `sql` yields the values of `targets`; `keep_when_empty`: SELECT @v = .. keeps old values
         Begin, Commit, Rollback,
+        Attempt,   // `sql` yields one row with true when it made what `body` makes; on false `body` runs
         Return,    // ends the batch successfully
         Raise,     // ends the batch with `sql` as the error text
         NoOp,      // SET NOCOUNT and the like
@@ -56,10 +57,15 @@ struct Statement {
     std::vector<std::string> targets;
     std::vector<std::string> types;
     std::vector<Statement> body, alt;
+    // An ALTER COLUMN: the literals of table, column, type, collation, NOT NULL and declared type,
+    // by which a run of them on one table is made at once (see translate()).
+    std::vector<std::string> column_change;
 };
 
 // Translates one batch (no GO lines) read under the session's QUOTED_IDENTIFIER setting. Throws
-// Unsupported naming what it cannot translate.
+// Unsupported naming what it cannot translate. A run of ALTER COLUMN statements of one table (of
+// distinct columns) becomes an Attempt that changes them in one statement, so that the table is
+// rewritten once; where that fails, they run one by one.
 std::vector<Statement> translate(std::string_view tsql, bool quoted_identifier = true);
 
 // The PostgreSQL name of an identifier as the stand-in stores it: ASCII letters in lower case, and

@@ -604,10 +604,12 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
             else unsupported("ALTER COLUMN clause " + word_at(i));
         }
         if (!text && !coll.empty()) unsupported("COLLATE on a type that is not character");
+        std::string coll_arg = coll.empty() ? std::string("NULL") : literal(coll_name(coll));
         push(out, "CALL compat.alter_column(" + literal(table) + ", " + literal(col) + ", " + literal(pt) + ", " +
-                      (coll.empty() ? std::string("NULL") : literal(coll_name(coll))) + ", " +
-                      (notnull ? "true" : "false") +
+                      coll_arg + ", " + (notnull ? "true" : "false") +
                       (declared_type(ts).empty() ? std::string() : ", " + literal(declared_type(ts))) + ")");
+        out.back().column_change = {literal(table), literal(col), literal(pt), coll_arg, notnull ? "true" : "false",
+                                    declared_type(ts).empty() ? std::string("NULL") : literal(declared_type(ts))};
     } else if (kw(i, "drop")) {
         bool column = false;
         for (auto [ib, ie] : split_commas(i + 1, e)) {

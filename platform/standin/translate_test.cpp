@@ -1,6 +1,7 @@
 // The translation as text: splitting, rewriting, parameters, and what it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/standin/batch.h"
 #include "platform/standin/translate.h"
 
 using standin::Statement;
@@ -119,6 +120,18 @@ TEST(Translate, DdlBecomesCompatCallsWhereSqlServerSemanticsDiffer) {
               "CALL compat.alter_column('t', 'c', 'integer', NULL, true)");
     EXPECT_EQ(one("ALTER TABLE t ALTER COLUMN c char(15) COLLATE Lithuanian_CI_AS"),
               "CALL compat.alter_column('t', 'c', 'char(15)', 'Lithuanian_CI_AS', false)");
+    // A run of changes of one table's columns, each column once, is tried at once.
+    auto run = translate("ALTER TABLE t ALTER COLUMN a numeric(14,6)\nALTER TABLE t ALTER COLUMN b char(8) NOT NULL\n"
+                         "ALTER TABLE u ALTER COLUMN a int\nALTER TABLE u ALTER COLUMN a bigint");
+    ASSERT_EQ(run.size(), 3u);
+    EXPECT_EQ(run[0].kind, K::Attempt);
+    EXPECT_EQ(readable(run[0].sql),
+              "SELECT compat.alter_columns('t', ARRAY['a', 'b']::text[], ARRAY['numeric(14,6)', 'char(8)']::text[], "
+              "ARRAY[NULL, 'Lithuanian_CI_AS']::text[], ARRAY[false, true]::boolean[], ARRAY[NULL, NULL]::text[])");
+    ASSERT_EQ(run[0].body.size(), 2u);
+    EXPECT_EQ(readable(run[0].body[1].sql), "CALL compat.alter_column('t', 'b', 'char(8)', 'Lithuanian_CI_AS', true)");
+    EXPECT_EQ(readable(run[1].sql), "CALL compat.alter_column('u', 'a', 'integer', NULL, false)");
+    EXPECT_EQ(readable(run[2].sql), "CALL compat.alter_column('u', 'a', 'bigint', NULL, false)");
     EXPECT_EQ(one("ALTER TABLE t DROP COLUMN c"), "CALL compat.drop_column('t', 'c')");
     EXPECT_EQ(one("ALTER TABLE t DROP CONSTRAINT [ FK_x]"), "CALL compat.drop_constraint('t', ' fk_x')");
     EXPECT_EQ(one("DROP INDEX t.IX"), "CALL compat.drop_index('t', 'IX', false)");
@@ -309,3 +322,36 @@ TEST(Translate, LongNamesGetAStableShortFormAndAreNoted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A server that answers the batch runner's statements from a script and records what it was sent.
+struct ScriptedServer : standin::Backend {
+    std::vector<std::string> sent;
+    db::Value attempt;  // what an Attempt's statement gives
+    bool run(const std::string& sql, const std::vector<db::Value>&, std::vector<db::ResultSet>* out,
+             std::string*) override {
+        sent.push_back(sql);
+        if (sql.rfind("SELECT compat.alter_columns", 0) == 0 && out) {
+            db::ResultSet r;
+            r.columns.resize(1);
+            r.rows.push_back({attempt});
+            out->push_back(std::move(r));
+        }
+        return true;
+    }
+    bool transaction(Tx, std::string*) override { return true; }
+};
+
+}  // namespace
+
+TEST(Translate, AColumnRunMadeAtOnceSendsNothingMoreAndOneThatFailedGoesOneByOne) {
+    const char* batch = "ALTER TABLE t ALTER COLUMN a numeric(14,6)\nALTER TABLE t ALTER COLUMN b numeric(14,6)";
+    for (const db::Value& answer : {db::Value(true), db::Value(int64_t(1)), db::Value(false), db::Value(int64_t(0))}) {
+        ScriptedServer server;
+        server.attempt = answer;
+        EXPECT_TRUE(standin::run_batch(server, batch, {}, nullptr).ok);
+        bool made = answer.is<bool>() ? answer.as<bool>() : answer.integer() != 0;
+        EXPECT_EQ(server.sent.size(), made ? 1u : 3u) << (made ? "made" : "not made");
+    }
+}

@@ -1,6 +1,7 @@
 // FIFO recomputes through `p_fifas1`, the purchase-price wrappers, the fiscal printer programming
 // and the status of the orders a sale draws on.
 #include <string>
+#include <vector>
 
 #include "toolkit/check.h"
 #include "toolkit/fixers/fixers.h"
@@ -10,9 +11,16 @@ namespace tk {
 
 namespace {
 
-void recompute_from_start(Session& s, const db::Value& product) {
-    exec(s, "EXEC p_fifas1 ?pre, ?nuo", {{"pre", product}, {"nuo", std::string(kFifoFromStart)}}, "c_fifas1");
-    use0(s, "c_fifas1");
+// Each product's FIFO layers recomputed from the beginning, in the order given. A recompute from
+// the beginning may run twice: the products go to the server many at a time.
+void recompute_from_start(Session& s, const std::vector<db::Value>& products) {
+    exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", products, {{"nuo", kFifoFromStart}}, "c_fifas1");
+}
+
+std::vector<db::Value> column(const db::ResultSet& r, std::string_view name) {
+    std::vector<db::Value> out;
+    for (size_t i = 0; i < r.size(); ++i) out.push_back(r.at(i, name));
+    return out;
 }
 
 db::Value price_function(Session& s, std::string_view function, const db::Value& date, const db::Value& product,
@@ -117,8 +125,7 @@ void order_statuses(Session& s, const OrderKind& k, const db::Value& sale_id) {
 void fix_118(Session& s) {
     // Only stock goods have layers; the server picks them rather than sending the whole catalogue.
     std::optional<db::ResultSet> r = fixers::select(s, "SELECT pre_id FROM prekes WHERE pre_tipas = 1", {}, "c_prekes");
-    if (!r) return;
-    for (size_t i = 0; i < r->size(); ++i) recompute_from_start(s, r->at(i, "pre_id"));
+    if (r) recompute_from_start(s, column(*r, "pre_id"));
 }
 
 void fifo_perskaiciavimas1(Session& s) {
@@ -127,8 +134,7 @@ void fifo_perskaiciavimas1(Session& s) {
         "SELECT fif_pre_id FROM fifas WHERE fif_kur = 'SP' AND NOT EXISTS "
         "(SELECT 1 FROM pardavimai_d WHERE pardavimai_d.pard_id = fifas.fif_kur_id)",
         {}, "c_fifas");
-    if (!r) return;
-    for (size_t i = 0; i < r->size(); ++i) recompute_from_start(s, r->at(i, "fif_pre_id"));
+    if (r) recompute_from_start(s, column(*r, "fif_pre_id"));
 }
 
 db::Value f_pirk_pask(Session& s, const db::Value& date, const db::Value& product, std::string_view warehouse) {

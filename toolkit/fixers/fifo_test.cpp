@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "toolkit/check.h"
 #include "toolkit/fixers/fixers.h"
@@ -60,6 +62,41 @@ TEST_F(TkFixersFifo, Fix118RecomputesGoodsOnlyFromTheBeginning) {
     tk::fix_118(s);  // services and tare only
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(sql_errors(), 0u);
+}
+
+// The recomputes go to the server many to a batch; a product whose recompute fails shows its dialog
+// as if alone, and every other product is recomputed (those of the failed batch sent again).
+TEST_F(TkFixersFifo, Fix118SendsManyRecomputesABatchAndAFailingOneFailsAlone) {
+    record_calls();
+    ASSERT_GT(db.conn().execute_native("CREATE OR REPLACE PROCEDURE p_fifas1(p_pre_id text, p_nuo timestamp, p_iki timestamp "
+                                       "DEFAULT NULL, p_mode integer DEFAULT 1) LANGUAGE plpgsql AS $b$ BEGIN IF "
+                                       "rtrim(p_pre_id) IN ('G070', 'G120') THEN RAISE EXCEPTION 'nepavyko %', p_pre_id; END IF; "
+                                       "INSERT INTO calls (args) VALUES (rtrim(p_pre_id)); END $b$"),
+              0) << db.conn().last_error();
+    run("UPDATE prekes SET pre_tipas = 2");
+    std::string goods;
+    for (int i = 1; i <= 130; ++i) {
+        char id[8];
+        std::snprintf(id, sizeof id, "G%03d", i);
+        goods += std::string(goods.empty() ? "" : ", ") + "('" + id + "', 'Prekė', 1)";
+    }
+    run("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES " + goods);
+    struct Count : tk::StatementWatch {
+        int statements = 0;
+        void sent(std::string_view) override { ++statements; }
+    };
+    auto count = std::make_shared<Count>();
+    s.watches["test"] = count;
+    tk::fix_118(s);
+    // The query, three batches (50, 50 and 30), and the recomputes of the two that failed one by one.
+    EXPECT_EQ(count->statements, 1 + 3 + 50 + 30);
+    ASSERT_EQ(rec.dialogs().size(), 2u);
+    EXPECT_NE(rec.dialogs()[0].text.find("nepavyko G070"), std::string::npos) << rec.dialogs()[0].text;
+    EXPECT_NE(rec.dialogs()[1].text.find("nepavyko G120"), std::string::npos) << rec.dialogs()[1].text;
+    std::vector<std::string> made = calls();
+    std::set<std::string> once(made.begin(), made.end());
+    EXPECT_EQ(once.size(), 128u);
+    EXPECT_FALSE(once.count("G070") || once.count("G120"));
 }
 
 TEST_F(TkFixersFifo, RecomputeOncePerSaleLayerWhoseLineIsGone) {

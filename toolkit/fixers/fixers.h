@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/db/datetime.h"
 #include "platform/db/decimal.h"
 #include "platform/db/value.h"
 #include "platform/fiscal/fiscal.h"
@@ -73,8 +74,9 @@ void tvarkyti_nepatvirtintas_operacijas(Session& s);
 
 // --- FIFO, purchase prices, fiscal printer, order status -----------------------------------------
 
-// The from date that means "from the beginning of the product's history".
-inline constexpr std::string_view kFifoFromStart = "1900.01.01";
+// The from date that means "from the beginning of the product's history" (1900.01.01), bound as
+// a date, so that the server takes it as it is rather than reading a text as a date on every call.
+inline constexpr db::Date kFifoFromStart{1900, 1, 1};
 
 // Runs `p_fifas1` from the beginning for every goods product.
 void fix_118(Session& s);

@@ -13,6 +13,9 @@ FixersDb::FixersDb()
 }
 
 void FixersDb::run(const std::string& tsql, const db::Params& params) {
+    // The test's statements reach the database beside the session; the fixers that watch what it
+    // sends are told of them as of the program's own.
+    for (const auto& [name, watch] : s.watches) watch->sent(tsql);
     if (params.empty()) {
         db.run_script(tsql);
         return;

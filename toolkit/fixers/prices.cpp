@@ -1,6 +1,8 @@
 // Price consistency of the catalogue and the per-warehouse rows, the price rounding of a price
 // mode, and the search key of a product.
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "toolkit/expr/values.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/fixers/internal.h"
+#include "toolkit/fixers/writes.h"
 #include "toolkit/text.h"
 
 namespace tk {
@@ -138,12 +141,73 @@ std::string strip(std::string_view text, const std::vector<std::string>& set) {
 
 std::string text_of(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
 
+// What the fix knows between its runs in one session: that its last run, in price mode `mode`,
+// found every price in place and wrote nothing, and whether any statement sent since may have
+// changed its two tables (fixers/writes.h). While none may have, a run would read the same and
+// write nothing again, so it is left out.
+class PriceWatch : public StatementWatch {
+public:
+    void sent(std::string_view statement) override {
+        if (settled && !fixers::leaves_watched_alone(statement, scope)) settled = false;
+    }
+    bool settled = false;
+    int mode = 0;
+    fixers::WriteScope scope;
+};
+
+// After a run that found nothing to write: the tables the statements from now on may write
+// without reaching `prekes` or `likuciai` (those without a trigger, and which of them those two
+// reference by a foreign key with an action), read from the catalogue, and the columns the fix
+// reads. False when that read fails: the next run reads the tables again.
+bool settle(Session& s, PriceWatch& watch, int mode) {
+    constexpr std::string_view kCursor = "c_kaina_null_scope";
+    std::string before = s.current();
+    fixers::WriteScope scope;
+    scope.watched = {kPrekes.table, kLikuciai.table};
+    scope.columns = {"pre_id", "pre_pvm", "lik_pre_id"};
+    for (const PriceTable& t : {kPrekes, kLikuciai})
+        for (const char* level : kAllLevels)
+            for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
+    // The tables, those with a trigger, and those that a key of the two references with an action.
+    bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
+                          "WHERE o.xtype IN ('U', 'TR') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
+                          "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
+                          "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
+                          "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
+                          "AND rc.UPDATE_RULE = 'NO ACTION' AND rc.DELETE_RULE = 'NO ACTION')",
+                          {}, kCursor) > 0;
+    const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
+    if (r && r->columns.size() == 3) {
+        std::set<std::string, std::less<>> tables, triggered;
+        for (const db::Row& row : r->rows) {
+            if (row[0].is_null() || row[1].is_null()) continue;
+            std::string kind(trim(row[1].text()));
+            if (kind == "U") tables.insert(lower(trim(row[0].text())));
+            else if (kind == "TR" && !row[2].is_null()) triggered.insert(lower(trim(row[2].text())));
+            else if (kind == "RF") scope.referenced.insert(lower(trim(row[0].text())));
+        }
+        for (const std::string& t : tables)
+            if (!triggered.count(t) && !scope.watched.count(t)) scope.plain.insert(t);
+        watch.scope = std::move(scope);
+        watch.mode = mode;
+        watch.settled = true;
+    }
+    use0(s, kCursor);
+    s.select(before);
+    return watch.settled;
+}
+
 }  // namespace
 
 void kaina_null(Session& s) {
     auto it = s.para.find("para_6");
     bool by_mode = it != s.para.end() && !it->second.is_null() && it->second.is_number();
     int mode = by_mode ? static_cast<int>(it->second.integer()) : -1;
+    std::shared_ptr<StatementWatch>& slot = s.watches["kaina_null"];
+    if (!slot) slot = std::make_shared<PriceWatch>();
+    auto& watch = static_cast<PriceWatch&>(*slot);
+    if (watch.settled && watch.mode == mode) return;
+    watch.settled = false;
     // The catalogue's statements, then those of the per-warehouse rows: nulls first, then every
     // level of the catalogue before those of the rows.
     std::vector<Fix> fixes[2];
@@ -160,14 +224,19 @@ void kaina_null(Session& s) {
     // when a read fails.
     std::optional<std::vector<bool>> needed[2] = {would_write(s, kPrekes, fixes[0]), would_write(s, kLikuciai, fixes[1])};
     bool all = !needed[0] || !needed[1];
+    bool sent = false;
     auto send = [&](size_t table, size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
-            if (all || (*needed[table])[i]) all = exec(s, fixes[table][i].sql) || all;
+            if (all || (*needed[table])[i]) {
+                all = exec(s, fixes[table][i].sql) || all;
+                sent = true;
+            }
     };
     send(0, 0, fills[0]);
     send(1, 0, fills[1]);
     send(0, fills[0], fixes[0].size());
     send(1, fills[1], fixes[1].size());
+    if (!all && !sent) settle(s, watch, mode);
 }
 
 db::Decimal apvalintikp(const db::Decimal& price, const db::Decimal& vat, int gross, int mode,

@@ -116,7 +116,15 @@ TEST_F(TkFixersKainaNull, RederivesLevelsABAndCByTheModeOnCatalogueAndRows) {
     EXPECT_EQ(sql_errors(), 0u);
 }
 
-TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgain) {
+TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCouldHaveChangedIt) {
+    // A table whose trigger writes a price, as a table of another package might have.
+    run("CREATE TABLE zurnalas (z_id int NULL)");
+    ASSERT_GT(db.conn().execute_native("CREATE FUNCTION t_zurnalas() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                       "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'; RETURN NEW; END $$"),
+              0) << db.conn().last_error();
+    ASSERT_GT(db.conn().execute_native("CREATE TRIGGER t_zurnalas AFTER INSERT ON zurnalas FOR EACH ROW EXECUTE FUNCTION "
+                                       "t_zurnalas()"),
+              0) << db.conn().last_error();
     prices("10.005", "0");
     s.para["para_6"] = int64_t(2);
     tk::kaina_null(s);
@@ -126,11 +134,47 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgain) {
         return out.at(0).rows.at(0).at(0).text();
     };
     std::string before = version();
-    long long sent = s.ss->round_trips();
-    tk::kaina_null(s);
-    // One read of each table tells that nothing is to be written, so no update is sent.
-    EXPECT_EQ(s.ss->round_trips() - sent, 2);
+    auto sent_by_fix = [&] {
+        long long sent = s.ss->round_trips();
+        tk::kaina_null(s);
+        return s.ss->round_trips() - sent;
+    };
+    // One read of each table tells that nothing is to be written, so no update is sent; the
+    // catalogue read after it tells which tables a statement may write without reaching these two.
+    EXPECT_EQ(sent_by_fix(), 3);
     EXPECT_EQ(version(), before);
+    // Until a statement may have changed them, a run would find the same: it sends nothing.
+    EXPECT_EQ(sent_by_fix(), 0);
+    EXPECT_FALSE(tk::exec(s, "INSERT INTO sandeliai (san_id, san_pav) VALUES ('TS2', 'Kitas')"));
+    EXPECT_FALSE(tk::exec(s, "SELECT pre_kaina_a FROM prekes"));
+    EXPECT_EQ(sent_by_fix(), 0);
+    const std::string fixed = "10.010000 12.112100 | 20.010000 24.212100 | 30.020000 36.324200";
+    struct Change {
+        const char* what;
+        std::string sql;
+    } changes[] = {
+        {"a price", "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'"},
+        {"through a trigger", "INSERT INTO zurnalas (z_id) VALUES (1)"},
+        {"a procedure run", "EXEC dbo.nera"},
+    };
+    for (const Change& c : changes) {
+        tk::exec(s, c.sql);
+        EXPECT_GT(sent_by_fix(), 0) << c.what;  // read again, and fixed where something changed
+        EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), fixed) << c.what;
+        sent_by_fix();
+        EXPECT_EQ(sent_by_fix(), 0) << c.what;
+    }
+    // Another price mode is another fix.
+    s.para["para_6"] = int64_t(3);
+    EXPECT_GT(sent_by_fix(), 0);
+    // A fix whose statement failed is run whole again the next time.
+    s.para["para_6"] = int64_t(1);
+    rec.reset();
+    tk::exec(s, "UPDATE prekes SET pre_kaina_a = 99999999 WHERE pre_id = 'T1'");
+    tk::kaina_null(s);
+    EXPECT_EQ(sql_errors(), 1u);
+    EXPECT_GT(sent_by_fix(), 2);
+    EXPECT_EQ(sql_errors(), 2u);
 }
 
 TEST_F(TkFixersKainaNull, AFailingStatementShowsItsDialogAndTheOthersAreStillSent) {

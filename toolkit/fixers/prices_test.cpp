@@ -3,6 +3,7 @@
 
 #include "platform/ui/ui.h"
 #include "toolkit/fixers/fixers.h"
+#include "toolkit/fixers/writes.h"
 
 namespace {
 
@@ -72,3 +73,94 @@ TEST(TkFixersFiscal, ProgramsTheObjectItCreatedAndPrintsEachAnswer) {
 }
 
 }  // namespace
+
+// Whether a statement can change the null-price fix's tables: never "it cannot" for one that can.
+TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
+    const struct {
+        const char* sql;
+        bool alone;
+    } cases[] = {
+        {"SELECT pre_id, pre_kaina_a FROM prekes WHERE pre_id = ?id", true},
+        {"SELECT dbo.f_teises(?user, ?right) AS teises", true},
+        {"SELECT * INTO kopija FROM prekes", false},
+        {"INSERT INTO sablonai (sab_id, sab_pav) VALUES (?id, 'x; UPDATE prekes SET pre_kaina_a = NULL')", true},
+        {"INSERT INTO sablonai (sab_pav) SELECT pre_pav FROM prekes", true},
+        {"INSERT INTO prekes (pre_id) VALUES ('X')", false},
+        {"INSERT INTO [dbo].[likuciai] (lik_id) VALUES (1)", false},
+        {"INSERT INTO istorinis (x) VALUES (1)", false},      // a table with a trigger
+        {"INSERT INTO nezinoma (x) VALUES (1)", false},       // not a known table (a view, say)
+        {"INSERT INTO sablonai EXEC p_sablonai", false},
+        {"INSERT INTO sablonai (x) VALUES (1) UPDATE prekes SET pre_kaina_a = NULL", false},
+        {"UPDATE sablonai SET sab_pav = '' WHERE sab_id IN (SELECT pre_id FROM prekes)", true},
+        {"UPDATE [sablonai] SET [sab_pav] = '' WHERE [sab_pav] IS NULL", true},
+        {"UPDATE sablonai SET sab_pav = p.pre_pav FROM sablonai JOIN prekes p ON p.pre_id = sablonai.sab_id", true},
+        {"UPDATE sablonai SET pre_kaina_a = NULL FROM prekes sablonai", false},  // the name is an alias of prekes
+        {"UPDATE sablonai SET pre_kaina_a = NULL FROM prekes AS sablonai", false},
+        {"UPDATE d SET x = 1 FROM sablonai d", true},          // d stands for sablonai
+        {"UPDATE d SET x = 1 FROM sablonai d JOIN prekes p ON p.pre_id = d.sab_id", true},
+        {"UPDATE d SET x = 1 FROM prekes AS d", false},
+        {"UPDATE d SET x = 1 FROM (SELECT * FROM sablonai) d", false},
+        {"UPDATE d SET x = 1 FROM sablonai d, bz_nr d", false},
+        {"UPDATE d SET x = 1", false},
+        {"UPDATE prekes SET pre_pvm = 21", false},
+        {"UPDATE vnt SET vnt_id = 2", false},                  // a watched table's key points there
+        {"DELETE FROM vnt WHERE vnt_id = 2", false},
+        {"INSERT INTO vnt (vnt_id) VALUES (3)", true},
+        {"UPDATE sablonai SET sab_pav = '' OUTPUT inserted.sab_id INTO prekes", false},
+        {"DELETE FROM bz_nr WHERE bznr_nr IN (SELECT bz_nr FROM bzurnalas)", true},
+        {"DELETE FROM likuciai WHERE lik_id = 1", false},
+        {"DELETE FROM sablonai FROM sablonai JOIN prekes ON 1 = 1", false},
+        {"DELETE sablonai", false},
+        {"CREATE TABLE naujas (n_id int NOT NULL, n_pav char(10) NULL DEFAULT (''))", true},
+        {"CREATE NONCLUSTERED INDEX pre_pav ON prekes (pre_pav) ON [PRIMARY]", true},
+        {"CREATE UNIQUE CLUSTERED INDEX x ON likuciai (lik_id)", true},
+        {"CREATE OR REPLACE FUNCTION f_x() RETURNS int LANGUAGE sql AS $body$ UPDATE prekes SET pre_pvm = 0; SELECT 1 $body$;",
+         true},
+        {"CREATE PROCEDURE p_x AS UPDATE prekes SET pre_pvm = 0", true},  // made, not run
+        {"CREATE OR REPLACE FUNCTION f_x() RETURNS int AS $$ SELECT 1 $$; UPDATE prekes SET pre_pvm = 0", false},
+        {"CREATE TRIGGER tr_x ON sablonai AFTER INSERT AS UPDATE prekes SET pre_pvm = 0", false},
+        {"ALTER TABLE prekes ADD pre_naujas char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT ('') WITH VALUES", true},
+        {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id)", true},
+        {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id) "
+         "ON DELETE SET NULL", false},
+        {"ALTER TABLE prekes ALTER COLUMN pre_pav char(80) COLLATE Lithuanian_CI_AS NULL", true},
+        {"ALTER TABLE [prekes] DROP COLUMN [pre_senas], [pre_kitas]", true},
+        {"ALTER TABLE prekes DROP COLUMN pre_senas, pre_pvm", false},
+        {"ALTER TABLE likuciai ALTER COLUMN lik_pre_id char(20)", false},
+        {"ALTER TABLE prekes DROP CONSTRAINT FK_prekes_vnt", true},
+        {"ALTER TABLE prekes ALTER COLUMN pre_kaina_a numeric(14,6)", false},
+        {"ALTER TABLE likuciai DROP COLUMN lik_kaina_a", false},
+        {"ALTER TABLE sablonai ALTER COLUMN sab_pav char(80) NULL", true},
+        {"ALTER TABLE sablonai DROP COLUMN sab_senas", true},
+        {"ALTER TABLE sablonai ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES b (c) ON UPDATE CASCADE", false},
+        {"ALTER TABLE sablonai DISABLE TRIGGER ALL", false},
+        {"DROP INDEX prekes.pre_pav", true},
+        {"DROP FUNCTION f_x", true},
+        {"DROP TABLE sablonai", false},
+        {"DROP TRIGGER tr_x", false},
+        {"EXEC dbo.p_fifas1 ?pre_id, '1900.01.01'", false},
+        {"SET IDENTITY_INSERT mok_operacijos ON", true},
+        {"SET @x = 1", false},
+        {"BEGIN TRANSACTION", true},
+        {"COMMIT TRANSACTION", true},
+        {"ROLLBACK TRANSACTION", false},
+        {"DO $$ BEGIN EXECUTE 'CREATE TRIGGER x'; END $$", false},
+        {"IF EXISTS (SELECT 1 FROM prekes) DROP FUNCTION f_x", false},
+        {"-- a comment\n/* and /* a nested */ one */ SELECT 1", true},
+        {"SELECT 'unterminated", false},
+    };
+    for (const auto& c : cases) {
+        tk::fixers::WriteScope scope;
+        scope.watched = {"prekes", "likuciai"};
+        scope.columns = {"pre_id", "pre_pvm", "pre_kaina_a", "lik_pre_id", "lik_kaina_a"};
+        scope.plain = {"sablonai", "bz_nr", "bzurnalas", "mok_operacijos", "vnt"};  // not istorinis (trigger)
+        scope.referenced = {"vnt"};
+        EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, scope), c.alone) << c.sql;
+    }
+    // A table the run makes may be written then.
+    tk::fixers::WriteScope scope;
+    scope.watched = {"prekes"};
+    EXPECT_FALSE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE #laik (x int)", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
+}

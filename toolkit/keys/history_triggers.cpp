@@ -163,8 +163,15 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
         std::string v = "(VALUES ";
         for (size_t k = 0; k < columns.size(); ++k) {
             const HistoryColumn& c = columns[k];
-            v += (k ? ", (" : "(") + std::to_string(k + 1) + ", '" + checked(c.name) + "', " + pg_text(c, "d");
-            if (with_new) v += ", " + pg_text(c, "i");
+            v += (k ? ", (" : "(") + std::to_string(k + 1) + ", '" + checked(c.name) + "', ";
+            if (with_new) {
+                // A value whose text is as it was records nothing: its history texts are not made.
+                const std::string changed = "CASE WHEN d." + pg_ident(c.name) + "::text IS DISTINCT FROM i." +
+                                            pg_ident(c.name) + "::text THEN ";
+                v += changed + pg_text(c, "d") + " END, " + changed + pg_text(c, "i") + " END";
+            } else {
+                v += pg_text(c, "d");
+            }
             v += ")";
         }
         return v + (with_new ? ") AS v(n, pav, old, new)" : ") AS v(n, pav, old)");
@@ -185,8 +192,14 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     // be created, and is left without a history trigger. A T-SQL statement: its names in brackets,
     // which stay names after a script has set QUOTED_IDENTIFIER OFF.
     s.line("SELECT " + db::quote_ident(id) + ", " + db::quote_ident(by) + " FROM " + db::quote_ident(table) + " WHERE 1 = 0;");
-    s.line("CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql AS $$");
+    // The recording statement is planned anew each time: machine code for it costs more than it.
+    s.line("CREATE OR REPLACE FUNCTION " + fn + "() RETURNS trigger LANGUAGE plpgsql SET jit = off AS $$");
     s.line("BEGIN");
+    // A statement that changed no row records nothing (the guarded fixes of the steps update the
+    // catalogues where a value is null, a dozen times a step).
+    s.line("    IF NOT EXISTS (SELECT 1 FROM deleted) THEN");
+    s.line("        RETURN NULL;");
+    s.line("    END IF;");
     s.line("    IF TG_OP = 'DELETE' THEN");
     s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
     s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "d") +
@@ -194,18 +207,25 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     s.line("        FROM deleted d CROSS JOIN LATERAL " + values(false));
     s.line("        WHERE v.old IS NOT NULL");
     s.line("        ORDER BY d." + pg_ident(id) + ", v.n;");
-    s.line("    ELSE");
-    s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
-    s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
-           ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
-    // Old and new rows pair by key; a statement of one row pairs them whatever its key became.
-    s.line("        FROM deleted d JOIN inserted i ON d." + pg_ident(id) + " = i." + pg_ident(id) +
-           " OR ((SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1)");
-    s.line("        CROSS JOIN LATERAL " + values(true));
-    s.line("        WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
-           " IS NOT NULL)");
-    s.line("           OR (v.new IS NULL AND v.old IS NOT NULL)");
-    s.line("        ORDER BY i." + pg_ident(id) + ", v.n;");
+    // Old and new rows pair by key; a statement of one row pairs them whatever its key became. The
+    // two are separate statements so that the pairing by key is a join the server can hash, not a
+    // comparison of every old row with every new one. A row whose text is as it was is passed over
+    // before its values are turned into history texts: equal values give equal texts.
+    for (bool single : {true, false}) {
+        s.line(single ? "    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN"
+                      : "    ELSE");
+        s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
+        s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
+               ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
+        s.line("        FROM deleted d JOIN inserted i ON " +
+               (single ? std::string("true") : "d." + pg_ident(id) + " = i." + pg_ident(id)) +
+               " AND d::text IS DISTINCT FROM i::text");
+        s.line("        CROSS JOIN LATERAL " + values(true));
+        s.line("        WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
+               " IS NOT NULL)");
+        s.line("           OR (v.new IS NULL AND v.old IS NOT NULL)");
+        s.line("        ORDER BY i." + pg_ident(id) + ", v.n;");
+    }
     s.line("    END IF;");
     s.line("    RETURN NULL;");
     s.line("END");

@@ -147,6 +147,20 @@ TEST_F(TkHistory, LongValuesAreCutAndEveryChangedRowIsRecorded) {
                                 "2|klnau_pav|b|" + long_text.substr(0, 150) + "|y         "}));
 }
 
+TEST_F(TkHistory, OneRowPairsWhateverItsKeyBecameAndRowsPairByKeyOtherwise) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_pav, klnau_koregavo) VALUES (1, 'a', 'x'), (2, 'b', 'y'), (3, 'c', 'z')");
+    // One row whose key changes: old and new pair all the same.
+    sql("UPDATE kln_auto SET klnau_id = 9, klnau_pav = 'd' WHERE klnau_id = 3");
+    EXPECT_EQ(history(), (Lines{"9|klnau_id|3|9|z         ", "9|klnau_pav|c|d|z         "}));
+    // Several rows: each old row with the new row of its key; rows left as they were record nothing.
+    sql("UPDATE kln_auto SET klnau_pav = CASE WHEN klnau_id = 2 THEN 'e' ELSE klnau_pav END");
+    EXPECT_EQ(history(), (Lines{"2|klnau_pav|b|e|y         "}));
+    // Several rows whose keys all change pair none.
+    sql("UPDATE kln_auto SET klnau_id = klnau_id + 100, klnau_pav = 'f'");
+    EXPECT_EQ(history(), Lines{});
+}
+
 TEST_F(TkHistory, AnAddedColumnIsRecordedOnceTheTriggerIsGeneratedAgain) {
     generate();
     sql("INSERT INTO kln_auto (klnau_id, klnau_koregavo) VALUES (1, 'x')");

@@ -377,7 +377,11 @@ TEST(TkKeysBase, SeededFirmKeepsEveryRowReferenceAndKey) {
                 {"pirkimai_d", "pird_id", "serijiniai", "sn_pird_id_graz"},
                 {"pirkimai_h", "pirh_id", "pirkimai_d", "pird_pirh_id"},
                 {"pirkimai_h", "pirh_id", "bzurnalas", "bz_pirh_id"}};
-    // Journal rows naming a purchase, and one naming a purchase that does not exist.
+    // Journal rows naming a purchase, and one naming a purchase that does not exist. The old journal's
+    // key and index on the link, which would refuse the one and bar the change of the other, are
+    // gone by the versions that convert keys.
+    ASSERT_GT(db.conn().execute("ALTER TABLE bzurnalas DROP CONSTRAINT fk_bzurnalas_pirkimai_h"), 0) << db.conn().last_error();
+    ASSERT_GT(db.conn().execute("DROP INDEX bzurnalas.Bzurnalas_IDX3"), 0) << db.conn().last_error();
     ASSERT_GT(db.conn().execute("UPDATE bzurnalas SET bz_pirh_id = (SELECT MAX(pirh_id) FROM pirkimai_h) "
                                 "WHERE bz_id IN (SELECT TOP 5 bz_id FROM bzurnalas ORDER BY bz_id)"),
               0) << db.conn().last_error();

@@ -2,9 +2,10 @@
 -- c) in a warehouse, without VAT and with VAT. The warehouse's own price of that level
 -- (likuciai) stands where the product has a stock row there with a price above 0; otherwise the
 -- catalogue's price of the level (prekes). Null for another level or an unknown product. Both are
--- made by each of their scripts, from one lookup. Arguments: level, product id, warehouse id (text
--- keys before the key conversion; integers after it reach the text parameters by the call's
--- conversion).
+-- made by each of their scripts, from one lookup. Arguments: level, product id, warehouse id.
+-- Products and warehouses keep their char(10) keys through every version: the ids are compared as
+-- the char columns they are, so that the stock row and the product are found by their indexes (the
+-- functions are called once per inventory line).
 CREATE OR REPLACE FUNCTION f_pard_kaina_lygio(p_lygis text, p_pre_id text, p_san_id text, p_su_pvm boolean)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $body$
 DECLARE
@@ -24,7 +25,7 @@ BEGIN
                WHEN 'c' THEN l.lik_kaina_c ELSE l.lik_kaina_cp END
       INTO own
       FROM likuciai l
-     WHERE rtrim(l.lik_pre_id::text) = rtrim(p_pre_id) AND rtrim(l.lik_san_id::text) = rtrim(coalesce(p_san_id, ''))
+     WHERE l.lik_pre_id = rtrim(p_pre_id)::bpchar AND l.lik_san_id = rtrim(coalesce(p_san_id, ''))::bpchar
      ORDER BY l.lik_id
      LIMIT 1;
     IF own > 0 THEN
@@ -36,7 +37,7 @@ BEGIN
                WHEN 'c' THEN p.pre_kaina_c ELSE p.pre_kaina_cp END
       INTO cat
       FROM prekes p
-     WHERE rtrim(p.pre_id::text) = rtrim(p_pre_id);
+     WHERE p.pre_id = rtrim(p_pre_id)::bpchar;
     RETURN cat;
 END
 $body$;

@@ -7,9 +7,19 @@ LANGUAGE plpgsql STABLE AS $body$
 DECLARE
     paid numeric;
 BEGIN
-    SELECT COALESCE(SUM(d.mokd_islaidos - d.mokd_pajamos), 0) INTO paid
-      FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
-     WHERE rtrim(d.mokd_pargh_id::text) = rtrim(p_id) AND h.mokh_data < p_data::date + 1;
+    -- The link is compared as the column it is (char or, after the key conversion, int), so that an
+    -- index on it can serve; an integer link matches only the id written as it prints.
+    IF (SELECT a.atttypid FROM pg_attribute a
+         WHERE a.attrelid = 'mokejimai_d'::regclass AND a.attname = 'mokd_pargh_id' AND NOT a.attisdropped) = 'bpchar'::regtype THEN
+        SELECT COALESCE(SUM(d.mokd_islaidos - d.mokd_pajamos), 0) INTO paid
+          FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
+         WHERE d.mokd_pargh_id = rtrim(p_id)::bpchar AND h.mokh_data < p_data::date + 1;
+    ELSE
+        SELECT COALESCE(SUM(d.mokd_islaidos - d.mokd_pajamos), 0) INTO paid
+          FROM mokejimai_d d JOIN mokejimai_h h ON h.mokh_id = d.mokd_mokh_id
+         WHERE d.mokd_pargh_id = (CASE WHEN rtrim(p_id) ~ '^-?[0-9]{1,18}$' THEN rtrim(p_id)::bigint END)
+           AND d.mokd_pargh_id::text = rtrim(p_id) AND h.mokh_data < p_data::date + 1;
+    END IF;
     RETURN paid;
 END
 $body$;

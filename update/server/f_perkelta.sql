@@ -3,6 +3,20 @@
 -- through the document's link to its entry once the document has one; before that the old
 -- single-table journal, through its rows' link to the document (an entry number that is not a
 -- whole number counts as not posted). A link column the database does not have yet gives 0.
+-- The condition that a key column equals the id in $1, comparing them as the column is, so that its
+-- index serves: a char key trimmed, an integer key (after the key conversion) only where $1 is the
+-- id as it prints.
+CREATE OR REPLACE FUNCTION f_perkelta_key_match(p_table text, p_column text, p_alias text) RETURNS text
+LANGUAGE sql STABLE AS $body$
+    SELECT CASE WHEN a.atttypid = 'bpchar'::regtype THEN format('%I.%I = rtrim($1)::bpchar', p_alias, p_column)
+                WHEN a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype)
+                THEN format('%I.%I = (CASE WHEN rtrim($1) ~ ''^-?[0-9]{1,18}$'' THEN rtrim($1)::bigint END) AND %I.%I::text = rtrim($1)',
+                            p_alias, p_column, p_alias, p_column)
+                ELSE format('rtrim(%I.%I::text) = rtrim($1)', p_alias, p_column) END
+      FROM pg_attribute a
+     WHERE a.attrelid = to_regclass(p_table) AND a.attname = p_column COLLATE "C" AND NOT a.attisdropped
+$body$;
+GO
 CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id text) RETURNS integer
 LANGUAGE plpgsql STABLE AS $body$
 DECLARE
@@ -30,13 +44,14 @@ BEGIN
     old_link := 'bz_' || pre || '_id';
     IF to_regclass('bzurnalas_h') IS NOT NULL AND EXISTS (
         SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass(tbl) AND attname = pre || '_bzh_id' AND NOT attisdropped) THEN
-        EXECUTE format('SELECT h.bzh_nr FROM %I x JOIN bzurnalas_h h ON h.bzh_id = x.%I WHERE x.%I::text = rtrim($1)',
-                       tbl, pre || '_bzh_id', pre || '_id')
+        EXECUTE format('SELECT h.bzh_nr FROM %I x JOIN bzurnalas_h h ON h.bzh_id = x.%I WHERE %s',
+                       tbl, pre || '_bzh_id', f_perkelta_key_match(tbl, pre || '_id', 'x'))
            INTO nr USING p_id;
         RETURN COALESCE(nr, 0);
     END IF;
     IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass('bzurnalas') AND attname = old_link AND NOT attisdropped) THEN
-        EXECUTE format('SELECT max(rtrim(bz_nr)) FROM bzurnalas WHERE rtrim(%I::text) = rtrim($1)', old_link) INTO txt USING p_id;
+        EXECUTE format('SELECT max(rtrim(bz_nr)) FROM bzurnalas j WHERE %s', f_perkelta_key_match('bzurnalas', old_link, 'j'))
+           INTO txt USING p_id;
         IF trim(txt) ~ '^[0-9]{1,9}$' THEN
             RETURN trim(txt)::integer;
         END IF;

@@ -49,7 +49,7 @@ const std::vector<Keyed> kTables = {
     {"grupe", "grup_id", "grup_id"}, {"useriai", "user_id", "user_id"}, {"pgrupes", "pgr_id", "pgr_id"},
     {"prekes", "pre_id", "pre_id"}, {"klientai", "kln_id", "kln_id"}, {"kln_kontaktai", "klnk_id", "klnk_id"},
     {"kln_bankai", "klnb_id", "klnb_id"}, {"kln_adresai", "klna_id", "klna_id"}, {"pre_analogai", "prea_id", "prea_id"},
-    {"pre_komplekt", "prek_id", "prek_id"}, {"sandeliai", "san_id", "san_id"}, {"darbuotojai", "dar_id", "dar_id"},
+    {"pre_komplekt", "prek_id", "prek_id"}, {"pre_susije", "pres_id", "pres_id"}, {"sandeliai", "san_id", "san_id"}, {"darbuotojai", "dar_id", "dar_id"},
     {"likuciai", "lik_id", "lik_id"}, {"fifas", "fif_id", "fif_id"}, {"serijiniai", "sn_id", "sn_id"},
     {"pardavimai_h", "parh_id", "parh_id"}, {"pardavimai_d", "pard_id", "pard_id"},
     {"pardavimaig_h", "pargh_id", "pargh_id"}, {"pardavimaig_d", "pargd_id", "pargd_id"},
@@ -191,10 +191,12 @@ TEST(BaseDemoFirmRows, ReferencesPointAtExistingRows) {
         std::string t = db::quote_ident(r.table), c = db::quote_ident(r.column);
         EXPECT_GT(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " WHERE " + c + " IS NOT NULL"), 0)
             << r.table << "." << r.column << " is never set";
-        // The rows of the integer-key conversion (demo_firm_475.cpp) that name no row on purpose.
+        // The rows of the integer-key conversion (demo_firm_475.cpp) that name no row on purpose, and
+        // the sale of demo_firm_647.cpp whose warehouse code the catalogue does not know.
         std::string on_purpose;
         for (auto [table, key] : {std::pair{"pardavimai_d", "pard_id"}, {"perkelimai_d", "perd_id"}, {"fifas", "fif_id"}})
             if (std::string(r.table) == table) on_purpose = std::string(" AND x.") + key + " NOT LIKE 'D475%'";
+        if (std::string(r.table) == "pardavimai_h") on_purpose = " AND x.parh_id NOT LIKE 'D647%'";
         EXPECT_EQ(scalar(db.conn(), "SELECT COUNT(*) FROM " + t + " x WHERE x." + c + " IS NOT NULL AND NOT EXISTS "
                                     "(SELECT 1 FROM " + db::quote_ident(r.target) + " y WHERE y." + db::quote_ident(r.key) +
                                     " = x." + c + ")" + on_purpose),

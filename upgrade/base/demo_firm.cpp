@@ -987,8 +987,13 @@ std::vector<DemoStatement> demo_firm(int scale) {
     for (auto& s : demo_rows_435_474(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_475(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_500(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_531(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_540(scale)) out.push_back(std::move(s));
     for (auto& s : demo_rows_570(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_600(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_647(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_710(scale)) out.push_back(std::move(s));
+    for (auto& s : demo_rows_750(scale)) out.push_back(std::move(s));
     return out;
 }
 

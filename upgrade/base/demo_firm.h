@@ -76,10 +76,22 @@ std::vector<DemoStatement> demo_rows_475(int scale);
 
 // The rows that the advance date repair of versions 5.17 to 5.19 works on, laid after those above.
 std::vector<DemoStatement> demo_rows_500(int scale);
+// The order lines in packages that the base-unit quantities of 7.83 and 7.85 work on.
+std::vector<DemoStatement> demo_rows_750(int scale);
+
+// The rows that the journal steps of versions 5.31 to 5.39 convert, laid after those above.
+std::vector<DemoStatement> demo_rows_531(int scale);
 
 // The rows that the steps of versions 5.40 to 5.69 work on: employee-debt entries of the old
 // journal, which 5.51 pairs once the two-level journal holds them, and a sale line without a list
 // price; laid after those above.
 std::vector<DemoStatement> demo_rows_540(int scale);
+// The rows that the steps of versions 6.00 to 6.46 work on, laid after those above.
+std::vector<DemoStatement> demo_rows_600(int scale);
+// The rows that the income account of version 7.29 works on, laid after those above.
+std::vector<DemoStatement> demo_rows_710(int scale);
+
+// The rows that steps 6.48 to 6.64 work on (sales without a warehouse, POS receipts), laid last.
+std::vector<DemoStatement> demo_rows_647(int scale);
 
 }  // namespace base

@@ -388,9 +388,11 @@ int main(const std::vector<std::string>& args) {
             s.para = settings;
             s.local_change_failed = false;
             int before = io.dialogs->sql_errors();
+            std::optional<std::string> due;
             try {
                 Step step(s, version);
                 info->run(step);
+                due = step.left_due();
             } catch (const ui::Stop& e) {
                 console.end_progress();
                 console.host("the run stopped at step " + version + ": " + e.what());
@@ -412,8 +414,12 @@ int main(const std::vector<std::string>& args) {
                 stopped = true;
                 break;
             }
-            record.add(version, step_errors, login);
             ++run;
+            if (due) {
+                console.host("step " + version + " stays due: " + *due);
+                continue;
+            }
+            record.add(version, step_errors, login);
         }
         console.host("steps run: " + std::to_string(run) +
                      (run ? " (" + std::string(steps.front()->version) + " .. " +

@@ -15,13 +15,17 @@ void bz_likuciai_tmp(tk::Session& s, const db::Date& cutoff) {
     constexpr const char* kMarker = "Likuciai";
     const db::Date next = cutoff.plus_days(1);
     // Every combination of account, client, employee, own bank account and cash register of either
-    // journal with its four totals; a missing value groups on its own.
+    // journal with its four totals; a missing value groups on its own. A blank value (an own bank
+    // account of 0) is a missing one: the correction row carries it as missing, so the difference is
+    // settled where it arose and a later run finds nothing left to book.
     std::optional<db::ResultSet> r = query(
         s,
         "SELECT u.spl, u.kln, u.dar, u.rekb, u.eka, SUM(u.od) AS od, SUM(u.ok) AS ok, SUM(u.nd) AS nd, SUM(u.nk) AS nk FROM ("
-        "SELECT bz_spl_id AS spl, bz_kln_id AS kln, bz_dar_id AS dar, bz_rekb_id AS rekb, bz_eka_id AS eka, "
+        "SELECT NULLIF(bz_spl_id, '') AS spl, NULLIF(bz_kln_id, '') AS kln, NULLIF(bz_dar_id, '') AS dar, "
+        "NULLIF(bz_rekb_id, 0) AS rekb, NULLIF(bz_eka_id, '') AS eka, "
         "ISNULL(bz_debetas, 0) AS od, ISNULL(bz_kreditas, 0) AS ok, 0 AS nd, 0 AS nk FROM bzurnalas WHERE bz_data < ?next "
-        "UNION ALL SELECT d.bzd_spl_id, d.bzd_kln_id, d.bzd_dar_id, d.bzd_rekb_id, d.bzd_eka_id, 0, 0, "
+        "UNION ALL SELECT NULLIF(d.bzd_spl_id, ''), NULLIF(d.bzd_kln_id, ''), NULLIF(d.bzd_dar_id, ''), "
+        "NULLIF(d.bzd_rekb_id, 0), NULLIF(d.bzd_eka_id, ''), 0, 0, "
         "ISNULL(d.bzd_debetas, 0), ISNULL(d.bzd_kreditas, 0) FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id "
         "WHERE h.bzh_data < ?next) u GROUP BY u.spl, u.kln, u.dar, u.rekb, u.eka ORDER BY u.spl, u.kln, u.dar, u.rekb, u.eka",
         {{"next", next}});

@@ -51,5 +51,26 @@ TEST_F(Corrections, DifferencesBookedOnceInOneEntry) {
     EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
 }
 
+TEST_F(Corrections, BlankValuesAreSettledOnceWithTheMissingOnes) {
+    // The old journal left the account, the client and the register blank where the new one has none.
+    run("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_dar_id, bz_rekb_id, "
+        "bz_eka_id) VALUES ('1', '1', '20130501', '', 10, 0, ' ', '', 0, ''), ('2', '1', '20130501', '241', 0, 10, '', NULL, "
+        "NULL, NULL)");
+    run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (1, '20130501')");
+    run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas) VALUES (1, NULL, 4, 0), (1, '241', 0, 10)");
+    journal::bz_likuciai_tmp(s, {2013, 12, 31});
+    EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
+    db::ResultSet r = rows(
+        "SELECT ISNULL(d.bzd_spl_id, 'null') + ' ' + CAST(d.bzd_debetas AS varchar(20)) + ' ' + "
+        "ISNULL(d.bzd_kln_id, 'null') + ' ' + ISNULL(CAST(d.bzd_rekb_id AS varchar(5)), 'null') + ' ' + "
+        "ISNULL(d.bzd_eka_id, 'null') FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id "
+        "WHERE h.bzh_ivede = 'Likuciai'");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(std::string(tk::rtrim(r.rows[0][0].text())), "null 6.0000 null null null");
+    // A second run finds the blank combination settled.
+    journal::bz_likuciai_tmp(s, {2013, 12, 31});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d"), "3");
+}
+
 }  // namespace
 }  // namespace journal_test

@@ -501,65 +501,69 @@ bool post(tk::Session& s, const Kind& k, const db::Value& id, int mode, db::Valu
         }
     }
 
-    // The writes. A failure undoes what this call wrote before it.
-    EntryChoice rule;
-    rule.summing = tmpl.sumuoti == 1 &&
-                   (tmpl.nesumuoti_sf == 0 || (tmpl.nesumuoti_sf == 1 && blank(col(*head, k.col("sf_nr")))));
-    rule.summing_kind = k.tipas;
-    rule.own_number = col(*head, k.col("bz_nr"));
-    bz_nr = given;
-    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
-    if (!entry) return false;
+    // The writes. The balance is checked first, on what the entries of the number will hold, so that
+    // a refusal leaves the journal as it was; a failure undoes what this call wrote before it.
     const std::string update = std::string("UPDATE ") + k.table + " SET " + k.col("bzh_id");
     const std::string where = " WHERE " + k.col("id") + " = ?id";
     auto restore_link = [&] {
         run(s, update + " = ?e, " + k.col("bz_nr") + " = ?nr" + where,
             {{"e", col(*head, k.col("bzh_id"))}, {"nr", col(*head, k.col("bz_nr"))}, {"id", id}});
     };
-    if (posting) {
-        if (!insert_rows(s, entry->id, rows)) {
-            drop_created_entry(s, *entry);
-            return false;
-        }
-        auto undo = [&](bool linked) {
-            delete_rows(s, entry->id, rows);
-            if (linked) restore_link();
-            drop_created_entry(s, *entry);
-        };
-        if (int_of(col(*head, "bz_eilutes")) > 0 && !replace_earlier_rows(s, k.link, id, entry->id, rows)) {
-            undo(false);
-            return false;
-        }
-        if (!run(s, update + " = ?e, " + k.col("bz_nr") + " = ?nr" + where,
-                 {{"e", entry->id}, {"nr", trimmed(bz_nr)}, {"id", id}})) {
-            undo(false);
-            return false;
-        }
-        run(s, std::string("EXEC ") + k.correction + " ?id", {{"id", id}});
-    } else {
-        if (!run(s, update + " = NULL" + where, {{"id", id}})) {
-            drop_created_entry(s, *entry);
-            return false;
-        }
-        if (removes && !remove_document_rows(s, k.link, id)) {
+    if (!posting) {
+        // A removal takes the document's rows out of whatever entries hold them, recomputes the
+        // totals of each and creates no entry.
+        std::optional<Balance> b = projected_balance(s, k.balance, given, k.link, id, 0, removes, nullptr);
+        if (!b || !balance_ok(s, *b, k.texts, posting)) return false;
+        if (!run(s, update + " = NULL" + where, {{"id", id}})) return false;
+        if (!removes) return true;
+        std::optional<std::vector<int64_t>> held = remove_document_rows(s, k.link, id);
+        if (!held) {
             restore_link();
-            drop_created_entry(s, *entry);
             return false;
         }
+        return recompute_totals(s, *held, 1);
     }
-    // The totals, then the balance of the number, in one request. On a posting a failure takes the
-    // posting back; a removal is whole by then, and stale totals are reported as a failure.
-    std::optional<Balance> b = totals_and_balance(s, entry->id, posting ? 0 : 1, k.balance, bz_nr);
-    if (!b) {
-        if (posting) {
-            delete_rows(s, entry->id, rows);
-            restore_link();
-            if (entry->created) drop_created_entry(s, *entry);
-            else p_bzh_suma(s, entry->id, 0);
-        }
+    EntryChoice rule;
+    rule.summing = tmpl.sumuoti == 1 &&
+                   (tmpl.nesumuoti_sf == 0 || (tmpl.nesumuoti_sf == 1 && blank(col(*head, k.col("sf_nr")))));
+    rule.summing_kind = k.tipas;
+    rule.own_number = col(*head, k.col("bz_nr"));
+    rule.link = k.link;
+    rule.doc_id = id;
+    rule.own_entry = col(*head, k.col("bzh_id"));
+    bz_nr = given;
+    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
+    if (!entry) return false;
+    std::optional<Balance> b = projected_balance(s, k.balance, bz_nr, k.link, id, entry->id, true, &rows);
+    if (!b || !balance_ok(s, *b, k.texts, posting)) {
+        drop_created_entry(s, *entry);
         return false;
     }
-    return balance_ok(s, *b, k.texts, posting);
+    if (!insert_rows(s, entry->id, rows)) {
+        drop_created_entry(s, *entry);
+        return false;
+    }
+    auto undo = [&](bool linked) {
+        delete_rows(s, entry->id, rows);
+        if (linked) restore_link();
+        drop_created_entry(s, *entry);
+    };
+    if (int_of(col(*head, "bz_eilutes")) > 0 && !replace_earlier_rows(s, k.link, id, entry->id, rows)) {
+        undo(false);
+        return false;
+    }
+    if (!run(s, update + " = ?e, " + k.col("bz_nr") + " = ?nr" + where, {{"e", entry->id}, {"nr", trimmed(bz_nr)}, {"id", id}})) {
+        undo(false);
+        return false;
+    }
+    run(s, std::string("EXEC ") + k.correction + " ?id", {{"id", id}});
+    // A failing totals procedure takes the posting back.
+    if (!p_bzh_suma(s, entry->id, 0)) {
+        undo(true);
+        if (!entry->created) p_bzh_suma(s, entry->id, 0);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

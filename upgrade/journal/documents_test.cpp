@@ -61,34 +61,100 @@ TEST_F(Documents, SalePostedToTheTemplateAndRemovedAgain) {
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+TEST_F(Documents, VatPairRuleOnlyWhenBothVatAmountsAreSelected) {
+    struct Case {
+        const char* selectors;  // pvm1, pvm2 of the VAT line
+        const char* row;
+    } cases[] = {
+        {"1,0", "4492 K 2.01 PAR SF||PVM|3"},  // 12.01 - 10.00, the goods' VAT alone
+        {"0,1", "4492 K 1.01 PAR SF||PVM|3"},  // 6.01 - 5.00, the services' VAT alone
+        {"1,1", "4492 K 3.00 PAR SF||PVM|3"},  // 18.01 - 15.01, rounded once
+    };
+    sale();
+    for (const Case& c : cases) {
+        run("BEGIN TRANSACTION");
+        run(std::string("UPDATE autooperacijos_d SET aopd_pvm1 = ") + c.selectors[0] + ", aopd_pvm2 = " + c.selectors[2] +
+            " WHERE aopd_eilnr = 3");
+        rec.answer(true);  // the header's 18.01 against less than that
+        db::Value nr = 0;
+        EXPECT_TRUE(journal::pard_bzurnalas(s, 1, 1, nr)) << c.selectors << testing::PrintToString(dialogs());
+        EXPECT_EQ(journal("bzd_eilnr = 3"), std::vector<std::string>{c.row}) << c.selectors;
+        run("ROLLBACK");
+    }
+}
+
 TEST_F(Documents, TemplatesThatYieldNothingStillLinkAnEntry) {
     sale();
-    // A rounding mode outside 1 to 4: the document lines give nothing, the header line still posts.
+    // A rounding mode outside 1 to 4: the document lines give nothing, the header line still posts;
+    // 18.01 against nothing is refused, and the refusal leaves nothing behind.
     run("UPDATE para SET para_6 = 0");
     db::Value nr = 0;
-    EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 1, nr));  // 18.01 against nothing: refused, and kept
-    EXPECT_THAT(journal(), ElementsAre("241 D 18.01 PAR B 15||Pirkėjų skolos|1"));
+    EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 1, nr));
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(count("bzurnalas_h"), 0);
     // A template of another kind reads no lines: an entry, the link, no rows.
-    run("DELETE FROM bzurnalas_d");
     run("UPDATE autooperacijos_h SET aoph_kas = 'pirk'");
-    run("UPDATE pardavimai_h SET parh_bz_nr = NULL, parh_bzh_id = NULL");
     db::Value again = 0;
     EXPECT_TRUE(journal::pard_bzurnalas(s, 1, 1, again));
-    EXPECT_EQ(again, db::Value(int64_t(2)));
-    EXPECT_EQ(one("SELECT CAST(parh_bzh_id AS varchar(5)) FROM pardavimai_h"), "2");
+    EXPECT_EQ(again, db::Value(int64_t(1)));
+    EXPECT_EQ(one("SELECT CAST(parh_bzh_id AS varchar(5)) FROM pardavimai_h"), one("SELECT MAX(bzh_id) FROM bzurnalas_h"));
     EXPECT_EQ(count("bzurnalas_d"), 0);
 }
 
-TEST_F(Documents, PostingAgainReplacesTheDocumentsRows) {
+TEST_F(Documents, PostingAgainReplacesTheRowsInTheDocumentsOwnEntry) {
     sale();
     db::Value nr = 0;
     ASSERT_TRUE(journal::pard_bzurnalas(s, 1, 1, nr));
+    // Posted again without a number: the entry that holds only its rows is its own, also when the
+    // posting date moved.
+    run("UPDATE pardavimai_h SET parh_data = '20260312'");
     db::Value again = 0;
     ASSERT_TRUE(journal::pard_bzurnalas(s, 1, 1, again));
+    EXPECT_EQ(again, db::Value(int64_t(1)));
+    EXPECT_EQ(count("bzurnalas_h"), 1);
     EXPECT_EQ(count("bzurnalas_d"), 4);
-    // The sale's own number 1 is still borne by the entry of the first posting, which keeps no rows.
-    EXPECT_EQ(again, db::Value(int64_t(2)));
-    EXPECT_EQ(one("SELECT CAST(bzh_debetas AS varchar(20)) FROM bzurnalas_h WHERE bzh_nr = 1"), "0.0000");
+    EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) + ' ' + CAST(bzh_debetas AS varchar(20)) FROM bzurnalas_h"),
+              "2026.03.12 18.0100");
+    // Once another document has a row in that entry it is no longer the sale's own: a new number.
+    run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_debetas) VALUES (1, 'PAG', 1)");
+    db::Value third = 0;
+    ASSERT_TRUE(journal::pard_bzurnalas(s, 1, 1, third)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(third, db::Value(int64_t(2)));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_bzh_id = 1"), "1");
+    EXPECT_EQ(one("SELECT CAST(bzh_debetas AS varchar(20)) FROM bzurnalas_h WHERE bzh_id = 1"), "1.0000");
+}
+
+TEST_F(Documents, RemovalTakesTheRowsWhereverTheyAreAndMakesNoEntry) {
+    struct Case {
+        const char* name;
+        const char* later;  // what changed between the posting and the removal
+        db::Value number;   // the number the removal is given
+    } cases[] = {
+        {"a later posting date", "UPDATE pardavimai_h SET parh_data = '20260315'", int64_t(1)},
+        {"another number", "", int64_t(8)},
+    };
+    sale();
+    for (const Case& c : cases) {
+        run("BEGIN TRANSACTION");
+        // Another document's row keeps the entry after the sale's rows leave it.
+        run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (1, '20260310')");
+        run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_spl_id, bzd_debetas, bzd_kreditas) "
+            "SELECT MAX(bzh_id), 'PAG', '500', 5, 0 FROM bzurnalas_h UNION ALL "
+            "SELECT MAX(bzh_id), 'PAG', '241', 0, 5 FROM bzurnalas_h");
+        db::Value nr = int64_t(1);
+        ASSERT_TRUE(journal::pard_bzurnalas(s, 1, 1, nr)) << c.name << testing::PrintToString(dialogs());
+        if (*c.later) run(c.later);
+        db::Value given = c.number;
+        EXPECT_TRUE(journal::pard_bzurnalas(s, 1, 0, given)) << c.name << testing::PrintToString(dialogs());
+        EXPECT_EQ(given, c.number) << c.name;
+        EXPECT_EQ(count("bzurnalas_h"), 1) << c.name;
+        EXPECT_EQ(one("SELECT CAST(bzh_debetas AS varchar(20)) + '/' + CAST(bzh_kreditas AS varchar(20)) FROM bzurnalas_h"),
+                  "5.0000/5.0000")
+            << c.name;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_parh_id = 1"), "0") << c.name;
+        EXPECT_EQ(one("SELECT parh_bzh_id FROM pardavimai_h"), "null") << c.name;
+        run("ROLLBACK");
+    }
 }
 
 TEST_F(Documents, SaleReturnPostsItsOwnAmountsOnly) {
@@ -164,19 +230,55 @@ TEST_F(Documents, PurchaseWithSelfAssessedVat) {
 }
 
 TEST_F(Documents, PurchaseVatDifferenceGoesToTheLargerAmount) {
-    // Goods net 10.00 gross 12.104, services net 20.00 gross 24.204: 2.10 + 4.20, joint 6.31.
+    // Goods net 10.00 gross 12.104, services net 20.00 gross 24.204: 2.10 + 4.20, joint 6.31. A line
+    // that selects one of the two VAT amounts takes it as it is.
     add_template("PI2", "pirk",
                  {"1, 2, 0, '2441', 0,0,0,0, 1,1,0,0, 0,0,0,0, 1, 2, 0, '', 0, ''",
-                  "2, 1, 0, '443', 1,0,0,0, 1,0,0,0, 0,0,0,0, 2, 1, 0, '', 0, ''"});
+                  "2, 1, 0, '443', 1,0,0,0, 1,0,0,0, 0,0,0,0, 2, 1, 0, '', 0, ''",
+                  "3, 2, 0, '201', 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 0, ''",
+                  "4, 2, 0, '6000', 0,1,0,0, 0,1,0,0, 0,0,0,0, 2, 1, 0, '', 0, ''"});
     run("INSERT INTO pirkimai_h (pirh_nr, pirh_data, pirh_kln_id, pirh_aoph_id, pirh_spl_id, pirh_pir_pirk, pirh_pir_pirkp) "
         "VALUES ('P2', '20260314', 'T1', 'PI2', '443', 10.006, 12.103)");
     run("INSERT INTO pirkimai_d (pird_pirh_id, pird_tipas, pird_spl_id, pird_kiekis, pird_kursas, pird_pirk, pird_pirkp) "
         "VALUES (1, 1, '201', 1, 1, 10, 12.104), (1, 2, '201', 1, 1, 20, 24.204)");
     run("UPDATE para SET para_104 = 3");
     db::Value nr = 0;
-    journal::pirk_bzurnalas(s, 1, 1, nr);
-    // The header's VAT is the gap rounded once: 12.103 - 10.006 = 2.097, 2.10.
-    EXPECT_THAT(journal(), ElementsAre("2441 D 6.31 PIR |||1", "443 K 12.11 PIR |||2"));
+    ASSERT_TRUE(journal::pirk_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    // The header's VAT is the gap rounded once: 12.103 - 10.006 = 2.097, 2.10 (not 12.10 - 10.01).
+    EXPECT_THAT(journal(), ElementsAre("2441 D 6.31 PIR |||1", "443 K 12.11 PIR |||2", "201 D 30.00 PIR |||3",
+                                       "6000 K 24.20 PIR |||4"));
+}
+
+TEST_F(Documents, HeaderVatIsTheGapRoundedOnce) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* selectors;  // suma1..4, pvm1..4 of the header line
+        const char* totals;     // the header's columns
+        const char* row;
+    } cases[] = {
+        {"purchase", "pirk", "1,0,0,0, 1,0,0,0", "pirh_pir_pirk = 10.006, pirh_pir_pirkp = 12.103", "201 D 12.11 PIR |||1"},
+        {"cost", "pirk", "0,0,1,0, 0,0,1,0", "pirh_pir_savik = 20.006, pirh_pir_savikp = 24.213", "201 D 24.22 PIR |||1"},
+        {"consignment received", "pirkk", "0,0,1,0, 0,0,1,0", "pirh_gau_pirk = 1.004, pirh_gau_pirkp = 1.218",
+         "201 D 1.21 PIR |||1"},
+        {"consignment returned", "pirkk", "0,0,0,1, 0,0,0,1", "pirh_gra_pirk = 1.004, pirh_gra_pirkp = 1.218",
+         "201 D 1.21 PIR |||1"},
+    };
+    run("INSERT INTO pirkimai_h (pirh_nr, pirh_data, pirh_kln_id, pirh_aoph_id, pirh_spl_id) "
+        "VALUES ('P3', '20260314', 'T1', 'PH', '443')");
+    run("UPDATE para SET para_104 = 3");
+    for (const Case& c : cases) {
+        run("BEGIN TRANSACTION");
+        // The same amount on the other side, so that the posting balances.
+        add_template("PH", c.kind,
+                     {std::string("1, 1, 0, '201', ") + c.selectors + ", 0,0,0,0, 1, 2, 0, '', 0, ''",
+                      std::string("2, 1, 0, '443', ") + c.selectors + ", 0,0,0,0, 2, 1, 0, '', 0, ''"});
+        run(std::string("UPDATE pirkimai_h SET ") + c.totals);
+        db::Value nr = 0;
+        EXPECT_TRUE(journal::pirk_bzurnalas(s, 1, 1, nr)) << c.name << testing::PrintToString(dialogs());
+        EXPECT_EQ(journal().at(0), c.row) << c.name;
+        run("ROLLBACK");
+    }
 }
 
 TEST_F(Documents, PurchaseReturnReturnsAtItsPrices) {
@@ -287,8 +389,12 @@ TEST_F(Documents, EntryNumbers) {
         {"own number 0", "UPDATE pardavimai_h SET parh_bz_nr = '0'", int64_t(0), 0, 0, int64_t(1), "1 2026.03.10", 1},
         {"own number with e", "UPDATE pardavimai_h SET parh_bz_nr = '1e3'", int64_t(0), 0, 0, int64_t(1), "1 2026.03.10", 1},
         {"own number in use", "UPDATE pardavimai_h SET parh_bz_nr = '5' "
-                              "INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (5, '20250101')",
+                              "INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (5, '20250101') "
+                              "INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas) SELECT MAX(bzh_id), 'PAG' FROM bzurnalas_h",
          "", 0, 0, int64_t(6), "6 2026.03.10", 2},
+        {"own number borne by an empty entry", "UPDATE pardavimai_h SET parh_bz_nr = '5' "
+                                               "INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (5, '20250101')",
+         "", 0, 0, int64_t(5), "5 2026.03.10", 1},
     };
     sale();
     for (const Case& c : cases) {
@@ -359,15 +465,50 @@ TEST(BalanceCheck, UnattendedRunTakesTheAnswerOfTheHost) {
     EXPECT_THROW(journal::detail::balance_ok(t, b, {"R", "Q"}, true), ui::Stop);
 }
 
-TEST_F(Documents, SaleBalanceRefusalKeepsTheWholePosting) {
+TEST_F(Documents, BalanceRefusedOrNotConfirmedLeavesNothing) {
+    struct Case {
+        const char* name;
+        const char* amounts;  // the header's net and gross against the lines' 18.00 of credit
+        bool answer;          // to the question, when it is asked
+        const char* dialog;
+    } cases[] = {
+        {"refused", "parh_par_pard = 150, parh_par_pardp = 180", false,
+         "Bendram žurnale netinka debeto ir kredito balansas (Pardavimas (1))\n       180.0000                  18.0000"},
+        {"asked and answered Ne", "parh_par_pard = 15.01, parh_par_pardp = 20", false,
+         "Bendram žurnale netinka debeto ir kredito balansas (Pardavimas (2))\n        20.0000                  18.0000\n"
+         "Ar fiksuoti perkėlimą į bendrą žurnalą?"},
+    };
     sale();
-    run("UPDATE pardavimai_h SET parh_par_pard = 150, parh_par_pardp = 180");  // debit 180 against credit 18
+    for (const Case& c : cases) {
+        run("BEGIN TRANSACTION");
+        run(std::string("UPDATE pardavimai_h SET ") + c.amounts);
+        rec.reset();
+        rec.answer(c.answer);
+        db::Value nr = 0;
+        EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 1, nr)) << c.name;
+        EXPECT_THAT(dialogs(), ElementsAre(c.dialog)) << c.name;
+        EXPECT_EQ(count("bzurnalas_d"), 0) << c.name;
+        EXPECT_EQ(count("bzurnalas_h"), 0) << c.name;
+        EXPECT_EQ(one("SELECT ISNULL(parh_bz_nr, 'null') + '|' + ISNULL(CAST(parh_bzh_id AS varchar(5)), 'null') "
+                      "FROM pardavimai_h"),
+                  "null|null")
+            << c.name;
+        run("ROLLBACK");
+    }
+    // A removal answered "Ne" takes nothing out either.
     db::Value nr = 0;
-    EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 1, nr));
-    EXPECT_EQ(dialogs().back(),
-              "Bendram žurnale netinka debeto ir kredito balansas (Pardavimas (1))\n       180.0000                  18.0000");
-    EXPECT_EQ(count("bzurnalas_d"), 4);
-    EXPECT_EQ(one("SELECT parh_bzh_id FROM pardavimai_h"), "1");
+    ASSERT_TRUE(journal::pard_bzurnalas(s, 1, 1, nr));
+    run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_spl_id, bzd_debetas, bzd_kreditas) "
+        "SELECT parh_bzh_id, 'PAG', '241', 100, 0 FROM pardavimai_h UNION ALL "
+        "SELECT parh_bzh_id, 'PAG', '500', 0, 110 FROM pardavimai_h");
+    run("DECLARE @e int\nSELECT @e = parh_bzh_id FROM pardavimai_h\nEXEC p_bzh_suma @e, 0");
+    rec.reset();
+    rec.answer(false);
+    EXPECT_FALSE(journal::pard_bzurnalas(s, 1, 0, nr));
+    EXPECT_THAT(dialogs(), ElementsAre("Bendram žurnale netinka debeto ir kredito balansas (Pardavimas (2))\n"
+                                       "       100.0000                 110.0000\nAr fiksuoti išėmimą iš bendro žurnalo?"));
+    EXPECT_EQ(count("bzurnalas_d"), 6);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM pardavimai_h WHERE parh_bzh_id IS NOT NULL"), "1");
 }
 
 }  // namespace

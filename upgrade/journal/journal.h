@@ -14,15 +14,17 @@
 // write (no template, a closed period, a template line without an account), comes before the
 // first write, so a statement that fails because a table, column or server object is missing (the
 // SQL error dialog shows it) ends the routine with false before anything is written. The rows of a
-// posting go in one statement. A write that fails after others of the same posting (the document's
+// posting go in one statement. The balance check is made on what the entries of the number will
+// hold, before anything is written, so that a refusal (or "Ne" to the question) leaves the journal
+// as it was, in every kind. A write that fails after others of the same posting (the document's
 // link, the totals procedure) is compensated: the rows this call inserted are deleted again, the
 // document's link is restored and an entry this call created is deleted, so false never leaves half
-// an entry. A removal unlinks the document before it deletes the rows and links it again when the
-// delete fails; once both are done, a failing totals procedure gives false with the removal whole.
-// The linked postings (payments, advances, receipts) make their balance check on what the entries of
-// the number will hold, before they write, so that a refusal leaves the journal as it was; the
-// document postings check after the posting, which then stays whole while false is given. Posting a
-// document that still has rows in the journal replaces them rather than adding a second set.
+// an entry. Posting a document that still has rows in the journal replaces them rather than adding
+// a second set; posted again without a number, it goes back into its own entry when that entry
+// holds no row of anything else. Only a posting chooses or creates an entry: a removal unlinks the
+// document, takes its rows out of whatever entries hold them and recomputes the totals of each (a
+// failing totals procedure then gives false with the removal whole); it links the document again
+// when the delete fails.
 #include <map>
 #include <optional>
 #include <string>

@@ -57,84 +57,74 @@ void restore_links(tk::Session& s, const Write& w, size_t count) {
 
 // The writes of a linked posting, after every row has been worked out. The balance check is made
 // on what the entries of the number will hold, before anything is written, so that a refusal
-// leaves the journal as it was; a failing write undoes the earlier ones.
+// leaves the journal as it was; a failing write undoes the earlier ones. A posting writes into
+// `entry`; a removal (no entry) takes the document's rows out of whatever entries hold them.
 bool write(tk::Session& s, const Write& w, const db::Value& id, bool posting, bool removes, const Rows& rows,
-           const Entry& entry, const db::Value& bz_nr) {
+           const Entry* entry, const db::Value& bz_nr) {
+    auto release = [&] {
+        if (entry) drop_created_entry(s, *entry);
+    };
     if (w.check_and_link) {
-        std::optional<Balance> b = read_balance(s, BalanceSource::View, bz_nr);
-        if (!b) {
-            drop_created_entry(s, entry);
-            return false;
-        }
-        if (posting && !rows.values.empty()) {
-            b->found = true;
-            b->debit += rows.debit;
-            b->credit += rows.credit;
-        }
-        if ((posting && w.earlier_rows > 0) || (!posting && removes)) {
-            Decimal d, k;
-            if (!document_sums(s, w.link, id, bz_nr, d, k)) {
-                drop_created_entry(s, entry);
-                return false;
-            }
-            b->debit -= d;
-            b->credit -= k;
-        }
-        if (!balance_ok(s, *b, w.texts, posting)) {
-            drop_created_entry(s, entry);
+        bool replaced = posting ? w.earlier_rows > 0 : removes;
+        std::optional<Balance> b =
+            projected_balance(s, BalanceSource::View, bz_nr, w.link, id, entry ? entry->id : 0, replaced, posting ? &rows : nullptr);
+        if (!b || !balance_ok(s, *b, w.texts, posting)) {
+            release();
             return false;
         }
     }
     if (posting) {
-        if (!insert_rows(s, entry.id, rows)) {
-            drop_created_entry(s, entry);
+        if (!insert_rows(s, entry->id, rows)) {
+            release();
             return false;
         }
-        if (w.earlier_rows > 0 && !replace_earlier_rows(s, w.link, id, entry.id, rows)) {
-            delete_rows(s, entry.id, rows);
-            drop_created_entry(s, entry);
+        if (w.earlier_rows > 0 && !replace_earlier_rows(s, w.link, id, entry->id, rows)) {
+            delete_rows(s, entry->id, rows);
+            release();
             return false;
         }
         if (w.check_and_link) {
             auto undo = [&](size_t linked) {
-                delete_rows(s, entry.id, rows);
+                delete_rows(s, entry->id, rows);
                 restore_links(s, w, linked);
-                drop_created_entry(s, entry);
+                release();
             };
             for (size_t i = 0; i < w.docs.size(); ++i)
-                if (!run(s, link_sql(w.docs[i], w.write_number), {{"e", entry.id}, {"nr", trimmed(bz_nr)}, {"id", w.docs[i].id}})) {
+                if (!run(s, link_sql(w.docs[i], w.write_number), {{"e", entry->id}, {"nr", trimmed(bz_nr)}, {"id", w.docs[i].id}})) {
                     undo(i);
                     return false;
                 }
-            if (!p_bzh_suma(s, entry.id, 0, w.totals_login)) {
+            if (!p_bzh_suma(s, entry->id, 0, w.totals_login)) {
                 undo(w.docs.size());
                 return false;
             }
         }
-    } else {
-        if (w.check_and_link)
-            for (size_t i = 0; i < w.docs.size(); ++i) {
-                const LinkedDoc& d = w.docs[i];
-                if (!run(s, "UPDATE " + d.table + " SET " + d.prefix + "_bzh_id = NULL WHERE " + d.prefix + "_id = ?id",
-                         {{"id", d.id}})) {
-                    restore_links(s, w, i);
-                    drop_created_entry(s, entry);
-                    return false;
-                }
+        if (w.pair) bz_surisimas2(s, entry->id);
+        return true;
+    }
+    if (w.check_and_link)
+        for (size_t i = 0; i < w.docs.size(); ++i) {
+            const LinkedDoc& d = w.docs[i];
+            if (!run(s, "UPDATE " + d.table + " SET " + d.prefix + "_bzh_id = NULL WHERE " + d.prefix + "_id = ?id",
+                     {{"id", d.id}})) {
+                restore_links(s, w, i);
+                return false;
             }
-        bool removed = !removes || (w.stamp_removal ? remove_document_rows(s, w.link, id)
-                                                    : run(s, "DELETE FROM bzurnalas_d WHERE " + std::string(w.link) + " = ?id",
-                                                          {{"id", id}}));
-        if (!removed) {
+        }
+    std::vector<int64_t> held;
+    if (removes) {
+        std::optional<std::vector<int64_t>> taken = remove_document_rows(s, w.link, id, w.stamp_removal);
+        if (!taken) {
             if (w.check_and_link) restore_links(s, w, w.docs.size());
-            drop_created_entry(s, entry);
             return false;
         }
-        // The removal is whole by now; stale totals of the entry are reported as a failure.
-        if (w.check_and_link && !p_bzh_suma(s, entry.id, 1, w.totals_login)) return false;
+        held = std::move(*taken);
     }
-    if (w.pair) bz_surisimas2(s, entry.id);
-    return true;
+    // The removal is whole by now; stale totals of an entry are reported as a failure.
+    bool totals = !w.check_and_link || recompute_totals(s, held, 1, w.totals_login);
+    if (w.pair)
+        for (int64_t e : held) bz_surisimas2(s, e);
+    return totals;
 }
 
 // The posting date of the linked postings by para_104: 1 today, `document_modes` the document's
@@ -468,9 +458,12 @@ bool mok_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
                            {"rekb", int_of(col(*head, "mokh_rekb_id"))}};
     rule.own_number = col(*head, "mokh_bz_nr");
     rule.given_missing_makes_new = true;
+    rule.link = "bzd_mokh_id";
+    rule.doc_id = id;
+    rule.own_entry = col(*head, "mokh_bzh_id");
     bz_nr = given;
-    std::optional<Entry> entry = choose_entry(s, given, in->date, rule, bz_nr);
-    if (!entry) return false;
+    std::optional<Entry> entry;
+    if (posting && !(entry = choose_entry(s, given, in->date, rule, bz_nr))) return false;
     Write w{"bzd_mokh_id",
             int_of(col(*head, "bz_eilutes")),
             {std::string(kBalance) + " (Mokėjimas)", std::string(kBalance) + " (Mokėjimas)"},
@@ -478,7 +471,7 @@ bool mok_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
             {{"mokejimai_h", "mokh", id, col(*head, "mokh_bzh_id"), col(*head, "mokh_bz_nr")}}};
     if (linked && !linked->empty())
         w.docs.push_back({"mokejimai_h", "mokh", linked_id, col(*linked, "mokh_bzh_id"), col(*linked, "mokh_bz_nr")});
-    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+    return write(s, w, id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
 }
 
 // --- Advance applications --------------------------------------------------------------------------------
@@ -568,15 +561,18 @@ bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
     rule.summing_kind = "AVA";
     rule.own_number = col(*adv, "mav_bz_nr");
     rule.given_missing_makes_new = true;
+    rule.link = "bzd_mav_id";
+    rule.doc_id = id;
+    rule.own_entry = col(*adv, "mav_bzh_id");
     bz_nr = given;
-    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
-    if (!entry) return false;
+    std::optional<Entry> entry;
+    if (posting && !(entry = choose_entry(s, given, *date, rule, bz_nr))) return false;
     Write w{"bzd_mav_id",
             int_of(col(*adv, "bz_eilutes")),
             {"Bendram žurnale  netinka debeto ir kredito balansas (avansas)", std::string(kBalance) + " (avansas)"},
             true,
             {{"mok_avansas", "mav", id, col(*adv, "mav_bzh_id"), col(*adv, "mav_bz_nr")}}};
-    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+    return write(s, w, id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
 }
 
 // --- Cash-register receipts --------------------------------------------------------------------------------
@@ -699,16 +695,19 @@ bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
     rule.summing_kind = "POS";
     rule.own_number = col(*pos, "posh_bz_nr");
     rule.given_missing_makes_new = true;
+    rule.link = "bzd_posh_id";
+    rule.doc_id = id;
+    rule.own_entry = col(*pos, "posh_bzh_id");
     bz_nr = given;
-    std::optional<Entry> entry = choose_entry(s, given, *date, rule, bz_nr);
-    if (!entry) return false;
+    std::optional<Entry> entry;
+    if (posting && !(entry = choose_entry(s, given, *date, rule, bz_nr))) return false;
     Write w{"bzd_posh_id",
             int_of(col(*pos, "bz_eilutes")),
             {"Bendram žurnale  netinka debeto ir kredito balansas(POS mokėjimas)",
              std::string(kBalance) + "(POS mokėjimas)"},
             true,
             {{"pos_h", "posh", id, col(*pos, "posh_bzh_id"), col(*pos, "posh_bz_nr")}}};
-    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+    return write(s, w, id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
 }
 
 // --- The older payment posting ------------------------------------------------------------------------------
@@ -843,8 +842,8 @@ bool mok_bzurnalas_new(tk::Session& s, const db::Value& id, int mode, db::Value&
         }
     }
     bz_nr = given;
-    std::optional<Entry> entry = older_entry(s, given, in->date, tmpl.sumuoti == 1, *head, bz_nr);
-    if (!entry) return false;
+    std::optional<Entry> entry;
+    if (posting && !(entry = older_entry(s, given, in->date, tmpl.sumuoti == 1, *head, bz_nr))) return false;
     Write w{"bzd_mokh_id",
             0,
             {std::string(kBalance) + " (Mokėjimas)", std::string(kBalance) + " (Mokėjimas)"},
@@ -855,7 +854,7 @@ bool mok_bzurnalas_new(tk::Session& s, const db::Value& id, int mode, db::Value&
     w.stamp_removal = false;
     w.totals_login = false;
     w.pair = false;
-    return write(s, w, id, posting, removes, rows, *entry, bz_nr);
+    return write(s, w, id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
 }
 
 }  // namespace journal

@@ -66,6 +66,27 @@ TEST_F(Linked, RemoveThenPostWithAnOldNumberDuplicatesNothing) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_bzh_id = 2"), "3");
 }
 
+TEST_F(Linked, PostedAgainInItsOwnEntryAndRemovedWithoutANewOne) {
+    payment();
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr));
+    db::Value again = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, again));
+    EXPECT_EQ(again, db::Value(int64_t(1)));
+    EXPECT_EQ(count("bzurnalas_h"), 1);
+    EXPECT_EQ(count("bzurnalas_d"), 3);
+    // Removed under a number that has no entry on the date: the rows leave entry 1, whose totals
+    // follow, and no entry is made for the number.
+    db::Value other = 55;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 0, other)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(other, db::Value(int64_t(55)));
+    EXPECT_EQ(count("bzurnalas_h"), 1);
+    EXPECT_EQ(count("bzurnalas_d"), 0);
+    EXPECT_EQ(one("SELECT CAST(bzh_debetas AS varchar(20)) + '/' + CAST(bzh_kreditas AS varchar(20)) FROM bzurnalas_h"),
+              "0.0000/0.0000");
+    EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
+}
+
 TEST_F(Linked, FailedStatementsLeaveNoHalfPosting) {
     struct Case {
         const char* name;
@@ -244,6 +265,19 @@ TEST_F(Receipts, AmountsOfTheParts) {
     EXPECT_EQ(count("bzurnalas_h"), 0);
 }
 
+TEST_F(Receipts, SaleReturnReceiptPaysTheCashBack) {
+    run("INSERT INTO pardavimaig_h (pargh_nr, pargh_serija, pargh_sf_nr, pargh_data, pargh_kln_id, pargh_spl_id) "
+        "VALUES ('G4', 'GR', '', '20260316', 'K1', '241')");
+    // 15.00 paid back in cash: the cash part is capped at the -15.00 due, to the register's credit, and
+    // the document side is minus the cash, to the debit of the return's account.
+    run("INSERT INTO pos_h (posh_nr, posh_pargh_id, posh_pradetas, posh_spl_id, posh_aoph_id, posh_moketi, posh_grynais, "
+        "posh_kortele, posh_kreditu, posh_grazinti) VALUES ('R10', 1, '20260316', '272', 'op_pos', -15, 15, 0, 0, 0)");
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::pos_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    EXPECT_THAT(journal(), ElementsAre("272 K 15.00 POS R10|Op.nr.G4|Mokėjimas per POS(EKA)|11",
+                                       "241 D 15.00 POS G4|R10|Pirkėjų skolos|12"));
+}
+
 TEST_F(Receipts, RefusedWithoutStartOrTemplate) {
     receipt("('R8', 1, NULL, '272', 'op_pos', 10, 10, 0, 0, 0), ('R9', 1, '20260315', '272', '0', 10, 10, 0, 0, 0)");
     db::Value nr = 0;
@@ -302,7 +336,7 @@ TEST_F(Linked, PostedNumberLookupThatFailsGivesNoNumber) {
     EXPECT_EQ(sql_errors(), 1u);
 }
 
-TEST_F(Linked, OlderPaymentPostingRefusesOnEverySchema) {
+TEST_F(Linked, OlderPaymentPostingRefusesToPostOnEverySchema) {
     payment();
     db::Value nr = 0;
     EXPECT_FALSE(journal::mok_bzurnalas_new(s, 1, 1, nr));
@@ -310,8 +344,9 @@ TEST_F(Linked, OlderPaymentPostingRefusesOnEverySchema) {
     EXPECT_EQ(count("bzurnalas_d"), 0);
     EXPECT_EQ(one("SELECT mokh_bzh_id FROM mokejimai_h"), "null");
     EXPECT_EQ(sql_errors(), 1u);
+    // A removal chooses no entry, so it needs no entry client: it takes out what the payment has.
     db::Value given = 5;
-    EXPECT_FALSE(journal::mok_bzurnalas_new(s, 1, 0, given));
+    EXPECT_TRUE(journal::mok_bzurnalas_new(s, 1, 0, given));
     EXPECT_EQ(count("bzurnalas_h"), 0);
 }
 

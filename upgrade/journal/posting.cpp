@@ -187,6 +187,51 @@ std::optional<Entry> create_entry(tk::Session& s, const std::optional<db::Value>
 
 }  // namespace
 
+namespace {
+
+// The document's own entry when it holds no row of anything else and may take the posting date: the
+// entry it links to, else the only entry bearing its own number. `failed` when a statement failed.
+struct OwnEntry {
+    bool failed = false;
+    std::optional<Entry> entry;
+};
+OwnEntry own_entry(tk::Session& s, const db::Date& date, const EntryChoice& rule) {
+    OwnEntry out;
+    if (rule.link.empty() || rule.doc_id.is_null()) return out;
+    std::optional<int64_t> own = usable_own_number(rule.own_number);
+    if (rule.own_entry.is_null() && !own) return out;
+    const std::string& link = rule.link;
+    std::string which = !rule.own_entry.is_null()
+                            ? "h.bzh_id = ?own"
+                            : "h.bzh_nr = ?nr AND (SELECT COUNT(*) FROM bzurnalas_h o WHERE o.bzh_nr = ?nr) = 1";
+    std::optional<db::ResultSet> r = query(
+        s,
+        "SELECT h.bzh_id, h.bzh_nr, h.bzh_data FROM bzurnalas_h h WHERE " + which +
+            " AND NOT EXISTS (SELECT 1 FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (d." + link + " IS NULL OR d." +
+            link + " <> ?id)) AND NOT EXISTS (SELECT 1 FROM bzurnalas_h o WHERE o.bzh_nr = h.bzh_nr AND "
+            "o.bzh_id <> h.bzh_id AND o.bzh_data = ?d)",
+        {{"own", rule.own_entry}, {"nr", own ? db::Value(*own) : db::Value()}, {"id", rule.doc_id}, {"d", date}});
+    if (!r) {
+        out.failed = true;
+        return out;
+    }
+    if (r->empty()) return out;
+    Entry e{int_of(col(*r, "bzh_id")), col(*r, "bzh_nr"), false};
+    std::optional<db::Date> was = date_of(col(*r, "bzh_data"));
+    if (!was || !(*was == date)) {
+        if (!run(s, "UPDATE bzurnalas_h SET bzh_data = ?d WHERE bzh_id = ?e", {{"d", date}, {"e", e.id}})) {
+            out.failed = true;
+            return out;
+        }
+        e.moved = true;
+        e.moved_from = col(*r, "bzh_data");
+    }
+    out.entry = e;
+    return out;
+}
+
+}  // namespace
+
 std::optional<Entry> choose_entry(tk::Session& s, const db::Value& given, const db::Date& date,
                                   const EntryChoice& rule, db::Value& bz_nr) {
     if (number_given(given)) {
@@ -215,6 +260,12 @@ std::optional<Entry> choose_entry(tk::Session& s, const db::Value& given, const 
             return e;
         }
     }
+    OwnEntry mine = own_entry(s, date, rule);
+    if (mine.failed) return std::nullopt;
+    if (mine.entry) {
+        bz_nr = mine.entry->nr;
+        return mine.entry;
+    }
     if (std::optional<int64_t> own = usable_own_number(rule.own_number)) {
         std::optional<db::ResultSet> r = query(s, "SELECT COUNT(*) AS n FROM bzurnalas_h WHERE bzh_nr = ?nr", {{"nr", *own}});
         if (!r) return std::nullopt;
@@ -230,6 +281,8 @@ std::optional<Entry> choose_entry(tk::Session& s, const db::Value& given, const 
 }
 
 void drop_created_entry(tk::Session& s, const Entry& e) {
+    if (e.moved)
+        run(s, "UPDATE bzurnalas_h SET bzh_data = ?d WHERE bzh_id = ?e", {{"d", e.moved_from}, {"e", e.id}});
     if (!e.created) return;
     run(s, "DELETE FROM bzurnalas_h WHERE bzh_id = ?e AND NOT EXISTS (SELECT 1 FROM bzurnalas_d WHERE bzd_bzh_id = ?e)",
         {{"e", e.id}});
@@ -306,25 +359,25 @@ std::string rows_count_column(std::string_view link_column, std::string_view key
     return "(SELECT COUNT(*) FROM bzurnalas_d WHERE " + std::string(link_column) + " = h." + std::string(key) + ") AS bz_eilutes";
 }
 
-bool remove_document_rows(tk::Session& s, std::string_view link_column, const db::Value& id) {
+std::optional<std::vector<int64_t>> remove_document_rows(tk::Session& s, std::string_view link_column, const db::Value& id,
+                                                         bool stamp) {
     std::string c(link_column);
+    std::optional<db::ResultSet> held = query(s, "SELECT DISTINCT bzd_bzh_id FROM bzurnalas_d WHERE " + c + " = ?id", {{"id", id}});
+    if (!held) return std::nullopt;
+    std::vector<int64_t> entries;
+    for (size_t i = 0; i < held->size(); ++i) entries.push_back(int_of(col(*held, "bzd_bzh_id", i)));
+    if (entries.empty()) return entries;
     // The stamp comes first so that the change history records who removed the rows.
-    if (!run(s, "UPDATE bzurnalas_d SET bzd_koregavo = ?u WHERE " + c + " = ?id", {{"u", s.system_user}, {"id", id}}))
-        return false;
-    return run(s, "DELETE FROM bzurnalas_d WHERE " + c + " = ?id", {{"id", id}});
+    if (stamp && !run(s, "UPDATE bzurnalas_d SET bzd_koregavo = ?u WHERE " + c + " = ?id", {{"u", s.system_user}, {"id", id}}))
+        return std::nullopt;
+    if (!run(s, "DELETE FROM bzurnalas_d WHERE " + c + " = ?id", {{"id", id}})) return std::nullopt;
+    return entries;
 }
 
-bool document_sums(tk::Session& s, std::string_view link_column, const db::Value& id, const db::Value& nr,
-                   Decimal& debit, Decimal& credit) {
-    std::optional<db::ResultSet> r =
-        query(s,
-              "SELECT ISNULL(SUM(d.bzd_debetas), 0) AS deb, ISNULL(SUM(d.bzd_kreditas), 0) AS kred FROM bzurnalas_d d "
-              "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE d." + std::string(link_column) + " = ?id AND h.bzh_nr = ?nr",
-              {{"id", id}, {"nr", number_param(nr)}});
-    if (!r) return false;
-    debit = dec_of(col(*r, "deb"));
-    credit = dec_of(col(*r, "kred"));
-    return true;
+bool recompute_totals(tk::Session& s, const std::vector<int64_t>& entries, int mode, bool with_login) {
+    bool ok = true;
+    for (int64_t e : entries) ok = p_bzh_suma(s, e, mode, with_login) && ok;
+    return ok;
 }
 
 bool p_bzh_suma(tk::Session& s, int64_t bzh_id, int mode, bool with_login) {
@@ -358,12 +411,49 @@ std::optional<Balance> read_balance(tk::Session& s, BalanceSource source, const 
     return balance_of(*r);
 }
 
-std::optional<Balance> totals_and_balance(tk::Session& s, int64_t bzh_id, int mode, BalanceSource source, const db::Value& nr) {
-    std::optional<std::vector<db::ResultSet>> r =
-        query_all(s, "EXEC p_bzh_suma ?e, ?m, ?u\n" + balance_sql(source),
-                  {{"e", bzh_id}, {"m", mode}, {"u", s.system_user}, {"nr", number_param(nr)}});
-    if (!r || r->empty()) return std::nullopt;
-    return balance_of(r->back());
+std::optional<Balance> projected_balance(tk::Session& s, BalanceSource source, const db::Value& nr,
+                                         std::string_view link_column, const db::Value& id, int64_t entry, bool replaced,
+                                         const Rows* rows) {
+    const std::string c(link_column);
+    const db::Params p{{"nr", number_param(nr)}, {"id", id}, {"e", entry}};
+    std::optional<Balance> b;
+    if (source == BalanceSource::View) {
+        b = read_balance(s, source, nr);
+        if (!b) return std::nullopt;
+        if (replaced) {
+            std::optional<db::ResultSet> r = query(
+                s,
+                "SELECT ISNULL(SUM(d.bzd_debetas), 0) AS deb, ISNULL(SUM(d.bzd_kreditas), 0) AS kred FROM bzurnalas_d d "
+                "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE d." + c + " = ?id AND h.bzh_nr = ?nr",
+                p);
+            if (!r) return std::nullopt;
+            b->debit -= dec_of(col(*r, "deb"));
+            b->credit -= dec_of(col(*r, "kred"));
+        }
+    } else {
+        // An entry that the posting recomputes counts by the rows it keeps; every other by its totals.
+        // (The server sums no expression that holds a subquery: the sums are taken over a derived table.)
+        std::string recomputed = "h.bzh_id = ?e";
+        if (replaced) recomputed += " OR EXISTS (SELECT 1 FROM bzurnalas_d x WHERE x.bzd_bzh_id = h.bzh_id AND x." + c + " = ?id)";
+        auto side = [&](const char* row, const char* total) {
+            return "CASE WHEN " + recomputed + " THEN (SELECT ISNULL(SUM(d." + row +
+                   "), 0) FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (d." + c + " IS NULL OR d." + c +
+                   " <> ?id)) ELSE h." + total + " END";
+        };
+        std::optional<db::ResultSet> r =
+            query(s, "SELECT SUM(t.deb) AS deb, SUM(t.kred) AS kred FROM (SELECT " + side("bzd_debetas", "bzh_debetas") +
+                         " AS deb, " + side("bzd_kreditas", "bzh_kreditas") +
+                         " AS kred FROM bzurnalas_h h WHERE h.bzh_nr = ?nr) t",
+                  p);
+        if (!r) return std::nullopt;
+        b = balance_of(*r);
+    }
+    if (rows && !rows->values.empty()) {
+        b->found = true;
+        b->debit += rows->debit;
+        b->credit += rows->credit;
+    }
+    return b;
 }
 
 namespace {

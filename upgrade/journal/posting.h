@@ -82,6 +82,8 @@ struct Entry {
     int64_t id = 0;
     db::Value nr;
     bool created = false;  // made by this call (deleted again by a compensation)
+    bool moved = false;    // a reused entry this call moved to the posting date
+    db::Value moved_from;  // ... and the date it had
 };
 
 struct EntryChoice {
@@ -91,13 +93,20 @@ struct EntryChoice {
     db::Params summing_params;
     db::Value own_number;                // the document's stored number
     bool given_missing_makes_new = false;  // a given number without an entry on the date: a new number
+    // The document posted again: its link column in the rows, its id and the entry it links to. Its
+    // own entry (the one it links to, else the only one bearing its own number) is taken again when
+    // it holds no row of anything else, instead of a new number that would leave it empty.
+    std::string link;
+    db::Value doc_id, own_entry;
 };
 
 // Finds or creates the entry of a posting (the frame's entry choice) and sets `bz_nr` to the number
-// settled on. nullopt when a lookup or the insert failed.
+// settled on. nullopt when a lookup or the insert failed. Only a posting chooses an entry: a removal
+// takes the document's rows out of whatever entries hold them and creates none.
 std::optional<Entry> choose_entry(tk::Session& s, const db::Value& given, const db::Date& date,
                                   const EntryChoice& rule, db::Value& bz_nr);
-// Deletes an entry this call created, when it holds no rows.
+// Gives back what the entry choice did for this call: deletes an entry it created (when it holds no
+// rows) and puts back the date of one it moved.
 void drop_created_entry(tk::Session& s, const Entry& e);
 
 // Rows to insert into bzurnalas_d, all with the same columns.
@@ -126,12 +135,12 @@ bool replace_earlier_rows(tk::Session& s, std::string_view link_column, const db
                           const Rows& rows);
 // The count of a document's journal rows as a column of a header read (alias h, key column `key`).
 std::string rows_count_column(std::string_view link_column, std::string_view key);
-// Stamps and deletes every journal row whose link column holds the document.
-bool remove_document_rows(tk::Session& s, std::string_view link_column, const db::Value& id);
-// The debit and credit of the document's rows in the entries of a number (what a removal takes out).
-bool document_sums(tk::Session& s, std::string_view link_column, const db::Value& id, const db::Value& nr,
-                   Decimal& debit, Decimal& credit);
-
+// Stamps (unless `stamp` is false) and deletes every journal row whose link column holds the
+// document, and gives the entries that held them; nullopt when a statement failed.
+std::optional<std::vector<int64_t>> remove_document_rows(tk::Session& s, std::string_view link_column, const db::Value& id,
+                                                         bool stamp = true);
+// Runs p_bzh_suma (entry, mode[, login]) for each entry; true when every call succeeded.
+bool recompute_totals(tk::Session& s, const std::vector<int64_t>& entries, int mode, bool with_login = true);
 // Runs p_bzh_suma (entry, mode[, login]); true when it succeeded.
 bool p_bzh_suma(tk::Session& s, int64_t bzh_id, int mode, bool with_login = true);
 
@@ -143,9 +152,14 @@ struct Balance {
 };
 std::optional<Balance> read_balance(tk::Session& s, BalanceSource source, const db::Value& nr);
 
-// Runs p_bzh_suma (entry, mode, login) and reads the balance of the number in the same request;
-// nullopt when either failed.
-std::optional<Balance> totals_and_balance(tk::Session& s, int64_t bzh_id, int mode, BalanceSource source, const db::Value& nr);
+// The balance of the entries of number `nr` as the posting or removal will leave it, read before
+// anything is written so that a refusal leaves the journal as it was: what they hold now, without the
+// document's rows (`replaced`: a posting replaces them, a removal takes them out), with the rows to
+// insert into `entry` (0: none). From the totals the entries the posting recomputes count by their
+// rows, the others by their stored totals. nullopt when a read failed.
+std::optional<Balance> projected_balance(tk::Session& s, BalanceSource source, const db::Value& nr,
+                                         std::string_view link_column, const db::Value& id, int64_t entry, bool replaced,
+                                         const Rows* rows);
 
 struct BalanceTexts {
     std::string refusal;        // the first line of the refusal dialog

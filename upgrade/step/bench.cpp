@@ -125,8 +125,8 @@ void queue_answers(ui::Recording& rec, std::string_view version, bool first) {
     for (bool a : answers(first ? e.first : e.second)) rec.answer(a);
 }
 
-// Runs the registered steps from `from` up to, not including, `to` (a number past every version:
-// all of them) on a template database, as the host would.
+}  // namespace
+
 void run_chain(db::Connection& conn, int from, int to) {
     ui::Recording rec;
     tk::Session s(&conn, rec, rec);
@@ -154,8 +154,6 @@ void run_chain(db::Connection& conn, int from, int to) {
     s.close_all();
     fs::remove_all(work);
 }
-
-}  // namespace
 
 Template template_before(std::string_view version) {
     auto v = version_number(version);
@@ -187,6 +185,9 @@ Bench::Bench(const Before& at) : Bench(template_before(at.version)) {}
 Bench::Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build)
     : Bench(Template{template_name, build, nullptr}) {}
 
+Bench::Bench(const Before& at, const std::string& template_name, const std::function<void(db::Connection&)>& then)
+    : Bench(Template{template_name, then, std::make_shared<const Template>(template_before(at.version))}) {}
+
 Bench::Bench(const Template& t) : db(t), s(&db.conn(), rec, rec), workdir(fresh_workdir()) {
     set_up(s, workdir);
     s.unique_id = bench_ids();
@@ -200,6 +201,12 @@ Bench::~Bench() {
     fs::remove_all(workdir, ec);
 }
 
+// A statement of the test goes to the database beside the session: the routines that watch what
+// the session sends (the null-price fix) are told of it all the same, as of one of the program's.
+void Bench::tell_watches(std::string_view sql) {
+    for (const auto& [name, watch] : s.watches) watch->sent(sql);
+}
+
 std::vector<std::string> Bench::run(std::string_view version) {
     const StepInfo* info = find_step(version);
     if (!info) throw std::invalid_argument("no step " + std::string(version));
@@ -208,6 +215,7 @@ std::vector<std::string> Bench::run(std::string_view version) {
     s.para = host_para;
     Step step(s, std::string(version));
     info->run(step);
+    left_due = step.left_due();
     std::vector<std::string> all = rec.lines();
     return {all.begin() + long(before), all.end()};
 }
@@ -219,6 +227,7 @@ std::vector<std::string> Bench::run_transcript(std::string_view version) {
 }
 
 std::vector<std::string> Bench::rows(std::string_view sql) {
+    tell_watches(sql);
     std::vector<db::ResultSet> sets;
     if (conn().execute(sql, {}, &sets) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
     std::vector<std::string> out;
@@ -238,6 +247,7 @@ std::string Bench::value(std::string_view sql) {
 }
 
 void Bench::exec(std::string_view sql) {
+    tell_watches(sql);
     if (conn().execute(sql) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));
 }
 

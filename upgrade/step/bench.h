@@ -18,6 +18,7 @@
 // working folder (backups, generated scripts) are not part of a template.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ void lay_shipped_tables(const std::filesystem::path& folder);
 // (screen settings) into `folder`, as every working folder of the host holds them.
 void lay_workstation_tables(const std::filesystem::path& folder);
 
+// Lays the workstation's own local tables `user` and `system_p` into `folder`, as every working
+// folder of the host has them beside the shipped tables.
+void lay_workstation_tables(const std::filesystem::path& folder);
+
 // The database before step `version` (see above).
 struct Before {
     std::string version;
@@ -49,6 +54,9 @@ public:
     Bench();  // the base schema with the demo firm
     explicit Bench(const Before& at);
     Bench(const std::string& template_name, const std::function<void(db::Connection&)>& build);
+    // The state before step `at`, then `then` run on it: a template of its own, built once per
+    // cluster, for a state that the registered chain before the step does not make (yet).
+    Bench(const Before& at, const std::string& template_name, const std::function<void(db::Connection&)>& then);
     ~Bench();
 
     db::Connection& conn() { return db.conn(); }
@@ -69,6 +77,8 @@ public:
     testing_support::StandinDb db;
     ui::Recording rec;
     tk::Session s;
+    // What the step last run left due (Step::left_due), nullopt when it finished.
+    std::optional<std::string> left_due;
     std::filesystem::path workdir;
     // The settings row as the bench found it: what the host holds from its start and gives each
     // step before it runs.
@@ -76,7 +86,13 @@ public:
 
 private:
     explicit Bench(const testing_support::StandinDb::Template& t);
+    void tell_watches(std::string_view sql);
 };
+
+// Runs the registered steps from `from` up to, not including, `to` (version numbers as 531; a
+// number past every version: all of them) on a database, as the host would, each question taking
+// the answer of the step's first-run transcript.
+void run_chain(db::Connection& conn, int from, int to);
 
 // The template of the state before `version`: the base schema, or a chain from the nearest
 // folder start below it.

@@ -71,6 +71,8 @@ TEST(Banner, EveryFormOfTheTable) {
         {"3.07", "2013.02.03", "Tikrinama versija v3.07Versija ideta 2013.02.03"},
         {"3.30", "2013.08.14", "Tikrinama versija v3.29 Versija ideta 2013.08.14"},
         {"5.50", "2018.05.25", "Tikrinama versija v5.49 Versija ideta 2018.05.25"},  // the text of 5.49
+        {"6.16", "2019.09.23", "Tikrinama versija v6.15 Versija ideta 2019.09.23"},  // the text of 6.15
+        {"7.49", "2023.01.11", "Tikrinama versija v7.48 Versija ideta 2023.01.11"},  // the text of 7.48
         {"7.86", "2020.01.01", "Tikrinama versija v7.86 Versija ideta 2020.01.01"},
         {"2.03", "", std::nullopt},
         {"2.10", "", std::nullopt},

@@ -133,9 +133,18 @@ std::optional<std::string> banner_text(std::string_view version, std::string_vie
         throw std::logic_error("the banner of " + str(version) + " needs its release date yyyy.mm.dd");
     // 2.45 shipped with the banner text of 2.44 and 3.30 with that of 3.29, which they print as it stands.
     std::string shown = v == 245 ? std::string("2.44") : v == 330 ? std::string("3.29") : str(version);
-    // So did 5.21 with that of 5.20, and 5.50 with that of 5.49.
+    // So did 5.21 with that of 5.20, 5.39 with that of 5.38, 5.50 with that of 5.49 and 6.16 with that
+    // of 6.15.
     if (v == 521) shown = "5.20";
     if (v == 550) shown = "5.49";
+    if (v == 539) shown = "5.38";
+    if (v == 616) shown = "6.15";
+    // And 7.49 with that of 7.48.
+    if (v == 749) shown = "7.48";
+    // And 7.73, 7.81 and 7.85 with that of the version before them.
+    if (v == 773) shown = "7.72";
+    if (v == 781) shown = "7.80";
+    if (v == 785) shown = "7.84";
     std::string head = "Tikrinama versija v" + shown;
     if (v == 152) return head + ". Versija įdėta " + str(date);
     if (v == 307) return head + "Versija ideta " + str(date);
@@ -244,7 +253,11 @@ bool Step::exec_unchecked(std::string_view sql, const db::Params& params) {
 }
 
 bool Step::exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret) {
-    bool failed = tk::aa(s_, s_.sqlexec(sql, params, kCursor), secret);
+    return exec_with_secrets(sql, params, {std::string(secret)});
+}
+
+bool Step::exec_with_secrets(std::string_view sql, const db::Params& params, const std::vector<std::string>& secrets) {
+    bool failed = tk::aa(s_, s_.sqlexec(sql, params, kCursor), secrets);
     tk::use0(s_, kCursor);
     return failed;
 }
@@ -537,6 +550,10 @@ bool Step::run_script(std::string_view path) {
     tk::ScriptResult r = tk::run_sql(s_, path);
     say(r.text());
     return r.ok;
+}
+
+void Step::leave_due(std::string reason) {
+    if (!due_) due_ = std::move(reason);
 }
 
 bool Step::installation_is(std::string_view code) const {

@@ -245,6 +245,8 @@ public:
     // As exec, for a statement that carries a secret (a password) among its bound values: its
     // dialog shows the server's text with the secret masked.
     bool exec_with_secret(std::string_view sql, const db::Params& params, std::string_view secret);
+    // The same for a statement that carries several (a new password and the old one it replaces).
+    bool exec_with_secrets(std::string_view sql, const db::Params& params, const std::vector<std::string>& secrets);
     // Inserts one row through `aa`: the names of `row` are its columns, their values bound; true
     // when it failed.
     bool insert(std::string_view table, const db::Params& row);
@@ -322,6 +324,12 @@ public:
     void rebuild_history_triggers(const TriggerOptions& o = {});
     // Runs a script file and prints the runner's result; true on success.
     bool run_script(std::string_view path);
+    // --- Completion ------------------------------------------------------------------------------
+    // The step could not finish its work this time: the host does not record it as run, so that
+    // its next run does what remains. `reason` is what the host says of it (the first one given).
+    void leave_due(std::string reason);
+    const std::optional<std::string>& left_due() const { return due_; }
+
     // True when the installation code `para_82` of the settings values equals `code` (exact).
     bool installation_is(std::string_view code) const;
     // A field of the settings values the step read (null when the row has no such field).
@@ -336,6 +344,7 @@ private:
     void print(const Line& chosen, const Line& usual, std::string_view name, std::string_view table);
     tk::Session& s_;
     std::string version_;
+    std::optional<std::string> due_;
 };
 
 // "<prefix><name> , lentelei:<table>", the shape of most idioms' lines.

@@ -222,6 +222,27 @@ inline constexpr std::string_view kServiceInvoiceDiscountNote = "Serviso PVM są
 inline constexpr std::string_view kConsignmentGoodsInStock = "Konsignacinių prekių likučių sąrašas";
 inline constexpr std::string_view kSoldGoodsTurnoverAndProfit = "Parduotų prekių apyvarta ir pelnas";
 
+// Templates of versions 6.30 to 6.42 that a later step registers again under the same title (so
+// that nothing is added the second time): the VAT invoices in German and English of sales and
+// service orders (6.30, 6.31), the acceptance forms, invoices and product label of 6.38 and 6.39,
+// the invoice that 6.39 offers on two screens, the receiving warehouse's view of a transfer and the
+// report of goods receipts and write-offs (6.41, 6.42).
+inline constexpr std::string_view kInvoiceInGerman = "PVM sąskaita faktūra vokiečių kalba";
+inline constexpr std::string_view kServiceInvoiceInGerman = "Serviso PVM sąskaita faktūra vokiečių kalba";
+inline constexpr std::string_view kServiceInvoiceInEnglish3 = "Serviso PVM sąskaita faktūra anglų kalba (3)";
+inline constexpr std::string_view kServiceAcceptance3 = "Serviso užsakymo priėmimo aktas (3)";
+inline constexpr std::string_view kOrderAcceptanceWithDiscounts =
+    "Užsakymo priėmimo aktas su nuolaidomis ir kainomis be PVM";
+inline constexpr std::string_view kInvoice82 = "PVM sąskaita faktūra (82)";
+inline constexpr std::string_view kServiceInvoiceWithoutVat = "Serviso sąskaita faktūra be PVM";
+inline constexpr std::string_view kProductLabel15 = "Prekės etiketė (15)";
+inline constexpr std::string_view kInvoice83 = "Sąskaita faktūra (83)";
+inline constexpr std::string_view kTransferAtReceivingWarehouse = "Perkėlimo prekės gaunančiam sandėliui";
+inline constexpr std::string_view kReceiptsAndWriteOffs = "Prekių gavimų ir nurašymų ataskaita";
+// The rights of 6.41 that 6.42 registers again.
+inline constexpr std::string_view kRightDetailedStockMovement = "Meniu->Atsargos->Atask.->Detalus prekių judėjimas";
+inline constexpr std::string_view kRightPosPeriodicReport = "Meniu->POS->Periodinė ataskaita";
+inline constexpr std::string_view kRightPosUnpaidSales = "Meniu->POS->Neapmokėti pardavimai";
 // The list of suppliers as a spreadsheet (at_pirk5, xls_pirk5_kln), registered by 5.51 and again by 5.52.
 inline constexpr std::string_view kSupplierListSpreadsheet = "Tiekėjų sąrašas (Excel)";
 // The surplus and shortage report of received purchases (report at_pirk6), registered on its own
@@ -232,6 +253,16 @@ inline constexpr std::string_view kSurplusShortageReport = "Pirktų prekių pert
 inline constexpr std::string_view kReceivedQuantityCheck = "Pirkimo gautų kiekių tikrinimas";
 inline constexpr std::string_view kConfirmReceivedQuantities = "Pirkimo įvedime, tvirtinti gautus kiekius";
 inline constexpr std::string_view kMenuReceivedQuantityCheck = "Meniu->Atsargos->Pirktų kiekių tikrinimas";
+// The balance sheet in short (at_balansas, xls_at_tbalansas), registered by 7.64 and again by 7.65.
+inline constexpr std::string_view kShortBalanceSheet = "Sutrumpintas balansas (Excel)";
+// The goods ordered by customers and not yet sold (uzsakp, xls_uzsakp1), registered by 7.73, 7.74
+// and 7.82.
+inline constexpr std::string_view kOrderedNotSold = "Užsakytos ir neparduotos prekės (Excel)";
+// The product label of 40 by 25 (prekes_dok, predok_k16), registered by 7.75 and again by 7.76.
+inline constexpr std::string_view kProductLabel40x25 = "Prekės etiketė 40x25";
+// The turnover and profit of the goods sold as a spreadsheet (at_pard1, xls_pard1), registered by
+// 7.79, 7.80 and 7.81.
+inline constexpr std::string_view kSoldGoodsTurnoverAndProfitSheet = "Parduotų prekių apyvarta ir pelnas (Excel)";
 
 // Templates of versions 5.70 to 5.99 that a later step registers again under the same title (so
 // that nothing is added the second time): the commercial offer from a customer order (uzsakp_sf62),
@@ -252,5 +283,38 @@ inline constexpr std::string_view kSupplierOrderSpreadsheet = "Prekių užsakyma
 inline constexpr std::string_view kProFormaWithoutVat = "Išankstinė sąskaita faktūra be PVM";
 inline constexpr std::string_view kSalesList2 = "Pardavimų sąrašas (2)";
 inline constexpr std::string_view kInvoice77 = "PVM sąskaita faktūra (77)";
+
+// Templates of versions 6.47 to 6.99 that a later step registers again under the same title (so
+// that nothing is added the second time): the detailed sales report (at_ppvm, xls_ppvm3) of 6.57
+// and 6.58; the four of 6.64 that 6.65 and 6.66 repeat (csv_pre2, xls_pre11, xls_pard_dok13,
+// at_perk1) and the item list in English of 6.65 and 6.66 (xls_pre12); the write-off act of spare
+// parts (nur_aktas6) of 6.67 and 6.68; the four service-order documents of 6.73 and 6.74 (serv_sf38,
+// serv_sf39, serv_dok15, serv_dok16); the advance invoice (pardk_sf10) of 6.77 and 6.78; the picking
+// list with storage places (pard_alapas2) that 6.86 offers on three forms; the invoice with bar
+// codes and expiry dates (pard_sf88) of 6.98 and 6.99.
+inline constexpr std::string_view kDetailedSalesReportSpreadsheet = "Detali pardavimų ataskaita (Excel)";
+inline constexpr std::string_view kItemCardsForDataCollector2 = "Prekių kortelių eksportas į duomenų kaupiklį (CSV)";
+inline constexpr std::string_view kItemListSpreadsheet11 = "Prekių sąrašas (Excel, 11)";
+inline constexpr std::string_view kSoldGoodsForCustomsSpreadsheet = "Parduotų prekių sąrašas muitinei (Excel)";
+inline constexpr std::string_view kGoodsTransferredInPeriod = "Perkeltos prekės per laikotarpį";
+inline constexpr std::string_view kItemListInEnglishSpreadsheet = "Prekių sąrašas su angliškais pavadinimais (Excel)";
+inline constexpr std::string_view kSparePartsWriteOffAct = "Atsarginių dalių ir medžiagų nurašymo aktas";
+inline constexpr std::string_view kServiceOrderInvoice38 = "Serviso užsakymo PVM sąskaita faktūra (38)";
+inline constexpr std::string_view kServiceOrderInvoiceDiscount39 = "Serviso užsakymo PVM sąskaita faktūra su nuolaida (39)";
+inline constexpr std::string_view kServiceOrderAcceptanceAct = "Serviso užsakymo priėmimo aktas";
+inline constexpr std::string_view kServiceOrderCompletionAct = "Serviso užsakymo atlikimo aktas";
+inline constexpr std::string_view kAdvanceInvoice10 = "Išankstinė sąskaita faktūra (10)";
+inline constexpr std::string_view kPickingListWithStoragePlaces = "Prekių surinkimo lapas su saugojimo vietomis";
+inline constexpr std::string_view kInvoiceWithBarcodeAndExpiry = "PVM sąskaita faktūra su brūkšniniu kodu ir galiojimo data";
+
+// Templates of versions 7.10 to 7.49 that a later step registers again.
+inline constexpr std::string_view kServiceInvoiceEnglishHead = "Serviso sąskaita faktūra su antrašte anglų kalba";
+inline constexpr std::string_view kSupplierDebtsPerSupplier = "Tiekėjų skolos, sumos pagal tiekėjus (xls)";
+inline constexpr std::string_view kGoodsSoldSheet = "Parduotos prekės (xls)";
+inline constexpr std::string_view kProductLabel30x20 = "Prekės lipdukas 30x20";
+inline constexpr std::string_view kPriceTag52x40 = "Kainų etiketė 52x40";
+inline constexpr std::string_view kInternalWaybill = "Vidaus važtaraštis";
+inline constexpr std::string_view kCommercialOffer = "Komercinis pasiūlymas";
+inline constexpr std::string_view kSalesForShipping = "Pardavimų sąrašas siuntimui (xls)";
 
 }  // namespace upgrade::text

@@ -30,7 +30,11 @@ std::optional<bool> answer_of(std::string_view line) {
 
 // An expected "## " line against a shown one.
 bool matches(std::string_view expected, std::string_view actual) {
-    if (expected.rfind(kMark, 0) != 0) return false;
+    // A console line that ends in a name the server made (a default constraint's) stands as its
+    // lead and "*", as such names are written in the schema section.
+    if (expected.rfind(kMark, 0) != 0)
+        return expected.size() > 1 && expected.back() == '*' && actual.size() >= expected.size() &&
+               actual.rfind(expected.substr(0, expected.size() - 1), 0) == 0;
     if (auto a = answer_of(expected)) {
         std::string_view head = expected.substr(0, expected.size() - (*a ? kYes : kNo).size());
         return answer_of(actual) == a && actual.rfind(head, 0) == 0;

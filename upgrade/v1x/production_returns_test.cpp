@@ -195,7 +195,8 @@ TEST(V1x119, CounterCases) {
         bool line;
     };
     const std::vector<Case> cases = {
-        {"no returns", {"DELETE FROM pardavimaig_d", "DELETE FROM pardavimaig_h"}, {"0"}, 0, true},
+        {"no returns", {"UPDATE bzurnalas SET bz_pargh_id = NULL", "DELETE FROM pardavimaig_d", "DELETE FROM pardavimaig_h"},
+         {"0"}, 0, true},
         {"blank numbers only", {"UPDATE pardavimaig_h SET pargh_sf_nr = ''"}, {"0"}, 0, true},
         {"leading zeros and blanks", {"UPDATE pardavimaig_h SET pargh_sf_nr = '  ' WHERE pargh_sf_nr = '10'",
                                       "UPDATE pardavimaig_h SET pargh_sf_nr = '0012' WHERE pargh_sf_nr = '9'"},

@@ -2,6 +2,8 @@
 // the search key, the analogue pairs and the defaults that 1.66 removes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "toolkit/probes.h"
 #include "upgrade/step/bench.h"
 
@@ -63,6 +65,30 @@ TEST(V1x, Step150SkipsAConvertedTwinAndSetsCashSeries) {
                       "AND mokh_serija <> 'KI'"),
               "0");
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM mokejimai_h WHERE mokh_tipas <> 1 AND mokh_serija <> ''"), "0");
+}
+
+// A column that cannot take six decimals keeps its type with its dialog after its line, and a pair
+// whose twin does not fit keeps its values with its dialog after its twin's line; the other columns
+// and pairs of the table are converted all the same.
+TEST(V1x, Step150AColumnOrPairThatDoesNotFitFailsAloneInItsPlace) {
+    Bench b(Before{"1.50"});
+    std::string line = b.value("SELECT MIN(pard_id) FROM pardavimai_d");
+    b.exec("UPDATE para SET para_6 = 1");
+    b.exec("ALTER TABLE pardavimai_d ALTER COLUMN pard_pirk numeric(16,4)");
+    b.exec("UPDATE pardavimai_d SET pard_pirk = 123456789, pard_pvm = 21, pard_pard = 99999999, pard_pardp = 5, "
+           "pard_pard_k = 10, pard_pardp_k = 0 WHERE pard_id = '" + line + "'");
+    std::vector<std::string> shown = b.run_transcript("1.50");
+    auto at = [&](const std::string& text) { return std::find(shown.begin(), shown.end(), text) - shown.begin(); };
+    long pardp = at("Prapleciamas laukas pard_pardp , lentelei:pardavimai_d");
+    long pirk = at("Prapleciamas laukas pard_pirk , lentelei:pardavimai_d");
+    ASSERT_LT(pirk + 1, long(shown.size()));
+    EXPECT_EQ(shown[size_t(pardp) + 1].rfind("## [SQL klaida]", 0), 0u) << shown[size_t(pardp) + 1];
+    EXPECT_EQ(shown[size_t(pirk) + 1].rfind("## [SQL klaida]", 0), 0u) << shown[size_t(pirk) + 1];
+    EXPECT_EQ(tk::plotis_n2(b.s, "pardavimai_d", "pard_pirk"), db::Value(4));
+    EXPECT_EQ(tk::plotis_n2(b.s, "pardavimai_d", "pard_savikp"), db::Value(6));
+    EXPECT_EQ(b.value("SELECT STR(pard_pardp, 12, 6) + ' ' + STR(pard_pardp_k, 12, 6) FROM pardavimai_d WHERE pard_id = '" +
+                      line + "'"),
+              "    5.000000    12.100000");
 }
 
 // The register holds each unit text once whatever its letter case, with its English text; a text

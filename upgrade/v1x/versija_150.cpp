@@ -1,6 +1,8 @@
 // Six decimals for every price and cost column, each sale-price pair re-derived from the master
 // price of the price mode; the cost and purchase-price functions of this version; the series of
 // cash payments.
+#include <optional>
+
 #include "toolkit/probes.h"
 #include "platform/db/connection.h"
 #include "toolkit/templates.h"
@@ -97,19 +99,82 @@ std::string_view old_index(const std::string& column) {
     return {};
 }
 
-// The pair's twin re-derived from its master price by the price mode, over every row. A row
-// without a VAT percent (a per-warehouse row without its product) keeps its value.
-void recompute(Step& s, const PriceTable& t, const std::string& net, const std::string& gross, const db::Value& mode) {
-    if (mode.is_null() || !mode.is_number()) return;
+// A pair's twin re-derived from its master price by the price mode, over every row (a row without a
+// VAT percent, a per-warehouse row without its product, keeps its value): the target column, the
+// column it is derived from and the value. Nothing for a mode that derives nothing.
+struct Derivation {
+    std::string target, source, value;
+};
+std::optional<Derivation> derivation(const PriceTable& t, const PriceColumn& twin, const db::Value& mode) {
+    if (mode.is_null() || !mode.is_number()) return std::nullopt;
     long long m = mode.integer();
-    std::string table(t.table), vat(t.vat);
-    std::string n = table + "." + std::string(net), g = table + "." + std::string(gross);
-    if (m == 1 || m == 2)
-        s.exec("UPDATE " + table + " SET " + std::string(gross) + " = ROUND(" + n + " * (" + vat + " / 100 + 1), 6)" +
-               std::string(t.from) + " WHERE " + vat + " IS NOT NULL");
-    else if (m == 3)
-        s.exec("UPDATE " + table + " SET " + std::string(net) + " = ROUND(" + g + " / (" + vat + " / 100 + 1), 6)" +
-               std::string(t.from) + " WHERE " + vat + " IS NOT NULL");
+    std::string table(t.table), vat(t.vat), n = table + "." + twin.net, g = table + "." + twin.name;
+    if (m == 1 || m == 2) return Derivation{twin.name, n, "ROUND(" + n + " * (" + vat + " / 100 + 1), 6)"};
+    if (m == 3) return Derivation{twin.net, g, "ROUND(" + g + " / (" + vat + " / 100 + 1), 6)"};
+    return std::nullopt;
+}
+
+std::string update_of(const PriceTable& t, const std::string& set) {
+    return "UPDATE " + std::string(t.table) + " SET " + set + std::string(t.from) + " WHERE " + std::string(t.vat) +
+           " IS NOT NULL";
+}
+
+// The columns of a table not at six decimals yet are widened and the pairs of the widened twins
+// re-derived, with the step's console lines, as if column by column in the table's order: each
+// widened, its index replaced, its pair re-derived. Where a table has several columns to widen, the
+// table is one unit: its columns are sent in one batch (a server rewrites the table once for them
+// where it can), then its pairs in one statement (each row written once, not once per pair). Where
+// either fails, the unit leaves nothing of it, and each column is then its own unit: widened, its
+// index replaced and its pair re-derived, each failing on its own as the step describes it. Either
+// way the next run looks at the scales alone, so a column is never left widened without its index
+// or its pair.
+void widen_and_derive(Step& s, const PriceTable& t, const db::Value& mode) {
+    std::vector<const PriceColumn*> due;
+    for (const PriceColumn& c : t.columns)
+        if (tk::plotis_n2(s, t.table, c.name) != db::Value(6)) due.push_back(&c);
+    if (due.empty()) return;
+    auto alter = [&](const PriceColumn& c) {
+        return "ALTER TABLE " + db::quote_ident(t.table) + " ALTER COLUMN " + db::quote_ident(c.name) + " numeric(14,6)";
+    };
+    // The base schema's indexes on four price columns, replaced by indexes named like them.
+    auto drop_old_index = [&](const PriceColumn& c) {
+        if (std::string_view old = old_index(c.name); !old.empty())
+            s.drop_by_name(t.table, old, Found::Index, {.line = Line::none()});
+    };
+    auto add_new_index = [&](const PriceColumn& c) {
+        if (!old_index(c.name).empty()) s.add_index(t.table, c.name);
+    };
+    if (due.size() > 1 && s.unit([&] {
+            for (const PriceColumn* c : due) drop_old_index(*c);
+            std::string batch, set;
+            for (const PriceColumn* c : due) batch += alter(*c) + "\n";
+            // Failures of the batches show nothing: the columns one by one below show theirs.
+            s.routine_failed(s.exec_unchecked(batch));
+            for (const PriceColumn* c : due)
+                if (!c->net.empty())
+                    if (auto d = derivation(t, *c, mode)) set += (set.empty() ? "" : ", ") + d->target + " = " + d->value;
+            if (!set.empty()) s.routine_failed(s.exec_unchecked(update_of(t, set)));
+            if (s.unit_failed()) return;
+            for (const PriceColumn* c : due) {
+                s.say(on_table(text::kWiden, c->name, t.table));
+                add_new_index(*c);
+            }
+        }))
+        return;
+    for (const PriceColumn* c : due) s.unit([&] {
+        if (tk::plotis_n2(s, t.table, c->name) == db::Value(6)) return;
+        drop_old_index(*c);
+        // A missing column answers no scale: its alteration is tried and fails into the dialog, and
+        // the rest is tried all the same.
+        s.say(on_table(text::kWiden, c->name, t.table));
+        {
+            tk::Tolerated the_rest_is_tried(s);
+            s.exec(alter(*c));
+        }
+        add_new_index(*c);
+        if (!c->net.empty())
+            if (auto d = derivation(t, *c, mode)) s.exec(update_of(t, d->target + " = " + d->value));
+    });
 }
 
 }  // namespace
@@ -129,25 +194,7 @@ void versija_150(Step& s) {
         s.run_script(script);
 
     const db::Value mode = s.setting("para_6");
-    // Each column's scale with its index and its recompute is one unit: the next run looks at the
-    // scale alone, and would neither make the index again nor recompute the pair.
-    for (const PriceTable& t : price_tables()) {
-        for (const PriceColumn& c : t.columns) s.unit([&] {
-            if (tk::plotis_n2(s, t.table, c.name) == db::Value(6)) return;
-            std::string_view old = old_index(c.name);
-            if (!old.empty()) s.drop_by_name(t.table, old, Found::Index, {.line = Line::none()});
-            // A missing column answers no scale: its alteration is tried and fails into the dialog,
-            // and the rest is tried all the same.
-            s.say(on_table(text::kWiden, c.name, t.table));
-            {
-                tk::Tolerated the_rest_is_tried(s);
-                s.exec("ALTER TABLE " + db::quote_ident(t.table) + " ALTER COLUMN " + db::quote_ident(c.name) +
-                       " numeric(14,6)");
-            }
-            if (!old.empty()) s.add_index(t.table, c.name);
-            if (!c.net.empty()) recompute(s, t, c.net, c.name, mode);
-        });
-    }
+    for (const PriceTable& t : price_tables()) widen_and_derive(s, t, mode);
 
     // Cash receipts take the receipts' series, then those still blank with an expense the
     // expenses' series. A series that is not set leaves the payments blank (never null).

@@ -240,9 +240,11 @@ TEST(V2x258, Step265RebuildsTheThreeKeysOnEveryRunAndLosesNoRowNorReference) {
                          "likp_pre_id clustered", "likp_san_id", "likp_serh_id"}))
             << run;
         EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_data clustered", "mav_id", "mav_serh_id"})) << run;
-        Lines after = kept_of(b);
+        // The old journal's key to advances is replaced by one of the current name.
+        Lines after = kept_of(b), kept = before;
         after.erase(std::remove(after.begin(), after.end(), "fk_bzurnalas_mok_avansas_bz_mav_id"), after.end());
-        EXPECT_EQ(after, before) << run;
+        kept.erase(std::remove(kept.begin(), kept.end(), "fk_bzurnalas_mok_avansas"), kept.end());
+        EXPECT_EQ(after, kept) << run;
         EXPECT_TRUE(tk::forenkey1(b.s, "FK_bzurnalas_mok_avansas_bz_mav_id")) << run;
     }
     // The ids stay unique, and a journal row keeps its advance.
@@ -268,9 +270,10 @@ TEST(V2x258, Step265ShowsWhatBarsTheRebuildAndKeepsEveryRow) {
         EXPECT_FALSE(b.rec.dialogs().empty());
         // The key keeps its name as the base schema writes it.
         EXPECT_EQ(keys_of(b, "mok_avansas"), (Lines{"mav_id", "mav_serh_id", "Pk_mok_avansas clustered", "key Pk_mok_avansas"}));
-        Lines after = kept_of(b);
+        Lines after = kept_of(b), kept = before;
         after.erase(std::remove(after.begin(), after.end(), "fk_bzurnalas_mok_avansas_bz_mav_id"), after.end());
-        EXPECT_EQ(after, before);
+        kept.erase(std::remove(kept.begin(), kept.end(), "fk_bzurnalas_mok_avansas"), kept.end());
+        EXPECT_EQ(after, kept);
         EXPECT_EQ(keys_of(b, "fifas"), (Lines{"fif_id", "fif_kiekis5", "fif_poz", "fif_pre_id clustered"}));
     }
     {

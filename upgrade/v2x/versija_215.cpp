@@ -1,5 +1,7 @@
 // Storage places and the goods lying in them, the label printer of the workstation, label
 // templates, document series of 8 characters, the bank line of the debit note and a FIFO rebuild.
+#include "toolkit/check.h"
+#include "toolkit/fixers/fixers.h"
 #include "toolkit/probes.h"
 #include "toolkit/templates.h"
 #include "upgrade/v2x/steps.h"
@@ -124,9 +126,12 @@ void versija_215(Step& s) {
     s.exec("UPDATE sablonai SET sab_text1 = ?t WHERE sab_rep_forma = 'pirkg_dok' AND sab_rep_reportas = 'pirkg_dok1'",
            {{"t", std::string("Mokėti į AB Pavyzdžių bankas sąskaitą LT129999999999999999, banko kodas 79999")}});
     s.delete_service_items_from_fifo(true);
-    // One recompute per goods product, each checked on its own so that a failing one stops no other.
+    // One recompute per goods product, each checked on its own so that a failing one stops no other;
+    // a recompute from the beginning may run twice, so the products go to the server many at a time.
     db::ResultSet goods = s.query("SELECT pre_id FROM prekes WHERE pre_tipas = 1");
-    for (const db::Row& r : goods.rows) s.exec("EXEC p_fifas1 ?pre, ?nuo", {{"pre", r[0]}, {"nuo", std::string("1900-01-01")}});
+    std::vector<db::Value> ids;
+    for (const db::Row& r : goods.rows) ids.push_back(r[0]);
+    tk::exec_each(s, "EXEC p_fifas1 ?pre, ?nuo", "pre", ids, {{"nuo", tk::kFifoFromStart}});
 }
 
 }  // namespace upgrade

@@ -85,6 +85,52 @@ void side_rules(Step& s, const std::vector<const char*>& ids) {
     }
 }
 
+// Each header gets the number of one journal row linked to it. Where the journal has its link
+// column, the headers whose rows all carry one number take it in one pass over the journal, and
+// only the few posted under several numbers ask the journal one by one for any one of their rows,
+// as the whole fill did before; every header gets what the row-by-row fill gives it. Without the
+// link column the fill fails as it always has: once, with its dialog.
+void fill_journal_number(Step& s, const Header& h) {
+    const std::string table = db::quote_ident(h.table), column = db::quote_ident(h.column),
+                      key = db::quote_ident(h.key), link = db::quote_ident(h.link);
+    const std::string one_by_one = "UPDATE " + table + " SET " + column + " = (SELECT TOP 1 bz_nr FROM bzurnalas WHERE " +
+                                   link + " = " + table + "." + key + ")";
+    if (!tk::laukas(s, "bzurnalas", h.link)) {
+        s.exec(one_by_one);
+        return;
+    }
+    const std::string linked = "SELECT " + link + " AS link, MIN(bz_nr) AS nr FROM bzurnalas WHERE " + link +
+                               " IS NOT NULL GROUP BY " + link + " HAVING ";
+    if (s.exec("UPDATE h SET " + column + " = j.nr FROM " + table + " h JOIN (" + linked +
+               "MIN(bz_nr) = MAX(bz_nr)) j ON j.link = h." + key))
+        return;
+    s.exec(one_by_one + " WHERE " + key + " IN (SELECT link FROM (" + linked + "MIN(bz_nr) <> MAX(bz_nr)) m)");
+}
+
+// The kind code of every linked journal row, the last kind in the order of the list where a row
+// has several links: one pass where the journal has every link column, else one update per kind,
+// each failing on its own where its column is missing.
+void fill_kinds(Step& s) {
+    bool all = true;
+    for (const auto& k : kKinds) all = all && tk::laukas(s, "bzurnalas", k.second);
+    if (!all) {
+        for (const auto& [kind, link] : kKinds)
+            s.exec(std::string("UPDATE bzurnalas SET bz_tipas = ?kind WHERE ") + db::quote_ident(link) + " IS NOT NULL",
+                   {{"kind", std::string(kind)}});
+        return;
+    }
+    std::string cases, any;
+    db::Params params;
+    for (size_t i = std::size(kKinds); i-- > 0;) {
+        const auto& [kind, link] = kKinds[i];
+        std::string name = "k" + std::to_string(i);
+        cases += " WHEN " + db::quote_ident(link) + " IS NOT NULL THEN ?" + name;
+        any += std::string(any.empty() ? "" : " OR ") + db::quote_ident(link) + " IS NOT NULL";
+        params.push_back({name, std::string(kind)});
+    }
+    s.exec("UPDATE bzurnalas SET bz_tipas = CASE" + cases + " END WHERE " + any, params);
+}
+
 void drop_link(Step& s, const Link& l) {
     if (!tk::lentele(s, "bzurnalas") || !tk::laukas(s, "bzurnalas", l.column)) return;
     s.say(on_table(text::kDropColumn, l.column, "bzurnalas"));
@@ -124,10 +170,7 @@ void versija_353(Step& s) {
     for (const Header& h : kHeaders) {
         // One unit with the addition: the next run looks for the column alone.
         s.unit([&] {
-            if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false}))
-                s.exec(std::string("UPDATE ") + db::quote_ident(h.table) + " SET " + db::quote_ident(h.column) +
-                       " = (SELECT TOP 1 bz_nr FROM bzurnalas WHERE " + db::quote_ident(h.link) + " = " +
-                       db::quote_ident(h.table) + "." + db::quote_ident(h.key) + ")");
+            if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false})) fill_journal_number(s, h);
         });
         s.add_index(h.table, h.column);
     }
@@ -135,11 +178,7 @@ void versija_353(Step& s) {
 
     // One unit with the addition: the next run looks for the column alone.
     s.unit([&] {
-        if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false}))
-            for (const auto& [kind, link] : kKinds)
-                s.exec(std::string("UPDATE bzurnalas SET bz_tipas = ?kind WHERE ") + db::quote_ident(link) +
-                           " IS NOT NULL",
-                       {{"kind", std::string(kind)}});
+        if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false})) fill_kinds(s);
     });
     s.add_index("bzurnalas", "bz_tipas");
 

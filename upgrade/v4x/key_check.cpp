@@ -130,9 +130,16 @@ std::vector<Reference> references(db::Connection& c, const std::filesystem::path
                                   {{"t", p.table}});
         for (const db::Row& row : fks.rows) add({row[0].text(), row[1].text(), p.table, {}, true});
     }
+    // The shipped table also names references of tables that later steps convert (the orders of
+    // 6.92): only those of the tables converted here are checked.
     dbf::Table fk = dbf::Table::open(fk_table);
-    for (size_t rec : fk.records())
-        add({fk.get(rec, "lentele_v").text(), fk.get(rec, "laukas_v").text(), fk.get(rec, "name").text(), {}, true});
+    for (size_t rec : fk.records()) {
+        const std::string parent = lower_ascii(rtrim(fk.get(rec, "name").text()));
+        bool converted = false;
+        for (const Parent& p : parents()) converted = converted || parent == p.table;
+        if (converted)
+            add({fk.get(rec, "lentele_v").text(), fk.get(rec, "laukas_v").text(), fk.get(rec, "name").text(), {}, true});
+    }
     add({"mokejimai_h", "mokh_parh_id", "pardavimai_h", {}, true});
     add({"mokejimai_h", "mokh_pargh_id", "pardavimaig_h", {}, true});
     add({"mokejimai_h", "mokh_pirgh_id", "pirkimaig_h", {}, true});

@@ -356,14 +356,18 @@ TEST(V4x470, APaymentOfOneAdvanceLineTakesItsOperation) {
 TEST(V4x471, TheJournalCounterFollowsTheOldJournal) {
     Bench b(Before{"4.71"});
     ASSERT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_nr IN ('1e5', '$40', '12.5')"), "3");
-    ASSERT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), "34");
+    // The largest whole number of the demo's journal (other steps' rows add theirs), the counter
+    // set a little above it.
+    const long long top = std::stoll(b.value("SELECT MAX(CAST(LTRIM(RTRIM(bz_nr)) AS int)) FROM bzurnalas WHERE "
+                                             "LTRIM(RTRIM(bz_nr)) <> '' AND LTRIM(RTRIM(bz_nr)) NOT LIKE '%[^0-9]%'"));
+    b.exec("UPDATE nraktai SET nr_reiksme = " + std::to_string(top + 4) + " WHERE nr_lentele = 'bz_nr'");
     b.run("4.71");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
-    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), "30");
+    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), std::to_string(top));
     // 4.72 on: with the preamble.
-    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr) VALUES ('_T1', '41')");
+    b.exec("INSERT INTO bzurnalas (bz_id, bz_nr) VALUES ('_T1', '" + std::to_string(top + 11) + "')");
     b.run("4.72");
-    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), "41");
+    EXPECT_EQ(b.value("SELECT nr_reiksme FROM nraktai WHERE nr_lentele = 'bz_nr'"), std::to_string(top + 11));
 }
 
 }  // namespace

@@ -172,11 +172,12 @@ TEST(V5x540, Step551TheEmployeesAccountSettingFollowsTheFirstMateriallyResponsib
                    active + ")");
         }
         b.exec(std::string("UPDATE para SET para_darbuotojai = '") + c.before + "'");
-        Rows lines = after_banner(b.run("5.51"));
+        Rows lines;
+        // The pairing column, the pairing and the template of the first run are another test's.
+        for (const std::string& l : after_banner(b.run("5.51")))
+            if (l.rfind("Keiciamas", 0) == 0) lines.push_back(l);
         Rows want;
         if (c.line) want.push_back(std::string("Keiciamas parametras: para_darbuotojai ->") + c.after);
-        // The template of the first run.
-        if (!lines.empty() && lines.back().rfind("Pridetas", 0) == 0) lines.pop_back();
         EXPECT_EQ(lines, want) << c.name;
         EXPECT_EQ(b.value("SELECT RTRIM(para_darbuotojai) FROM para"), c.after) << c.name;
     }

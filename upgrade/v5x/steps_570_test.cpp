@@ -231,7 +231,7 @@ TEST(V5x578, TheNetPriceOf21PercentLinesFollowsTheGrossOneByThePriceMode) {
                          "parh_par_pardp_k, parh_moketi FROM pardavimai_h WHERE parh_id IN (9781, 9782) ORDER BY parh_id"),
                   (Rows{"9781|30.00|36.30|32.00|38.72|36.30", "9782|" + net2 + "|4.09|4.00|4.72|" + net2}))
             << c.mode;
-        EXPECT_TRUE(b.rec.dialogs().size() <= 1) << dialogs(b);  // the journal pairing, until the journal comes
+        EXPECT_TRUE(b.rec.dialogs().empty()) << dialogs(b);
         // Repaired lines are not found again; 5.79 leaves them as they are.
         b.exec("UPDATE pardavimai_h SET parh_moketi = 1 WHERE parh_id = 9781");
         b.run("5.79");
@@ -260,15 +260,7 @@ TEST(V5x578, SalesLinesTakeTheirHeadersCostObjectWhenTheyHaveNone) {
 // The journal pairing of 5.80: an entry with a row on an employee's account gets its rows paired.
 TEST(V5x580, TheRowsOfEntriesOnEmployeeAccountsArePaired) {
     Bench b(Before{"5.80"});
-    if (!tk::lentele(b.s, "bzurnalas_h")) {
-        b.exec("CREATE TABLE bzurnalas_h (bzh_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzh_nr char(20) NULL, "
-               "bzh_data datetime NULL)");
-        b.exec("CREATE TABLE bzurnalas_d (bzd_id int IDENTITY (1, 1) NOT NULL PRIMARY KEY, bzd_bzh_id int NOT NULL, "
-               "bzd_spl_id char(15) NULL, bzd_dar_id char(10) NULL, bzd_debetas numeric(14,4) NULL, "
-               "bzd_kreditas numeric(14,4) NULL, bzd_mokh_id int NULL, bzd_posh_id int NULL, bzd_mav_id int NULL)");
-    }
-    ensure_column(b, "bzurnalas_d", "bzd_bzd_id", "int NULL");
-    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES ('D580', '20190201')");
+    b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (580, '20190201')");
     const std::string entry = b.value("SELECT MAX(bzh_id) FROM bzurnalas_h");
     // The employee's advance (241) paid from the cash desk (271, the till setting's prefix).
     b.exec("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas) VALUES (" + entry +

@@ -193,11 +193,17 @@ $$;
 -- views without schema binding let it change) are dropped and made again around the change. Text to
 -- int turns blanks into 0 and fails on anything but digits; no NULL/NOT NULL means NULL. `declared`
 -- is the T-SQL type name where PostgreSQL's type shows another (decimal, nchar, nvarchar).
-CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean, declared text DEFAULT NULL)
+-- compat.change_columns makes the changes of several columns of one table at once: each column is
+-- checked as alone, in the order given, and the table is rewritten once for all of them.
+CREATE FUNCTION compat.change_columns(t text, cols text[], newtypes text[], colls text[], not_nulls boolean[],
+                                      declared text[]) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
     r regclass := compat.rel(t);
-    a smallint := compat.attnum(r, c);
+    c text;
+    newtype text;
+    a smallint;
+    attnums smallint[] := '{}';
     old_typ oid;
     old_mod integer;
     new_typ oid;
@@ -206,54 +212,68 @@ DECLARE
     grows boolean;
     deps text[];
     conv text;
+    changes text := '';
+    nulls text := '';
     views record;
     saved jsonb := '[]';
     made jsonb;
+    made_defaults jsonb;
 BEGIN
-    IF a IS NULL THEN
-        RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
-            'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
-    END IF;
-    SELECT atttypid, atttypmod INTO old_typ, old_mod FROM pg_attribute WHERE attrelid = r AND attnum = a;
-    EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
-    new_mod := CASE
-        WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
-        WHEN newtype ~ '^numeric\(' THEN ((substring(newtype from '\(([0-9]+),')::integer << 16)
-                                           | substring(newtype from ',([0-9]+)\)')::integer) + 4
-        ELSE -1 END;
-    same_base := old_typ = new_typ;
-    grows := same_base AND (new_mod < 0 AND old_mod >= 0 OR (old_mod >= 0 AND new_mod >= old_mod));
-    SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', d.kind, d.name, c)) INTO deps
-    FROM compat.column_dependents(r, a) d
-    WHERE NOT (
-        (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
-        OR (d.contype IN ('i', 'u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
-        OR (d.contype <> 'i' AND old_typ = new_typ AND old_mod = new_mod));        -- nullability or collation only
-    IF deps IS NOT NULL THEN
-        RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE ALTER COLUMN', c);
-    END IF;
-    conv := CASE
-        WHEN new_typ IN ('int4'::regtype, 'int2'::regtype, 'compat.tinyint'::regtype) THEN format('compat.to_int(%I)', c)
-        WHEN new_typ = 'int8'::regtype THEN format('compat.to_bigint(%I)', c)
-        WHEN new_typ IN ('bpchar'::regtype, 'varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype)
-            THEN format('compat.to_text(%I)', c)
-        WHEN new_typ IN ('compat.datetime'::regtype, 'compat.smalldatetime'::regtype, 'timestamp'::regtype)
-            THEN format('compat.to_datetime(%I)', c)
-        WHEN new_typ = 'compat.bit'::regtype THEN format('compat.to_bit(%I)', c)
-        WHEN new_typ IN ('numeric'::regtype, 'compat.money'::regtype, 'compat.smallmoney'::regtype)
-            THEN format('compat.to_numeric(%I)::%s', c, newtype)
-        ELSE format('%I::%s', c, newtype) END;
-    -- char to a varying type keeps each value's padding, as SQL Server does.
-    IF old_typ = 'bpchar'::regtype AND new_typ IN ('varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype) THEN
-        conv := format('CASE WHEN %1$I IS NOT NULL THEN concat(%1$I) END', c);
-    END IF;
-    IF same_base THEN conv := format('%I', c); END IF;
-    -- The views that read the column, and those that read them, in the order they can be made again.
+    FOR k IN 1 .. cardinality(cols) LOOP
+        c := cols[k];
+        newtype := newtypes[k];
+        a := compat.attnum(r, c);
+        IF a IS NULL THEN
+            RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
+                'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
+        END IF;
+        SELECT atttypid, atttypmod INTO old_typ, old_mod FROM pg_attribute WHERE attrelid = r AND attnum = a;
+        EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
+        new_mod := CASE
+            WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
+            WHEN newtype ~ '^numeric\(' THEN ((substring(newtype from '\(([0-9]+),')::integer << 16)
+                                               | substring(newtype from ',([0-9]+)\)')::integer) + 4
+            ELSE -1 END;
+        same_base := old_typ = new_typ;
+        grows := same_base AND (new_mod < 0 AND old_mod >= 0 OR (old_mod >= 0 AND new_mod >= old_mod));
+        SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', d.kind, d.name, c)) INTO deps
+        FROM compat.column_dependents(r, a) d
+        WHERE NOT (
+            (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
+            OR (d.contype IN ('i', 'u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
+            OR (d.contype <> 'i' AND old_typ = new_typ AND old_mod = new_mod));        -- nullability or collation only
+        IF deps IS NOT NULL THEN
+            RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE ALTER COLUMN', c);
+        END IF;
+        conv := CASE
+            WHEN new_typ IN ('int4'::regtype, 'int2'::regtype, 'compat.tinyint'::regtype) THEN format('compat.to_int(%I)', c)
+            WHEN new_typ = 'int8'::regtype THEN format('compat.to_bigint(%I)', c)
+            WHEN new_typ IN ('bpchar'::regtype, 'varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype)
+                THEN format('compat.to_text(%I)', c)
+            WHEN new_typ IN ('compat.datetime'::regtype, 'compat.smalldatetime'::regtype, 'timestamp'::regtype)
+                THEN format('compat.to_datetime(%I)', c)
+            WHEN new_typ = 'compat.bit'::regtype THEN format('compat.to_bit(%I)', c)
+            WHEN new_typ IN ('numeric'::regtype, 'compat.money'::regtype, 'compat.smallmoney'::regtype)
+                THEN format('compat.to_numeric(%I)::%s', c, newtype)
+            ELSE format('%I::%s', c, newtype) END;
+        -- char to a varying type keeps each value's padding, as SQL Server does.
+        IF old_typ = 'bpchar'::regtype AND new_typ IN ('varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype) THEN
+            conv := format('CASE WHEN %1$I IS NOT NULL THEN concat(%1$I) END', c);
+        END IF;
+        IF same_base THEN conv := format('%I', c); END IF;
+        changes := changes || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
+                   format('ALTER COLUMN %I TYPE %s%s USING %s', c, newtype,
+                          CASE WHEN colls[k] IS NULL THEN '' ELSE format(' COLLATE compat.%I', colls[k]) END, conv);
+        nulls := nulls || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
+                 format('ALTER COLUMN %I %s NOT NULL', c, CASE WHEN not_nulls[k] THEN 'SET' ELSE 'DROP' END);
+        attnums := attnums || a;
+    END LOOP;
+    -- The views that read the columns, and those that read them, in the order they can be made again.
     FOR views IN
         WITH RECURSIVE v(oid, depth) AS (
             SELECT DISTINCT rw.ev_class, 1 FROM pg_depend dp JOIN pg_rewrite rw ON rw.oid = dp.objid
             WHERE dp.classid = 'pg_rewrite'::regclass AND dp.refclassid = 'pg_class'::regclass
-              AND dp.refobjid = r AND dp.refobjsubid = a AND rw.ev_class <> r
+              AND dp.refobjid = r AND dp.refobjsubid = ANY (attnums) AND rw.ev_class <> r
             UNION
             SELECT rw.ev_class, v.depth + 1 FROM v JOIN pg_depend dp ON dp.refobjid = v.oid
             JOIN pg_rewrite rw ON rw.oid = dp.objid
@@ -272,17 +292,17 @@ BEGIN
                  ORDER BY (x.value->>'depth')::integer DESC LOOP
         EXECUTE format('DROP VIEW %s', views.name);
     END LOOP;
-    -- The change makes the column's default and constraints again: they keep their creation times.
+    -- The change makes the columns' defaults and the table's constraints again: they keep their
+    -- creation times.
     SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
     FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
-    made := coalesce(made, '{}') || coalesce((SELECT jsonb_build_object('', m.crdate) FROM pg_attrdef d
-                                              JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = a), '{}');
-    EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s%s USING %s', r, c, newtype,
-                   CASE WHEN coll IS NULL THEN '' ELSE format(' COLLATE compat.%I', coll) END, conv);
+    SELECT jsonb_object_agg(d.adnum::text, m.crdate) INTO made_defaults
+    FROM pg_attrdef d JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = ANY (attnums);
+    EXECUTE format('ALTER TABLE %s %s', r, changes);
     UPDATE compat.created m SET crdate = (made->>k.conname)::timestamp
     FROM pg_constraint k WHERE m.id = k.oid AND k.conrelid = r AND made ? k.conname;
-    UPDATE compat.created m SET crdate = (made->>'')::timestamp
-    FROM pg_attrdef d WHERE m.id = d.oid AND d.adrelid = r AND d.adnum = a AND made ? '';
+    UPDATE compat.created m SET crdate = (made_defaults->>d.adnum::text)::timestamp
+    FROM pg_attrdef d WHERE m.id = d.oid AND d.adrelid = r AND made_defaults ? d.adnum::text;
     FOR views IN SELECT x.value->>'name' AS name, x.value->>'def' AS def, x.value->>'made' AS made,
                         x.value->>'shown' AS shown, x.value->>'colnames' AS colnames
                  FROM jsonb_array_elements(saved) x ORDER BY (x.value->>'depth')::integer LOOP
@@ -293,11 +313,31 @@ BEGIN
                                 colnames = views.colnames::text[]
         WHERE cls = 'r' AND oid = views.name::regclass;
     END LOOP;
-    EXECUTE format('ALTER TABLE %s ALTER COLUMN %I %s NOT NULL', r, c, CASE WHEN not_null THEN 'SET' ELSE 'DROP' END);
-    DELETE FROM compat.column_types WHERE relid = r AND attnum = a;
-    IF declared IS NOT NULL THEN
-        INSERT INTO compat.column_types VALUES (r, a, declared);
-    END IF;
+    EXECUTE format('ALTER TABLE %s %s', r, nulls);
+    DELETE FROM compat.column_types WHERE relid = r AND attnum = ANY (attnums);
+    INSERT INTO compat.column_types
+    SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
+END
+$$;
+
+CREATE PROCEDURE compat.alter_column(t text, c text, newtype text, coll text, not_null boolean, declared text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM compat.change_columns(t, ARRAY[c], ARRAY[newtype], ARRAY[coll], ARRAY[not_null], ARRAY[declared]);
+END
+$$;
+
+-- A run of ALTER COLUMN statements of one table in a batch, made at once where that is possible:
+-- false when any of them fails, and then nothing of them is made (the batch runner makes them one
+-- by one, each with its own outcome, as SQL Server runs them).
+CREATE FUNCTION compat.alter_columns(t text, cols text[], newtypes text[], colls text[], not_nulls boolean[],
+                                     declared text[]) RETURNS boolean
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM compat.change_columns(t, cols, newtypes, colls, not_nulls, declared);
+    RETURN true;
+EXCEPTION WHEN OTHERS THEN
+    RETURN false;
 END
 $$;
 

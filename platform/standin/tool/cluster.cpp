@@ -186,14 +186,42 @@ bool server_running(const std::string& home) {
     return run({kBin + "pg_ctl", "status", "-D", home + "/data"}, true).status == 0;
 }
 
+// Deletes a cluster's home without waiting for it: the folder takes a name no start uses and a
+// process of its own, detached, deletes it (a test run's cluster holds hundreds of databases, whose
+// files take long to delete). Where no such process can be started the folder is deleted here.
+void delete_aside(const std::string& home) {
+    std::string aside = home + ".deleted";
+    std::error_code ec;
+    fs::rename(home, aside, ec);
+    if (ec) {
+        fs::remove_all(home);
+        return;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        // The child leaves at once; its child, which nothing waits for, runs the deletion.
+        setsid();
+        if (fork() == 0) {
+            int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) { dup2(null, 0); dup2(null, 1); dup2(null, 2); }
+            execl("/bin/rm", "rm", "-rf", "--", aside.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(0);
+    }
+    int st = 0;
+    if (child < 0 || waitpid(child, &st, 0) < 0 || !WIFEXITED(st) || WEXITSTATUS(st) != 0) fs::remove_all(aside);
+}
+
 void remove_cluster(const std::string& dir) {
     std::string home = home_of(dir);
     if (!home.empty()) {
+        // The data is deleted next: the server stops at once, without the checkpoint that a clean
+        // stop writes for a next start (seconds after a test run has made hundreds of databases).
         if (fs::exists(fs::path(home) / "data" / "PG_VERSION") && server_running(home))
-            check(run({kBin + "pg_ctl", "stop", "-D", home + "/data", "-m", "fast", "-w", "-t", "60"}, true),
+            check(run({kBin + "pg_ctl", "stop", "-D", home + "/data", "-m", "immediate", "-w", "-t", "60"}, true),
                   "cannot stop the stand-in server");
         // Only a home this tool made is ever deleted, whatever the pointer says.
-        if (home.rfind("/tmp/standin-", 0) == 0 && home.find("..") == std::string::npos) fs::remove_all(home);
+        if (home.rfind("/tmp/standin-", 0) == 0 && home.find("..") == std::string::npos) delete_aside(home);
     }
     fs::remove(pointer_file(dir));
 }
@@ -358,6 +386,23 @@ void set_template(const std::string& dir, const std::string& name, bool is_templ
                          ";\n",
                      {{"name", name}});
     check(o, "cannot mark database " + name + " as a template");
+}
+
+unsigned long long next_oid(const std::string& dir) {
+    // A table made for the purpose takes the next ids (its row type's among them).
+    Outcome o = psql(require_home(dir), "postgres",
+                     "CREATE TABLE standin_oid_probe ();\nSELECT 'standin_oid_probe'::regclass::oid::bigint;\n"
+                     "DROP TABLE standin_oid_probe;\n");
+    check(o, "cannot read the next object id");
+    return std::stoull(trimmed(o.output)) + 16;
+}
+
+void restart_at_oid(const std::string& dir, unsigned long long oid) {
+    std::string home = require_home(dir);
+    stop(dir);
+    check(run({kBin + "pg_resetwal", "-o", std::to_string(oid), "-D", home + "/data"}, true),
+          "cannot set the next object id");
+    start(dir);
 }
 
 std::string connstr(const std::string& dir, const std::string& name) {

@@ -20,8 +20,9 @@ public:
 void start(const std::string& dir, bool fresh = false);
 // Stops the server of DIR when it runs; the data stays for the next start.
 void stop(const std::string& dir);
-// Stops the server of DIR when it runs and deletes the cluster's home under /tmp, which would
-// otherwise outlive DIR; the next start of DIR makes a new cluster.
+// Stops the server of DIR when it runs (at once, without the checkpoint of a clean stop: the data
+// goes) and deletes the cluster's home under /tmp, which would otherwise outlive DIR; the next
+// start of DIR makes a new cluster.
 void remove(const std::string& dir);
 bool running(const std::string& dir);
 
@@ -33,6 +34,13 @@ bool database_exists(const std::string& dir, const std::string& name);
 bool is_template(const std::string& dir, const std::string& name);
 // Marks a database as a template (or not) for copies.
 void set_template(const std::string& dir, const std::string& name, bool is_template);
+
+// An object id above every one the cluster has given so far.
+unsigned long long next_oid(const std::string& dir);
+// Stops the server, makes `oid` the next object id it gives and starts it again: a benchmark that
+// replays what a run sent then makes the run's objects under the run's ids, and so under the
+// names SQL Server's rules build from them (a default's DF__..__<id>).
+void restart_at_oid(const std::string& dir, unsigned long long oid);
 
 // The ODBC connection string of a database ("PostgreSQL Unicode" driver, trusted local login).
 std::string connstr(const std::string& dir, const std::string& name);

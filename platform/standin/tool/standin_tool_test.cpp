@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -119,6 +120,9 @@ TEST(StandinTool, StopWithRemoveDeletesTheClusterItsFolderPointedTo) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(std::ifstream(home + "/data/PG_VERSION").good()) << home;
     EXPECT_FALSE(standin::cluster::running(own));
+    // The files go on being deleted after the command has ended.
+    for (int i = 0; i < 300 && std::filesystem::exists(home + ".deleted"); ++i) usleep(100 * 1000);
+    EXPECT_FALSE(std::filesystem::exists(home + ".deleted"));
     EXPECT_EQ(tool("stop --remove " + own).status, 0);  // nothing left to remove is no failure
     std::remove(own.c_str());
 }

@@ -173,3 +173,18 @@ CREATE TABLE pre_komplekt (
     CONSTRAINT prek_id PRIMARY KEY CLUSTERED (prek_id) ON [PRIMARY]
 ) ON [PRIMARY]
 GO
+
+-- Product relations: a product and a related product that goes with it on a document, with the
+-- quantity of the related product per unit of the main one.
+CREATE TABLE pre_susije (
+    pres_id int IDENTITY (1, 1) NOT NULL,
+    pres_pre_id char(10) COLLATE Lithuanian_CI_AS NULL,  -- the main product
+    pres_pre_id_susije char(10) COLLATE Lithuanian_CI_AS NULL,  -- the related product
+    pres_norma numeric(10,3) NULL DEFAULT (0),
+    pres_idata datetime NULL,
+    pres_rdata datetime NULL,
+    pres_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
+    pres_koregavo char(10) COLLATE Lithuanian_CI_AS NULL,
+    CONSTRAINT pres_id PRIMARY KEY CLUSTERED (pres_id) ON [PRIMARY]
+) ON [PRIMARY]
+GO

@@ -85,3 +85,24 @@ GO
 
 ALTER TABLE pardavimaik_d ADD CONSTRAINT pardavimaik_d_fk3 FOREIGN KEY (parkd_san_id) REFERENCES sandeliai (san_id)
 GO
+
+-- The old journal's links to its source documents, under the names a database of that age carries
+-- (step 3.53 drops them with the link columns; 2.65 replaces the advances' key by one of the
+-- current rule).
+ALTER TABLE bzurnalas ADD CONSTRAINT bzurnalas_fk FOREIGN KEY (bz_parh_id) REFERENCES pardavimai_h (parh_id)
+GO
+
+ALTER TABLE bzurnalas ADD CONSTRAINT bzurnalas_fk3 FOREIGN KEY (bz_pargh_id) REFERENCES pardavimaig_h (pargh_id)
+GO
+
+ALTER TABLE bzurnalas ADD CONSTRAINT fk_bzurnalas_pirkimai_h FOREIGN KEY (bz_pirh_id) REFERENCES pirkimai_h (pirh_id)
+GO
+
+ALTER TABLE bzurnalas ADD CONSTRAINT bzurnalas_fk2 FOREIGN KEY (bz_pirgh_id) REFERENCES pirkimaig_h (pirgh_id)
+GO
+
+ALTER TABLE bzurnalas ADD CONSTRAINT fk_bzurnalas_mokejimai_h FOREIGN KEY (bz_mokh_id) REFERENCES mokejimai_h (mokh_id)
+GO
+
+ALTER TABLE bzurnalas ADD CONSTRAINT FK_bzurnalas_mok_avansas FOREIGN KEY (bz_mav_id) REFERENCES mok_avansas (mav_id)
+GO

@@ -37,6 +37,30 @@ GO
 CREATE INDEX Bzurnalas_IDX11 ON bzurnalas (bz_dok_nr) ON [PRIMARY]
 GO
 
+-- The old journal's links to its source documents, by which a document's journal rows are found
+-- (step 3.53 drops them with the link columns).
+CREATE INDEX Bzurnalas_IDX3 ON bzurnalas (bz_pirh_id) ON [PRIMARY]
+GO
+
+CREATE INDEX Bzurnalas_IDX4 ON bzurnalas (bz_parh_id) ON [PRIMARY]
+GO
+
+CREATE INDEX Bzurnalas_IDX5 ON bzurnalas (bz_pirgh_id) ON [PRIMARY]
+GO
+
+CREATE INDEX Bzurnalas_IDX6 ON bzurnalas (bz_pargh_id) ON [PRIMARY]
+GO
+
+CREATE INDEX Bzurnalas_IDX7 ON bzurnalas (bz_mokh_id) ON [PRIMARY]
+GO
+
+CREATE INDEX ix_bzurnalas ON bzurnalas (bz_mav_id) ON [PRIMARY]
+GO
+
+-- A product's row in a warehouse: the application looks it up by product and warehouse.
+CREATE INDEX IX_lik_pre_san ON likuciai (lik_pre_id, lik_san_id) ON [PRIMARY]
+GO
+
 -- The product columns of the FIFO layers and the purchase lines, under names of the older rule
 -- (the chain replaces the first by the clustered fif_pre_id): the FIFO recompute and the last
 -- purchase price look a product's rows up once per product of the firm.

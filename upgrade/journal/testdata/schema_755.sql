@@ -57,8 +57,21 @@ GO
 ALTER TABLE autooperacijos_d ADD aopd_mpvm4 int NULL DEFAULT (0)
 GO
 
--- The documents, re-created at their later shape.
+-- The documents, re-created at their later shape; the old journal's keys to them went with its
+-- link columns (3.53) and its advances' key with 2.65.
 ALTER TABLE serijiniai DROP CONSTRAINT FK_serijiniai_pirkimai_d1
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT bzurnalas_fk
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT bzurnalas_fk2
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT bzurnalas_fk3
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT fk_bzurnalas_pirkimai_h
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT fk_bzurnalas_mokejimai_h
+GO
+ALTER TABLE bzurnalas DROP CONSTRAINT FK_bzurnalas_mok_avansas
 GO
 DROP TABLE pardavimai_d
 GO

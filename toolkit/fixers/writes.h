@@ -1,0 +1,41 @@
+#pragma once
+// Whether a statement the session sends can change the rows or the columns of some watched
+// tables: the test by which the null-price fix knows that a run of it would find what its last run
+// left, and so need not read its tables again.
+//
+// The answer must never be "it cannot" for a statement that can, so the test knows only shapes
+// whose effect is plain from the text and answers "it may" for everything else: a query; an
+// INSERT, UPDATE or DELETE of a table named outright or through its alias that has no trigger (an
+// UPDATE or DELETE also one that no watched table references by a cascading key: a trigger or such
+// a key could carry the write elsewhere); the DDL that makes, alters or drops indexes, keys without
+// actions, defaults and the columns that do not matter, or routines and views (a routine changes
+// nothing until it is run, and running one, EXEC, may write anything);
+// session options and the start and commit of a transaction. A rollback may undo what the fix
+// wrote, a trigger made or dropped changes what the other tables carry, and a text that holds a
+// second statement is judged as a whole: any of these answers "it may".
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tk::fixers {
+
+struct WriteScope {
+    // The watched tables, in lower case.
+    std::set<std::string, std::less<>> watched;
+    // The columns of the watched tables that matter, in lower case: another column may be altered
+    // or dropped.
+    std::set<std::string, std::less<>> columns;
+    // The other tables a statement may write without touching a watched one: base tables without a
+    // trigger, in lower case. A table made by a statement that the test passes joins them.
+    std::set<std::string, std::less<>> plain;
+    // Those of them that a watched table references by a foreign key that cascades (or sets null or
+    // the default) on an update or a delete there: a row may be added to them, but an update or a
+    // delete could reach the watched table.
+    std::set<std::string, std::less<>> referenced;
+};
+
+// True when the statement (T-SQL as the session sends it) cannot change a row, a column or a
+// trigger of the watched tables. A CREATE TABLE it passes adds its table to `scope.plain`.
+bool leaves_watched_alone(std::string_view statement, WriteScope& scope);
+
+}  // namespace tk::fixers

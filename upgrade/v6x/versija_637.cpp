@@ -1,0 +1,43 @@
+// The FIFO procedures; the products of consignment issues and "TK" purchases recosted from the
+// start, in full where the FIFO mode says so; the FIFO rows of service items go.
+#include <string>
+
+#include "upgrade/v6x/shared_600.h"
+#include "upgrade/v6x/steps.h"
+
+namespace upgrade {
+
+namespace {
+
+// Every product marked to be recosted from the start, those of other steps or the host too, once.
+void recompute_marked(Step& s, const db::Value& mode) {
+    s.say(" Isduotoms prekems perskaiciuoja fifo");
+    s.say("");
+    db::ResultSet products = s.query("SELECT pre_id FROM prekes WHERE pre_judejo_nuo = '19000101' ORDER BY pre_id");
+    const std::string total = std::to_string(products.size());
+    const db::Value today = v6::day_of_run(s);
+    for (size_t i = 0; i < products.size(); ++i) {
+        s.progress({{0, total}, {43, std::to_string(i + 1)}});
+        s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, ?mode",
+               {{"pre", products.at(i, "pre_id")}, {"nuo", db::Value(db::Date{1900, 1, 1})}, {"iki", today}, {"mode", mode}});
+    }
+    s.end_progress();
+}
+
+}  // namespace
+
+void versija_637(Step& s) {
+    s.begin("2020.01.02");
+    v6::run_scripts(s, {"p_fifas1_637", "p_fifas_mini_637"});
+    // On every run.
+    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE pre_id IN (SELECT d.pard_pre_id FROM pardavimai_d d "
+           "JOIN pardavimai_h h ON h.parh_id = d.pard_parh_id WHERE h.parh_tipas = 'KK')");
+    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE pre_id IN (SELECT d.pird_pre_id FROM pirkimai_d d "
+           "JOIN pirkimai_h h ON h.pirh_id = d.pird_pirh_id WHERE h.pirh_tipas = 'TK')");
+    const db::Value mode = s.setting("para_143");
+    if (!mode.is_null() && mode.integer() == 1) recompute_marked(s, mode);
+    s.say("trina paslaugas is fifo");
+    s.delete_service_items_from_fifo(true);
+}
+
+}  // namespace upgrade
