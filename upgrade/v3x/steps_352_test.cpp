@@ -127,6 +127,67 @@ TEST(V3x352, EveryDocumentKeepsItsJournalNumberAndEveryRowItsKind) {
     EXPECT_EQ(b.value("SELECT bz_tipas FROM bzurnalas WHERE bz_id = '9352005'"), "NUR");
 }
 
+// A fill of the journal numbers or of the kinds that the server refuses loses no link: its column
+// is left out, the nine link columns stay, and the step stays due; the run after makes them.
+TEST(V3x352, AFailedFillKeepsTheJournalLinksAndLeavesTheStepDue) {
+    struct Case {
+        const char *refusing, *column;
+    };
+    for (const Case& c : {Case{"pardavimai_h", "parh_bz_nr"}, Case{"bzurnalas", "bz_tipas"}}) {
+        SCOPED_TRACE(c.refusing);
+        Bench b(Before{"3.53"});
+        auto links = [&] {
+            return b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'bzurnalas' AND COLUMN_NAME IN "
+                           "('bz_parh_id', 'bz_pargh_id', 'bz_pirh_id', 'bz_pirgh_id', 'bz_serh_id', 'bz_mokh_id', "
+                           "'bz_mokh_mokh_id', 'bz_posh_id', 'bz_mav_id')");
+        };
+        const std::string column_count = std::string("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = '") +
+                                         c.column + "'";
+        ASSERT_EQ(links(), "9");
+        const std::string posted_sales = b.value("SELECT COUNT(*) FROM pardavimai_h WHERE EXISTS (SELECT 1 FROM bzurnalas "
+                                                 "WHERE bz_parh_id = pardavimai_h.parh_id)");
+        const std::string kinded_rows = b.value("SELECT COUNT(*) FROM bzurnalas WHERE COALESCE(bz_parh_id, bz_pargh_id, "
+                                                "bz_pirh_id, bz_pirgh_id, bz_serh_id, bz_mokh_id, bz_posh_id) IS NOT NULL");
+        // Every row the fill writes is refused.
+        ASSERT_GE(b.conn().execute_native(std::string("ALTER TABLE ") + c.refusing + " ADD CONSTRAINT refuse_353 CHECK (false) NOT VALID"),
+                  0);
+        b.run("3.53");
+        EXPECT_EQ(b.rec.dialogs().size(), 1u);
+        EXPECT_EQ(b.value(column_count), "0");
+        EXPECT_EQ(links(), "9");
+        EXPECT_TRUE(b.left_due);
+
+        ASSERT_GE(b.conn().execute_native(std::string("ALTER TABLE ") + c.refusing + " DROP CONSTRAINT refuse_353"), 0);
+        b.rec.reset();
+        b.run("3.53");
+        EXPECT_TRUE(b.rec.dialogs().empty());
+        EXPECT_EQ(b.value(column_count), "1");
+        EXPECT_EQ(links(), "0");
+        EXPECT_FALSE(b.left_due);
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM pardavimai_h WHERE parh_bz_nr IS NOT NULL"), posted_sales);
+        EXPECT_EQ(b.value("SELECT COUNT(bz_tipas) FROM bzurnalas"), kinded_rows);
+    }
+}
+
+// Without one link column there is nothing to fill from it: its header column and the kind of its
+// rows fail with their dialogs and stay null, the rest is made and the step is done.
+TEST(V3x352, AMissingLinkColumnLeavesItsNumbersAndKindsNull) {
+    Bench b(Before{"3.53"});
+    const std::string sales = b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_parh_id IS NOT NULL AND COALESCE(bz_pargh_id, "
+                                      "bz_pirh_id, bz_pirgh_id, bz_serh_id, bz_mokh_id) IS NULL");
+    ASSERT_NE(sales, "0");
+    ASSERT_GE(b.conn().execute_native("ALTER TABLE bzurnalas DROP COLUMN bz_posh_id CASCADE"), 0);
+    b.run("3.53");
+    EXPECT_EQ(b.rec.dialogs().size(), 2u);
+    EXPECT_FALSE(b.left_due);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM pos_h WHERE posh_bz_nr IS NULL"), b.value("SELECT COUNT(*) FROM pos_h"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas WHERE bz_tipas = 'PAR'"), sales);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'bzurnalas' AND COLUMN_NAME IN "
+                      "('bz_parh_id', 'bz_pargh_id', 'bz_pirh_id', 'bz_pirgh_id', 'bz_serh_id', 'bz_mokh_id', "
+                      "'bz_mokh_mokh_id', 'bz_mav_id')"),
+              "0");
+}
+
 TEST(V3x352, TemplateLinesTakeTheNumberRuleOfTheirTemplate) {
     Bench b(Before{"3.53"});
     // A template named in no list, and a transfer template with a line of each side and of neither.

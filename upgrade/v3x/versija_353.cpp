@@ -2,6 +2,7 @@
 // its document; the journal's nine link columns go. Receipts get their posting template, templates
 // a per-day summing flag and a document-number rule per line; the cash-register payments rights.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,13 +90,15 @@ void side_rules(Step& s, const std::vector<const char*>& ids) {
 // column, the headers whose rows all carry one number take it in one pass over the journal, and
 // only the few posted under several numbers ask the journal one by one for any one of their rows,
 // as the whole fill did before; every header gets what the row-by-row fill gives it. Without the
-// link column the fill fails as it always has: once, with its dialog.
+// link column the fill fails as it always has: once, with its dialog; the column then stays with
+// its values null, as there is no link to lose.
 void fill_journal_number(Step& s, const Header& h) {
     const std::string table = db::quote_ident(h.table), column = db::quote_ident(h.column),
                       key = db::quote_ident(h.key), link = db::quote_ident(h.link);
     const std::string one_by_one = "UPDATE " + table + " SET " + column + " = (SELECT TOP 1 bz_nr FROM bzurnalas WHERE " +
                                    link + " = " + table + "." + key + ")";
     if (!tk::laukas(s, "bzurnalas", h.link)) {
+        tk::Tolerated nothing_to_lose(s);
         s.exec(one_by_one);
         return;
     }
@@ -109,14 +112,19 @@ void fill_journal_number(Step& s, const Header& h) {
 
 // The kind code of every linked journal row, the last kind in the order of the list where a row
 // has several links: one pass where the journal has every link column, else one update per kind,
-// each failing on its own where its column is missing.
+// each failing on its own where its column is missing (the rows of that kind keep no code, and the
+// others get theirs).
 void fill_kinds(Step& s) {
-    bool all = true;
-    for (const auto& k : kKinds) all = all && tk::laukas(s, "bzurnalas", k.second);
+    bool present[std::size(kKinds)], all = true;
+    for (size_t i = 0; i < std::size(kKinds); ++i) all = (present[i] = tk::laukas(s, "bzurnalas", kKinds[i].second)) && all;
     if (!all) {
-        for (const auto& [kind, link] : kKinds)
+        for (size_t i = 0; i < std::size(kKinds); ++i) {
+            const auto& [kind, link] = kKinds[i];
+            std::optional<tk::Tolerated> nothing_to_lose;
+            if (!present[i]) nothing_to_lose.emplace(s);
             s.exec(std::string("UPDATE bzurnalas SET bz_tipas = ?kind WHERE ") + db::quote_ident(link) + " IS NOT NULL",
                    {{"kind", std::string(kind)}});
+        }
         return;
     }
     std::string cases, any;
@@ -167,22 +175,33 @@ void versija_353(Step& s) {
     });
     s.add_column("autooperacijos_d", "aopd_numeris_pav", "char(50)", "''");
 
+    // Each fill is one unit with its column's addition: the next run looks for the column alone. A
+    // fill that failed leaves its column out (and so its index), for the next run to add and fill.
+    bool filled = true;
     for (const Header& h : kHeaders) {
-        // One unit with the addition: the next run looks for the column alone.
-        s.unit([&] {
-            if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false})) fill_journal_number(s, h);
-        });
-        s.add_index(h.table, h.column);
+        if (s.unit([&] {
+                if (s.add_column(h.table, h.column, "char(20)", "", {.fill_nulls = false})) fill_journal_number(s, h);
+            }))
+            s.add_index(h.table, h.column);
+        else
+            filled = false;
     }
     s.run_script("\\sql\\f_perkelta_353.sql");
 
-    // One unit with the addition: the next run looks for the column alone.
-    s.unit([&] {
-        if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false})) fill_kinds(s);
-    });
-    s.add_index("bzurnalas", "bz_tipas");
+    if (s.unit([&] {
+            if (s.add_column("bzurnalas", "bz_tipas", "char(3)", "", {.fill_nulls = false})) fill_kinds(s);
+        }))
+        s.add_index("bzurnalas", "bz_tipas");
+    else
+        filled = false;
 
-    for (const Link& l : kLinks) drop_link(s, l);
+    // The link columns are all the journal knows of its documents until the fills have written the
+    // numbers and kinds: with a fill failed they stay, and so does the step.
+    if (filled)
+        for (const Link& l : kLinks) drop_link(s, l);
+    else
+        s.leave_due("the journal numbers of the documents or the kinds of the journal rows could not be written "
+                    "(see its dialog), so the old journal keeps its link columns; the next run writes them");
 
     s.run_script("\\sql\\p_nraktai2_352.sql");
     s.run_script("\\sql\\p_nraktai_352.sql");
