@@ -36,7 +36,8 @@ std::string hex(size_t h) {
 // it holds the row's identity value, which runs may number apart. A FIFO layer's lines are shown as
 // what the line holds. A history row names its row by the key the row had when it was written (an
 // old text key before the conversion, a deleted row's key), which may be another row's identity
-// value now: with no row to show, such a key is an identity value and is left out.
+// value now: with no row to show, such a key is an identity value and is left out. So are the old
+// and new values a history row holds of a column that is an identity key or refers to one.
 struct KindLink {
     const char *column, *kind_column;
     std::vector<std::pair<const char*, const char*>> kinds;  // kind -> table; none: the kind is the table
@@ -124,6 +125,21 @@ std::string database_contents(db::Connection& c, const std::string& today) {
             if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
         return cell;
     };
+    // A history row's old or new value (column k) of a column that holds identity values.
+    auto identity_value = [&](const Table& t, const db::Row& row, size_t k) {
+        const std::string& key = t.keys[k];
+        if ((key != "istorija.ist_old" && key != "istorija.ist_new") || row[t.order[k]].is_null()) return false;
+        std::string table, column;
+        for (size_t i = 0; i < t.rows.columns.size(); ++i) {
+            const std::string name = tk::lower(t.rows.columns[i].name);
+            if (row[i].is_null()) continue;
+            if (name == "ist_lent") table = tk::lower(tk::trim(row[i].text()));
+            if (name == "ist_pav") column = tk::lower(tk::trim(row[i].text()));
+        }
+        const std::string named = table + "." + column;
+        auto col = schema.columns.find(named);
+        return refers.count(named) || (col != schema.columns.end() && col->second.find(" identity") != std::string::npos);
+    };
     // An identity value stands for its row: it is shown as what the row holds, so that two runs
     // whose inserts came in another order or used other numbers (a rolled-back insert uses one up)
     // compare alike. First by the row's own values, then with its references to other identity
@@ -152,7 +168,7 @@ std::string database_contents(db::Connection& c, const std::string& today) {
                     std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
                     target_key = &id->second;
             }
-            if (target_key && link->second.kinds.empty()) {
+            if ((target_key && link->second.kinds.empty()) || (t.name == "istorija" && identity_value(t, row, k))) {
                 cell = "<identity>";
             } else if (target_key) {
                 if (!with_references) continue;
