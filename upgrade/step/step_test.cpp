@@ -415,6 +415,24 @@ TEST_F(Idioms, UnitsNestTolerateAReadAndRollBackOnAnException) {
     EXPECT_EQ(dialogs(), 2u);
 }
 
+// A batch of many rows that the server refuses inside a unit ends nothing by itself: its rows follow
+// one by one, and the failing one shows its dialog and ends the unit, which takes the rest back.
+TEST_F(Idioms, ABatchRefusedInsideAUnitShowsItsFailingRow) {
+    b.exec("CREATE TABLE tst_b (b_id int NOT NULL, b_kodas char(3) NULL)");
+    b.exec("INSERT INTO tst_b (b_id) VALUES (1), (2), (3)");
+    const std::vector<tk::KeyedRow> rows = {{int64_t(1), {std::string("a")}},
+                                            {int64_t(2), {std::string("per ilgas")}},
+                                            {int64_t(3), {std::string("c")}}};
+    EXPECT_FALSE(s.unit([&] { tk::update_rows(b.s, "tst_b", "b_id", {"b_kodas"}, rows); }));
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_FALSE(s.unit([&] {
+        tk::exec_each(b.s, "UPDATE tst_b SET b_kodas = ?k WHERE b_id = 1", "k",
+                      {db::Value(std::string("x")), db::Value(std::string("per ilgas"))});
+    }));
+    EXPECT_EQ(dialogs(), 2u);
+    EXPECT_EQ(b.value("SELECT COUNT(b_kodas) FROM tst_b"), "0");
+}
+
 // A fill other than the default and a default dropped for a width change and added again go with
 // their change in one unit: a failing part takes the whole change back.
 TEST_F(Idioms, AFillAndARestoredDefaultGoWithTheirChange) {
