@@ -56,6 +56,16 @@ const std::map<std::string, KindLink>& kind_links() {
     return links;
 }
 
+// Text columns that hold the identity value of a row of one table: the tag by which the general
+// journal's entries and rows name the old journal's row they were made from.
+const std::map<std::string, std::string>& text_links() {
+    static const std::map<std::string, std::string> links = {
+        {"bzurnalas_h.bzh_sys2015", "bzurnalas"},
+        {"bzurnalas_d.bzd_sys2015", "bzurnalas"},
+    };
+    return links;
+}
+
 struct Table {
     std::string name;  // lower case
     db::ResultSet rows;
@@ -153,22 +163,27 @@ std::string database_contents(db::Connection& c, const std::string& today) {
             std::string cell;
             auto link = kind_links().find(t.keys[k]);
             const std::string* target_key = nullptr;
-            if (link != kind_links().end() && !v.is_null()) {
+            std::string table;  // the table whose identity the value may be
+            if (auto named = text_links().find(t.keys[k]); named != text_links().end() && !v.is_null()) {
+                table = named->second;
+            } else if (link != kind_links().end() && !v.is_null()) {
                 // The identity the row's kind names, when it is one and the value a number.
                 std::string kind;
                 for (size_t i = 0; i < t.rows.columns.size(); ++i)
                     if (tk::lower(t.rows.columns[i].name) == link->second.kind_column && !row[i].is_null())
                         kind = tk::lower(tk::trim(row[i].text()));
-                std::string table = link->second.kinds.empty() ? kind : "";
+                table = link->second.kinds.empty() ? kind : "";
                 for (const auto& [code, name] : link->second.kinds)
                     if (tk::iequal(kind, code)) table = name;
+            }
+            if (auto id = identity_of.find(table); !table.empty() && id != identity_of.end()) {
                 const std::string text(tk::trim(v.text()));
-                auto id = identity_of.find(table);
-                if (id != identity_of.end() && !text.empty() && text.size() <= 18 &&
+                if (!text.empty() && text.size() <= 18 &&
                     std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
                     target_key = &id->second;
             }
-            if ((target_key && link->second.kinds.empty()) || (t.name == "istorija" && identity_value(t, row, k))) {
+            const bool no_row_to_show = link != kind_links().end() && link->second.kinds.empty();
+            if ((target_key && no_row_to_show) || (t.name == "istorija" && identity_value(t, row, k))) {
                 cell = "<identity>";
             } else if (target_key) {
                 if (!with_references) continue;
