@@ -37,6 +37,21 @@ bool exec(Session& s, std::string_view statement, const db::Params& params = {},
 void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
                const db::Params& params = {}, std::string_view cursor = "sqlresult");
 
+// How exec_each sends its statements, beyond the plain form above.
+struct EachOptions {
+    db::Params params = {};
+    std::string_view cursor = "sqlresult";
+    // All or nothing, for statements that are one unit (inside a transaction): the first batch that
+    // fails shows its dialog, with the server's text for the statement of it that failed, and no
+    // statement is sent after it. exec_each then gives true.
+    bool stop_at_failure = false;
+    // Called with the range [from, to) of `values` before their batch is sent (a progress line).
+    std::function<void(size_t from, size_t to)> before_batch = {};
+};
+// Gives true when a statement failed (after its dialog).
+bool exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const EachOptions& o);
+
 // Runs `body` as one unit of work: a guarded change with the writes that depend on it (its fill,
 // seed rows, grants) in one transaction, so that afterwards all of it is in the database or none
 // of it, and a run killed in between and run again makes the whole change. Every statement of the
