@@ -93,7 +93,8 @@ struct EntryChoice {
     db::Params summing_params;
     db::Value own_number;                // the document's stored number
     bool given_missing_makes_new = false;  // a given number without an entry on the date: a new number
-    // The document posted again: its link column in the rows, its id and the entry it links to. Its
+    // The document posted again: its link column in the rows (or an expression of the row's own
+    // columns, unqualified), its id and the entry it links to. Its
     // own entry (the one it links to, else the only one bearing its own number) is taken again when
     // it holds no row of anything else, instead of a new number that would leave it empty.
     std::string link;
