@@ -584,7 +584,9 @@ bool ava_bzurnalas(tk::Session& s, const db::Value& advance, int mode, db::Value
     }
 
     EntryChoice rule;
-    rule.summing = tmpl->sumuoti == 1 && (tmpl->nesumuoti_sf == 0 || tmpl->nesumuoti_sf == 1);
+    // An advance without a whole-number key joins no summing entry: its rows, which carry no key,
+    // would be found together with another such advance's there, and its removal would take both.
+    rule.summing = key && tmpl->sumuoti == 1 && (tmpl->nesumuoti_sf == 0 || tmpl->nesumuoti_sf == 1);
     rule.summing_kind = "AVA";
     rule.own_number = col(*adv, "mav_bz_nr");
     rule.given_missing_makes_new = true;

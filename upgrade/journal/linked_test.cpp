@@ -227,6 +227,23 @@ TEST_F(Linked, AdvanceWithATextKeyIsKeptByItsEntry) {
     EXPECT_EQ(one("SELECT mav_bzh_id FROM mok_avansas WHERE mav_id = 'A7'"), "null");
     EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_mav_id IS NULL"), "0");
     EXPECT_EQ(count("bzurnalas_d"), 2);
+    // Under a summing template a second advance without a number key takes an entry of its own
+    // (beside the first one's rows it could not be told apart); one with a number key joins.
+    run("UPDATE autooperacijos_h SET aoph_sumuoti = 1");
+    run("INSERT INTO mok_avansas (mav_id, mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
+        "('B8', 'AV8', '20260315', 'K1', 'AVP', 1, 8), ('13', 'AV13', '20260315', 'K1', 'AVP', 1, 13)");
+    db::Value b8 = 0;
+    for (const char* key : {"A7", "B8", "13"}) {
+        db::Value nr = 0;
+        ASSERT_TRUE(journal::ava_bzurnalas(s, key, 1, nr)) << key << testing::PrintToString(dialogs());
+        if (std::string(key) == "B8") b8 = nr;
+    }
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT mav_bzh_id) FROM mok_avansas WHERE mav_id IN ('A7', 'B8')"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM mok_avansas a JOIN mok_avansas b ON b.mav_bzh_id = a.mav_bzh_id "
+                  "WHERE a.mav_id = '13' AND b.mav_id = '12'"),
+              "1");
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "B8", 0, b8)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(rows_of("A7").size(), 2u);
     EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
 }
 
