@@ -130,6 +130,8 @@ struct Rows {
 bool insert_rows(tk::Session& s, int64_t bzh_id, const Rows& rows);
 // Deletes the rows that insert_rows wrote.
 void delete_rows(tk::Session& s, int64_t bzh_id, const Rows& rows);
+// In what follows a document's rows are those whose link column holds its id; the link may also be
+// an expression of the row's own columns, unqualified (the advances without a whole-number key).
 // Stamps and deletes the document's rows that an earlier posting left, keeping the rows just
 // inserted: posting a document again replaces its rows instead of adding a second set.
 bool replace_earlier_rows(tk::Session& s, std::string_view link_column, const db::Value& id, int64_t bzh_id,
