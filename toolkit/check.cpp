@@ -36,13 +36,20 @@ bool exec(Session& s, std::string_view statement, const db::Params& params, std:
 
 void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
                const db::Params& params, std::string_view cursor) {
+    exec_each(s, statement, name, values, EachOptions{.params = params, .cursor = cursor});
+}
+
+bool exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const EachOptions& o) {
     // So many that a batch's text stays short enough for the driver and the server to keep.
     constexpr size_t kPerBatch = 50;
     const std::string marker = "?" + std::string(name);
+    bool any_failed = false;
     for (size_t from = 0; from < values.size(); from += kPerBatch) {
         size_t to = std::min(values.size(), from + kPerBatch);
+        if (o.before_batch) o.before_batch(from, to);
         std::string batch;
-        db::Params bound = params;
+        db::Params bound = o.params;
         for (size_t i = from; i < to; ++i) {
             // The statement with its marker (not a longer name that begins like it) renamed.
             std::string own = std::string(name) + "_" + std::to_string(i - from);
@@ -56,16 +63,25 @@ void exec_each(Session& s, std::string_view statement, std::string_view name, co
             batch.append(statement.substr(pos)).append("\n");
             bound.emplace_back(own, values[i]);
         }
-        bool done = to - from > 1 && s.sqlexec(batch, bound, cursor) > 0;
-        s.close(cursor);
+        if (o.stop_at_failure) {
+            // A batch stops at its first failing statement, whose text the dialog shows, as that
+            // statement sent alone would.
+            bool failed = exec(s, batch, bound, o.cursor);
+            s.close(o.cursor);
+            if (failed) return true;
+            continue;
+        }
+        bool done = to - from > 1 && s.sqlexec(batch, bound, o.cursor) > 0;
+        s.close(o.cursor);
         if (done) continue;
         for (size_t i = from; i < to; ++i) {
-            db::Params one = params;
+            db::Params one = o.params;
             one.emplace_back(std::string(name), values[i]);
-            exec(s, statement, one, cursor);
-            s.close(cursor);
+            any_failed = exec(s, statement, one, o.cursor) || any_failed;
+            s.close(o.cursor);
         }
     }
+    return any_failed;
 }
 
 size_t update_rows(Session& s, std::string_view table, std::string_view key, const std::vector<std::string>& columns,

@@ -1,5 +1,6 @@
 #pragma once
 // The SQL check `aa`, the cursor helpers `use0` / `use1` and the four dialogs of the system.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,21 @@ bool exec(Session& s, std::string_view statement, const db::Params& params = {},
 // batch may have run before the failure. `cursor` is closed again.
 void exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
                const db::Params& params = {}, std::string_view cursor = "sqlresult");
+
+// How exec_each sends its statements, beyond the plain form above.
+struct EachOptions {
+    db::Params params = {};
+    std::string_view cursor = "sqlresult";
+    // All or nothing, for statements that are one unit (inside a transaction): the first batch that
+    // fails shows its dialog, with the server's text for the statement of it that failed, and no
+    // statement is sent after it. exec_each then gives true.
+    bool stop_at_failure = false;
+    // Called with the range [from, to) of `values` before their batch is sent (a progress line).
+    std::function<void(size_t from, size_t to)> before_batch = {};
+};
+// Gives true when a statement failed (after its dialog).
+bool exec_each(Session& s, std::string_view statement, std::string_view name, const std::vector<db::Value>& values,
+               const EachOptions& o);
 
 // One row of update_rows: its key and the new values of the columns, in their order.
 struct KeyedRow {

@@ -15,11 +15,14 @@
 #include "toolkit/probes.h"
 #include "toolkit/text.h"
 #include "upgrade/step/bench.h"
+#include "upgrade/v5x/bench_rows.h"
 
 namespace {
 
 using upgrade::testing::Before;
 using upgrade::testing::Bench;
+using upgrade::testing::ensure_column;
+using upgrade::testing::insert_keyed;
 using Rows = std::vector<std::string>;
 
 // The dialogs shown, but those of the settings row's history trigger, which every trigger rebuild
@@ -29,22 +32,6 @@ std::vector<std::string> dialogs(const Bench& b) {
     for (const auto& d : b.rec.dialogs())
         if (d.text.find("para_koregavo") == std::string::npos) out.push_back(d.text);
     return out;
-}
-
-void ensure_column(Bench& b, const char* table, const char* column, const char* definition) {
-    if (!tk::laukas(b.s, table, column))
-        b.exec(std::string("ALTER TABLE ") + table + " ADD " + column + " " + definition);
-}
-
-// Inserts rows into a table whose key is of characters before the key conversion of 4.75 to 4.81
-// and an identity after it: the rows name their keys (whole numbers, which both take), given to an
-// identity under IDENTITY_INSERT.
-void insert_keyed(Bench& b, const std::string& table, const std::string& key, const std::string& rows) {
-    const bool identity = b.value("SELECT data_type FROM information_schema.columns WHERE table_name = '" + table +
-                                  "' AND column_name = '" + key + "'") == "int";
-    if (identity) b.exec("SET IDENTITY_INSERT " + table + " ON");
-    b.exec("INSERT INTO " + table + " " + rows);
-    if (identity) b.exec("SET IDENTITY_INSERT " + table + " OFF");
 }
 
 // Orders of the five kinds in every state, with the documents that carry them out and the stored

@@ -2,16 +2,22 @@
 
 #include <string>
 
-#include "toolkit/fixers/fixers.h"
+#include "toolkit/check.h"
 
 namespace upgrade::v7 {
 
-void recompute_fifo(Step& s, const std::vector<db::Value>& products, bool delete_first) {
+void recompute_fifo(Step& s, const std::vector<db::Value>& products, const FifoRecompute& o) {
+    if (o.progress) s.say("");
     if (products.empty()) return;
-    // The layers deleted and the recomputes are one unit: a run stopped between them would leave
-    // products without layers that the next run no longer finds to recompute.
-    s.unit([&] {
-        if (delete_first) {
+    const long long count = static_cast<long long>(products.size());
+    tk::EachOptions each{.params = {{"nuo", o.from}, {"iki", s.session().clock().date}},
+                         .stop_at_failure = o.one_unit};
+    if (o.progress)
+        each.before_batch = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) s.progress(count, static_cast<long long>(i) + 1);
+        };
+    auto recompute = [&] {
+        if (o.delete_first) {
             // The products go to the server as bound values, a thousand to a statement.
             std::string ids;
             db::Params p;
@@ -25,11 +31,16 @@ void recompute_fifo(Step& s, const std::vector<db::Value>& products, bool delete
                 }
             }
         }
-        const db::Value today = db::DateTime{s.session().clock().date, 0, 0, 0, 0};
-        for (const db::Value& product : products)
-            s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, 1",
-                   {{"pre", product}, {"nuo", tk::kFifoFromStart}, {"iki", today}});
-    });
+        if (s.unit_failed()) return;
+        s.routine_failed(tk::exec_each(s, "EXEC p_fifas1 ?pre, ?nuo, ?iki, 1", "pre", products, each));
+    };
+    // The layers deleted and the recomputes are one unit: a run stopped between them would leave
+    // products without layers that the next run no longer finds to recompute.
+    if (o.one_unit)
+        s.unit(recompute);
+    else
+        recompute();
+    if (o.progress) s.end_progress();
 }
 
 std::vector<db::Value> products_of(Step& s, const std::string& sql) {
@@ -83,7 +94,7 @@ void fixed_assets_written_off_fifo(Step& s) {
     recompute_fifo(s,
                    products_of(s, "SELECT DISTINCT d.nurd_pre_id FROM nurasymai_d d JOIN prekes p ON p.pre_id = "
                                   "d.nurd_pre_id WHERE p.pre_ilgalaikis = 1 ORDER BY d.nurd_pre_id"),
-                   true);
+                   {.delete_first = true});
 }
 
 }  // namespace upgrade::v7

@@ -1,21 +1,36 @@
 #pragma once
-// What several steps of versions 7.10 to 7.49 run or register alike: the FIFO recompute of a list
+// What several steps of versions 7.10 to 7.60 run or register alike: the FIFO recompute of a list
 // of products, the move of fixed-asset items to one account, the registrations a later step repeats
 // (adding nothing where the earlier one ran) and the script lists run twice.
 #include <string>
 #include <vector>
 
+#include "toolkit/fixers/fixers.h"
 #include "toolkit/templates.h"
 #include "upgrade/step/step.h"
 #include "upgrade/step/texts.h"
 
 namespace upgrade::v7 {
 
-// Recomputes the FIFO layers of each product from the beginning up to the day of the run (mode 1,
-// the full recompute), in the order given. With `delete_first` the product's layers are deleted
-// first, all of them in one statement (each recompute touches its own product's layers only, so
-// this ends as a delete before each recompute would).
-void recompute_fifo(Step& s, const std::vector<db::Value>& products, bool delete_first);
+// How recompute_fifo runs.
+struct FifoRecompute {
+    db::Date from = tk::kFifoFromStart;  // the first day recomputed
+    // The products' layers deleted first, all of them in one statement (each recompute touches its
+    // own product's layers only, so this ends as a delete before each recompute would).
+    bool delete_first = false;
+    // The deletion and the recomputes one unit: the first recompute that fails shows its dialog and
+    // all of it is undone. Otherwise each recompute stands on its own: a failing one shows its
+    // dialog and the others go on.
+    bool one_unit = true;
+    // An empty line first, then the progress line of the loop: the count at column 0, the running
+    // number at 15.
+    bool progress = false;
+};
+
+// Recomputes the FIFO layers of each product from `from` up to the day of the run (mode 1, the full
+// recompute), in the order given. A recompute may run twice and ends the same: the products go to
+// the server many to a batch.
+void recompute_fifo(Step& s, const std::vector<db::Value>& products, const FifoRecompute& o = {});
 
 // The products of a query's first column, in the order it gives them.
 std::vector<db::Value> products_of(Step& s, const std::string& sql);

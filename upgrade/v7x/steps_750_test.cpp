@@ -1,11 +1,13 @@
 // What steps 7.50 to 7.86 leave: the server administrator's password and the credentials the batch
 // programs read, the numbered posting-template lines, the settings row's history, the export flag of
 // service orders, the ordered quantities in base units, the fields emptied only where they are
-// empty, the images of one customer and the series of service orders (their transcripts:
+// empty, the images of one customer, the series of service orders and the FIFO recomputes of many
+// products (their transcripts:
 // upgrade/step/chain_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -306,3 +308,120 @@ TEST(V7x750, Step750SeriesOfEightAndTheAdvanceNumbersDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// p_fifas1 stood in by a recorder that refuses the products whose id is like `refused`: each call
+// that goes through leaves its product, from date, to date and mode. The steps' own scripts of the
+// procedure, in a copy of the update folder, make the recorder again.
+void record_fifo_refusing(Bench& b, const std::string& refused = "\\_F%") {
+    const std::string body =
+        "CREATE OR REPLACE PROCEDURE p_fifas1(p_pre_id text, p_nuo timestamp, p_iki timestamp DEFAULT NULL, "
+        "p_mode integer DEFAULT 1) LANGUAGE plpgsql AS $b$ BEGIN IF p_pre_id LIKE '" + refused + "' THEN "
+        "RAISE EXCEPTION 'perskaiciavimas atmestas: %', rtrim(p_pre_id); END IF; INSERT INTO t_calls (args) "
+        "VALUES (rtrim(p_pre_id) || ' ' || p_nuo::date::text || ' ' || coalesce(p_iki::date::text, '-') || ' ' || "
+        "p_mode::text); END $b$";
+    if (!tk::lentele(b.s, "t_calls"))
+        b.exec("CREATE TABLE t_calls (n int IDENTITY (1, 1) NOT NULL, args varchar(100) NULL)");
+    ASSERT_GT(b.conn().execute_native(body), 0) << b.conn().last_error();
+    const fs::path update = b.workdir / "update";
+    if (!fs::exists(update)) fs::copy(b.s.update_dir, update, fs::copy_options::recursive);
+    b.s.update_dir = update;
+    for (const char* script : {"p_fifas1_754.sql", "p_fifas1_760.sql"})
+        std::ofstream(update / "sql" / script, std::ios::binary | std::ios::trunc) << body << ";\nGO\n";
+}
+
+// `n` fixed-asset items _A0001.., with the ids of `refused` made _F.. instead.
+std::vector<std::string> fixed_assets(Bench& b, int n, const std::vector<int>& refused) {
+    b.exec("UPDATE prekes SET pre_ilgalaikis = 0");
+    std::vector<std::string> ids;
+    for (int i = 1; i <= n; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "_%c%04d", std::count(refused.begin(), refused.end(), i) ? 'F' : 'A', i);
+        ids.push_back(id);
+    }
+    std::string values;
+    for (const std::string& id : ids) values += (values.empty() ? "('" : ", ('") + id + "', 'IT', 1, 1)";
+    b.exec("INSERT INTO prekes (pre_id, pre_pav, pre_tipas, pre_ilgalaikis) VALUES " + values);
+    return ids;
+}
+
+}  // namespace
+
+// Many products go to the server a batch at a time; a refused one shows its own dialog and every
+// other product is recomputed, in key order, whichever batch the refused one stood in.
+TEST(V7x750, Step760RecomputesEveryFixedAssetAndARefusedOneAlone) {
+    Bench b(Before{"7.60"});
+    record_fifo_refusing(b);
+    const std::vector<std::string> ids = fixed_assets(b, 120, {2, 77});
+    b.run("7.60");
+    ASSERT_EQ(b.rec.dialogs().size(), 2u);
+    EXPECT_NE(b.rec.dialogs()[0].text.find("atmestas: _F0002"), std::string::npos) << b.rec.dialogs()[0].text;
+    EXPECT_NE(b.rec.dialogs()[1].text.find("atmestas: _F0077"), std::string::npos) << b.rec.dialogs()[1].text;
+    Rows expected;
+    for (const std::string& id : ids)
+        if (id[1] == 'A') expected.push_back(id + " 1900-01-01 2026-01-15 1");
+    // The items of a refused batch before the refused one are recomputed again, which ends the same.
+    Rows calls;
+    for (const std::string& c : b.rows("SELECT args FROM t_calls ORDER BY n"))
+        if (std::find(calls.begin(), calls.end(), c) == calls.end()) calls.push_back(c);
+    EXPECT_EQ(calls, expected);
+    // The progress line counts every item, the refused ones too.
+    std::string last_progress;
+    for (const auto& e : b.rec.events())
+        if (e.kind == ui::Recording::Kind::Progress) last_progress = e.text;
+    EXPECT_EQ(last_progress.substr(0, 3), "120") << last_progress;
+    EXPECT_NE(last_progress.find("120", 3), std::string::npos) << last_progress;
+}
+
+// Only the returns of 2022 on and lines of another kind than 2, each product once per kind of
+// return, from 2022.01.01.
+TEST(V7x750, Step754RecomputesTheProductsReturnedSince2022) {
+    Bench b(Before{"7.54"});
+    record_fifo_refusing(b);
+    fixed_assets(b, 4, {});
+    b.exec("INSERT INTO pirkimaig_h (pirgh_nr, pirgh_data) VALUES ('_G1', '20220101'), ('_G2', '20211231')");
+    b.exec("INSERT INTO pardavimaig_h (pargh_nr, pargh_data) VALUES ('_H1', '20230105')");
+    const std::string g1 = b.value("SELECT pirgh_id FROM pirkimaig_h WHERE pirgh_nr = '_G1'"),
+                      g2 = b.value("SELECT pirgh_id FROM pirkimaig_h WHERE pirgh_nr = '_G2'"),
+                      h1 = b.value("SELECT pargh_id FROM pardavimaig_h WHERE pargh_nr = '_H1'");
+    // A line of kind 2 and a return of 2021 name products recomputed by no other line.
+    b.exec("INSERT INTO pirkimaig_d (pirgd_pirgh_id, pirgd_pre_id, pirgd_tipas) VALUES (" + g1 + ", '_A0001', 1), (" +
+           g1 + ", '_A0002', 2), (" + g2 + ", '_A0003', 1), (" + g1 + ", '_A0001', 3)");
+    b.exec("INSERT INTO pardavimaig_d (pargd_pargh_id, pargd_pre_id, pargd_tipas) VALUES (" + h1 + ", '_A0001', 1), (" +
+           h1 + ", '_A0004', 1)");
+    b.run("7.54");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    Rows calls = b.rows("SELECT args FROM t_calls ORDER BY n");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "_A0001 2022-01-01 2026-01-15 1");
+    // The sale returns' products in the order the server gives them.
+    std::sort(calls.begin() + 1, calls.end());
+    EXPECT_EQ(calls, (Rows{"_A0001 2022-01-01 2026-01-15 1", "_A0001 2022-01-01 2026-01-15 1",
+                           "_A0004 2022-01-01 2026-01-15 1"}));
+}
+
+// The recompute of the produced goods of 7.12 is one unit with the deletion of their layers: a
+// recompute refused in a later batch shows its dialog once and leaves every layer, and no recompute,
+// in place, for the next run to find again.
+TEST(V7x750, Step712UndoesTheDeletionAndEveryRecomputeWhenOneIsRefused) {
+    Bench b(Before{"7.12"});
+    record_fifo_refusing(b);
+    const std::vector<std::string> ids = fixed_assets(b, 70, {66});
+    std::string layers;
+    for (const std::string& id : ids) layers += (layers.empty() ? "('" : ", ('") + id + "', 'GS', ' ')";
+    b.exec("INSERT INTO fifas (fif_pre_id, fif_iskur, fif_kur) VALUES " + layers);
+    const std::string before = b.value("SELECT COUNT(*) FROM fifas");
+    b.run("7.12");
+    ASSERT_EQ(b.rec.dialogs().size(), 1u);
+    EXPECT_NE(b.rec.dialogs()[0].text.find("atmestas: _F0066"), std::string::npos) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas"), before);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM t_calls"), "0");
+    // Once the product is no longer refused, the next run deletes and recomputes them all.
+    record_fifo_refusing(b, "-");
+    b.rec.reset();
+    b.run("7.12");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM t_calls"), "70");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas WHERE fif_pre_id LIKE '[_][AF]%'"), "0");
+}

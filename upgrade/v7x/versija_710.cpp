@@ -23,7 +23,7 @@ void versija_710(Step& s) {
     // the rows for the next run to find again.
     s.unit([&] {
         s.exec("DELETE FROM gamyba_z WHERE gamz_id IN (SELECT z.gamz_id " + std::string(kOrphans) + ")");
-        v7::recompute_fifo(s, goods, false);
+        v7::recompute_fifo(s, goods);
     });
 }
 

@@ -56,7 +56,7 @@ void repair_products(Step& s) {
             s.exec("UPDATE pardavimai_d SET pard_pre_id = ?t WHERE pard_pre_id = ?old", {{"t", target}, {"old", old_product}});
             s.exec("UPDATE servisas_d SET serd_pre_id = ?t WHERE serd_pre_id = ?old", {{"t", target}, {"old", old_product}});
             s.exec("UPDATE prekes SET pre_aktyvus = 0 WHERE pre_id = ?old", {{"old", old_product}});
-            v7::recompute_fifo(s, {old_product}, true);
+            v7::recompute_fifo(s, {old_product}, {.delete_first = true});
         });
     }
     s.end_progress();
@@ -76,7 +76,7 @@ void versija_712(Step& s) {
            "ORDER BY fif_pre_id");
     progress_at_20(s, long(produced.size()), long(produced.size()));
     s.end_progress();
-    v7::recompute_fifo(s, produced, true);
+    v7::recompute_fifo(s, produced, {.delete_first = true});
 
     tk::prideti_sab(s, "at_pard17", "at_pard17_1", "Pardavimų ataskaita: prekės, apmokestinamos 21 % PVM");
     tk::prideti_sab(s, "at_pard17", "at_pard17_2", "Pardavimų ataskaita: prekės, apmokestinamos 21 % PVM nuo maržos");

@@ -1,6 +1,6 @@
 // Depreciation lines carry their document's warehouse and period end; the FIFO of every fixed-asset
 // item recomputed from the start.
-#include "upgrade/v7x/fifo_recompute.h"
+#include "upgrade/v7x/shared_710.h"
 #include "upgrade/v7x/steps.h"
 
 namespace upgrade {
@@ -20,7 +20,8 @@ void versija_760(Step& s) {
                                "\\sql\\f_pirk_pask_760.sql", "\\sql\\f_pirkp_pask_760.sql", "\\sql\\tr_amod_pre_id_760.sql"})
         s.run_script(script);
     s.say("IT perskaičiuoja fifo");
-    recompute_fifo(s, "SELECT pre_id FROM prekes WHERE pre_ilgalaikis = 1 ORDER BY pre_id", "1900.01.01");
+    v7::recompute_fifo(s, v7::products_of(s, "SELECT pre_id FROM prekes WHERE pre_ilgalaikis = 1 ORDER BY pre_id"),
+                       {.one_unit = false, .progress = true});
 }
 
 }  // namespace upgrade
