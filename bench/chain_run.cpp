@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -279,32 +280,126 @@ std::string table_schema(db::Connection& conn, const std::string& schema, const 
 
 // A row as text with the unique text ids a run makes (an underscore and nine random letters or
 // digits, a whole value) left out: they differ from run to run.
-constexpr const char* kMadeIds = "regexp_replace(r::text, '(?<=[(,])_[A-Za-z0-9]{9}(?=[,)])', '_#', 'g')";
+std::string without_made_ids(const std::string& row_text) {
+    return "regexp_replace(" + row_text + ", '(?<=[(,])_[A-Za-z0-9]{9}(?=[,)])', '_#', 'g')";
+}
+
+std::string quoted_name(const std::string& name) { return "\"" + name + "\""; }
+
+// The rows of one table as the digest compares them. Identity values follow the order in which a
+// statement happened to number the rows (the server's order of a scan, which depends on where
+// earlier updates left each row), and so do the values of the columns that refer to them: such a
+// reference is compared as the row it refers to, that row's text without its identity, date-time
+// and reference values. A reference to no row keeps its number.
+class RowTexts {
+public:
+    explicit RowTexts(db::Connection& conn) : conn_(conn) {
+        for (const db::Row& r : native_rows(conn, "SELECT n.nspname::text, c.relname::text, "
+                                                  "a.attname::text FROM pg_index x JOIN pg_class c ON c.oid = x.indrelid "
+                                                  "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON "
+                                                  "a.attrelid = x.indrelid AND a.attnum = x.indkey[0] WHERE x.indisprimary "
+                                                  "AND x.indnatts = 1 AND a.attidentity <> ''"))
+            identity_keys_[r[1].text()] = {r[0].text(), r[1].text(), r[2].text()};
+    }
+
+    // The table's columns (name, type, nullability, default, sizes, identity), in order.
+    const std::vector<db::Row>& columns(const std::string& schema, const std::string& table) {
+        auto [it, fresh] = columns_.try_emplace(schema + "." + table);
+        if (fresh)
+            it->second = native_rows(conn_, "SELECT column_name::text, data_type::text, is_nullable::text, "
+                                            "coalesce(column_default::text, ''), coalesce(character_maximum_length, -1), "
+                                            "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1), is_identity::text "
+                                            "FROM information_schema.columns WHERE table_schema = '" + schema +
+                                            "' AND table_name = '" + table + "' ORDER BY ordinal_position");
+        return it->second;
+    }
+
+    // The select list of the table (alias `t`) as compared; empty when nothing is.
+    std::string select(const std::string& schema, const std::string& table) {
+        const auto refs = references(schema, table);
+        std::string out;
+        for (const db::Row& c : columns(schema, table)) {
+            if (numbered_by_server(c)) continue;
+            const std::string col = quoted_name(c[0].text()), value = "t." + col;
+            std::string expr = value;
+            if (auto ref = refs.find(c[0].text()); ref != refs.end())
+                expr = referred_row(ref->second, "p." + quoted_name(ref->second.key) + " = " + value, value + "::text");
+            else if (table == "istorija" && c[0].text() == "ist_lent_id")
+                expr = history_row_key();
+            out += (out.empty() ? "" : ", ") + expr + " AS " + col;
+        }
+        return out;
+    }
+
+private:
+    struct Key {
+        std::string schema, table, key;
+    };
+
+    static bool numbered_by_server(const db::Row& c) {
+        const std::string type(c[1].text());
+        return c[7].text() == "YES" || type.find("timestamp") != std::string::npos || type.find("date") != std::string::npos;
+    }
+
+    // The table's columns declared as references to another table's identity key.
+    std::map<std::string, Key> references(const std::string& schema, const std::string& table) {
+        std::map<std::string, Key> out;
+        for (const db::Row& r : native_rows(conn_, "SELECT a.attname::text, pc.relname::text FROM pg_constraint k "
+                                                   "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1] "
+                                                   "JOIN pg_class pc ON pc.oid = k.confrelid JOIN pg_attribute pa ON "
+                                                   "pa.attrelid = k.confrelid AND pa.attnum = k.confkey[1] WHERE k.contype = 'f' "
+                                                   "AND array_length(k.conkey, 1) = 1 AND pa.attidentity <> '' AND "
+                                                   "k.conrelid = '" + quoted(schema, table) + "'::regclass"))
+            if (auto it = identity_keys_.find(r[1].text()); it != identity_keys_.end()) out[r[0].text()] = it->second;
+        return out;
+    }
+
+    // The text of the row of `key`'s table (alias `p`) that `match` finds, or `otherwise`.
+    std::string referred_row(const Key& key, const std::string& match, const std::string& otherwise) {
+        const auto refs = references(key.schema, key.table);
+        std::string row;
+        for (const db::Row& c : columns(key.schema, key.table))
+            if (!numbered_by_server(c) && !refs.count(c[0].text())) row += (row.empty() ? "p." : ", p.") + quoted_name(c[0].text());
+        if (row.empty()) return otherwise;
+        return "coalesce((SELECT md5(" + without_made_ids("ROW(" + row + ")::text") + ") FROM " + quoted(key.schema, key.table) +
+               " p WHERE " + match + "), " + otherwise + ")";
+    }
+
+    // The change history names a row by its table and its key as text: a row of a table keyed by
+    // an identity is named by the row it is. A key written with the blanks of a char key was
+    // recorded before the table's key became an identity and stays as it is.
+    std::string history_row_key() {
+        std::string out = "CASE lower(rtrim(t.ist_lent))";
+        for (const db::Row& r : native_rows(conn_, "SELECT DISTINCT lower(rtrim(ist_lent)) FROM istorija"))
+            if (auto it = identity_keys_.find(r[0].text()); it != identity_keys_.end())
+                out += " WHEN '" + it->first + "' THEN " +
+                       referred_row(it->second, "p." + quoted_name(it->second.key) + "::text = t.ist_lent_id AND "
+                                    "octet_length(t.ist_lent_id) = octet_length(rtrim(t.ist_lent_id))",
+                                    "t.ist_lent_id::text");
+        return out + " ELSE t.ist_lent_id::text END";
+    }
+
+    db::Connection& conn_;
+    std::map<std::string, Key> identity_keys_;  // by table name
+    std::map<std::string, std::vector<db::Row>> columns_;
+};
 
 }  // namespace
 
 std::vector<std::string> digest(db::Connection& conn) {
     std::vector<std::string> out;
+    RowTexts texts(conn);
     for (const auto& [schema, table] : firm_tables(conn)) {
-        std::string lit = "'" + table + "'";
-        std::string cols, select;
-        for (const db::Row& r : native_rows(conn, "SELECT column_name::text, data_type::text, is_nullable::text, "
-                                                  "coalesce(column_default::text, ''), coalesce(character_maximum_length, -1), "
-                                                  "coalesce(numeric_precision, -1), coalesce(numeric_scale, -1), is_identity::text "
-                                                  "FROM information_schema.columns WHERE table_schema = '" + schema +
-                                                  "' AND table_name = " + lit + " ORDER BY ordinal_position")) {
+        std::string cols;
+        for (const db::Row& r : texts.columns(schema, table))
             cols += " " + r[0].text() + ":" + r[1].text() + ":" + r[2].text() + ":" + r[3].text() + ":" + r[4].text() +
                     "," + r[5].text() + "," + r[6].text() + (r[7].text() == "YES" ? ":identity" : "");
-            // Identity values follow the order in which a statement happened to make the rows (the
-            // server's order of a scan); they are left out as the clock's values are.
-            bool clock = r[1].text().find("timestamp") != std::string::npos || r[1].text().find("date") != std::string::npos;
-            if (!clock && r[7].text() != "YES") select += std::string(select.empty() ? "" : ", ") + "\"" + r[0].text() + "\"";
-        }
-        if (table == "db_upgrade_runs") select.clear();  // the host's own record of its run
+        // db_upgrade_runs is the host's own record of its run.
+        std::string select = table == "db_upgrade_runs" ? std::string() : texts.select(schema, table);
         std::string rows = select.empty() ? "-"
                                           : native_rows(conn, "SELECT md5(coalesce(string_agg(t, E'\\n' ORDER BY t), '')) "
-                                                              "FROM (SELECT " + std::string(kMadeIds) + " AS t FROM (SELECT " + select +
-                                                              " FROM " + quoted(schema, table) + ") r) s")[0][0]
+                                                              "FROM (SELECT " + without_made_ids("r::text") + " AS t FROM (SELECT " +
+                                                              select + " FROM " + quoted(schema, table) + " t) r) s")[0][0]
                                                 .text();
         out.push_back(table + cols + " rows " + rows + table_schema(conn, schema, table));
     }

@@ -70,9 +70,10 @@ long long count_rows(db::Connection& conn);
 // One text per table of the firm: its name, its columns with type, nullability and default, an md5
 // of its rows without the date-time columns (which take the server's clock of each run) and the
 // identity columns (numbered in the order a statement made the rows, which follows the server's
-// order of a scan), its indexes, constraints, default names and triggers; then one per server
-// routine (its body's md5) and view. Names the system made are compared without the object id
-// they carry.
+// order of a scan), with each declared reference to an identity key, and each history row's key of
+// a table keyed by one, shown as the row it names; its indexes, constraints, default names and
+// triggers; then one per server routine (its body's md5) and view. Names the system made are
+// compared without the object id they carry.
 std::vector<std::string> digest(db::Connection& conn);
 // The digest, a line per text, into a file (to compare two builds' end states with diff).
 void write_digest(db::Connection& conn, const std::string& file);

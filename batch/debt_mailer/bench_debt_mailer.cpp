@@ -29,36 +29,38 @@ double seconds_since(Clock::time_point t0) { return std::chrono::duration<double
 
 const db::DateTime kRunAt{{2024, 5, 10}, 10, 0, 0, 0};
 
-// Each customer: three sales (one partly paid), a service order and a return, all overdue.
+// Each customer: three sales (one partly paid), a service order and a return, all overdue; sent by
+// an employee of a branch of its own. The upgraded demo firm's own overdue customers get letters too.
 void seed(db::Connection& c, int customers, int smtp_port) {
     auto must = [&](const std::string& sql, const db::Params& p = {}) {
         if (c.execute(sql, p) <= 0) throw std::runtime_error(c.last_error() + "\n" + sql);
     };
-    must("INSERT INTO salys (sal_pav, sal_kodas) VALUES ('Lietuva', 'LT')");
     must("INSERT INTO filialai (fil_pav, fil_smtp, fil_smtp_port, fil_cc, fil_bcc) "
          "VALUES ('Centras', '127.0.0.1', ?port, 'kopija@firma.lt', '')",
          {{"port", std::to_string(smtp_port)}});
     must("INSERT INTO darbuotojai (dar_id, dar_pav, dar_loginas, dar_fil_id, dar_email) "
-         "VALUES ('D1', 'Jonas Jonaitis', 'jonas', 1, 'jonas@firma.lt')");
-    must("INSERT INTO rekvizitai (rek_pav, rek_tel) VALUES ('UAB Ratai', '+370 5 2000000')");
-    must("INSERT INTO mokejimai_h (mokh_id, mokh_data) VALUES ('M1', '20240415')");
+         "SELECT 'D1', 'Jonas Jonaitis', 'rasa', MAX(fil_id), 'jonas@firma.lt' FROM filialai WHERE fil_pav = 'Centras'");
+    must("INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('BENCH-M1', '20240415')");
     for (int i = 1; i <= customers; ++i) {
         std::string k = "K" + std::to_string(i);
         db::Params p = {{"k", k}, {"email", "klientas" + std::to_string(i) + "@x.lt"}};
-        must("INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES (?k, ?k, ?email, 1)", p);
+        must("INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) "
+             "SELECT ?k, ?k, ?email, MIN(sal_id) FROM salys WHERE sal_kodas = 'LT'",
+             p);
         for (int j = 1; j <= 3; ++j)
-            must("INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, "
-                 "parh_apmoketi_iki, parh_moketi) VALUES (?id, ?k, 'AB', ?id, '20240401', '20240501', 120.50)",
-                 {{"id", k + "P" + std::to_string(j)}, {"k", k}});
-        must("INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) "
-             "VALUES (?id, 'M1', 20, 0, ?parh)",
-             {{"id", k + "L"}, {"parh", k + "P1"}});
+            must("INSERT INTO pardavimai_h (parh_nr, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, "
+                 "parh_apmoketi_iki, parh_moketi) VALUES (?nr, ?k, 'AB', ?nr, '20240401', '20240501', 120.50)",
+                 {{"nr", k + "P" + std::to_string(j)}, {"k", k}});
+        must("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) "
+             "SELECT (SELECT MAX(mokh_id) FROM mokejimai_h WHERE mokh_nr = 'BENCH-M1'), 20, 0, MAX(parh_id) "
+             "FROM pardavimai_h WHERE parh_nr = ?nr",
+             {{"nr", k + "P1"}});
         must("INSERT INTO servisas_h (serh_kln_id, serh_data_dok, serh_apmoketi_iki, serh_moketi) "
              "VALUES (?k, '20240405', '20240430', 80)",
              {{"k", k}});
-        must("INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi) "
-             "VALUES (?id, ?k, '20240403', '20240501', 15)",
-             {{"id", k + "G"}, {"k", k}});
+        must("INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi) "
+             "VALUES (?nr, ?k, '20240403', '20240501', 15)",
+             {{"nr", k + "G"}, {"k", k}});
     }
 }
 
@@ -91,7 +93,9 @@ int main(int argc, char** argv) {
         standin::cluster::createdb(dir, dbname);
         std::string cs = standin::cluster::connstr(dir, dbname);
         auto conn = db::Connection::open(cs);
+        auto lay0 = Clock::now();
         debt::testdb::lay(*conn);
+        std::printf("the demo firm upgraded by the chain: %.1f s\n", seconds_since(lay0));
         net::testing::TempDir work, mail;
         net::testing::SmtpSinkOptions sink_options;
         sink_options.greeting_delay_ms = greeting_delay_ms;
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
 
         std::ofstream(work.path() / "oxa.INI", std::ios::binary)
             << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=" << standin::cluster::socket_dir(dir)
-            << "\r\ndb=" << dbname << "\r\nvartotojas=jonas\r\ntestas=\r\n";
+            << "\r\ndb=" << dbname << "\r\nvartotojas=rasa\r\ntestas=\r\n";
         fs::path login = work.path() / "db_login.dbf";
         dbf::write_table(login, dbf::parse_text("dbf dbase3 1257\nfield u C(30)\nfield p C(30)\nrows\n" + db::connection_login(cs) +
                                                     "\t\n",

@@ -34,9 +34,10 @@ using testing_support::lines_of;
 using testing_support::read_file;
 using testing_support::shell_quoted;
 
-// The sending firm: Lithuania and Latvia, one branch, one employee, the firm's own details.
-// Customers (each line: id, country, address) and their documents, due before 2024.05.10 unless
-// said otherwise:
+// The sending firm, laid on the upgraded demo firm (whose own documents are never overdue here):
+// a branch of its own whose employee (login "rasa") sends, the firm's details renamed. Customers
+// (each line: id, country, address) and their documents, due before 2024.05.10 unless said
+// otherwise; the documents are found by their numbers (their keys are the server's):
 //   K1 LT a@x.lt       sale 100.00 paid 30 (+ 5 paid after the run date), service order 50.004,
 //                      return 20, an overpaid sale 10 (paid 15), a sale due on the run date and
 //                      one without a due date (neither counts)            -> 95.00
@@ -45,36 +46,39 @@ using testing_support::shell_quoted;
 //   K4 LT k4@x.lt             sale 30, return 50                          -> -20.00, no letter
 //   K5 LV k5@x.lv             sale 60 (series S)                          -> not in the list
 //   K6 (no country) k6@x.lt   sale 70                                     -> not in the list
+const std::string kBranch = "(SELECT MAX(fil_id) FROM filialai WHERE fil_pav = 'Centras')";
 const std::string kFirm = R"(
-INSERT INTO salys (sal_pav, sal_kodas) VALUES ('Lietuva', 'LT')
-INSERT INTO salys (sal_pav, sal_kodas) VALUES ('Latvija', 'LV')
 INSERT INTO filialai (fil_pav, fil_smtp, fil_smtp_port, fil_smtp_user, fil_smtp_slap, fil_smtp_ssl, fil_cc, fil_bcc)
   VALUES ('Centras', '127.0.0.1', ?port, ?smtp_user, ?smtp_password, 0, 'kopija@firma.lt', 'slapta@firma.lt')
 INSERT INTO darbuotojai (dar_id, dar_pav, dar_loginas, dar_fil_id, dar_email)
-  VALUES ('D1', 'Jonas Jonaitis', 'jonas', 1, 'jonas@firma.lt')
-INSERT INTO rekvizitai (rek_pav, rek_tel) VALUES ('UAB Ratai', '+370 5 2000000')
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K1', 'Pirmas', 'a@x.lt', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K2', 'Antras', 'b1@x.lt, b2@x.lt', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K3', 'Trečias', ' ', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K4', 'Ketvirtas', 'k4@x.lt', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K5', 'Penktas', 'k5@x.lv', 2)
+  SELECT 'D1', 'Jonas Jonaitis', 'rasa', MAX(fil_id), 'jonas@firma.lt' FROM filialai WHERE fil_pav = 'Centras'
+UPDATE rekvizitai SET rek_pav = 'UAB Ratai', rek_tel = '+370 5 2000000'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K1', 'Pirmas', 'a@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K2', 'Antras', 'b1@x.lt, b2@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K3', 'Trečias', ' ', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K4', 'Ketvirtas', 'k4@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K5', 'Penktas', 'k5@x.lv', sal_id FROM salys WHERE sal_kodas = 'LV'
 INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K6', 'Šeštas', 'k6@x.lt', NULL)
-INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
+INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
   VALUES ('G1', 'K1', '20240403', '20240501', 20)
-INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
+INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
   VALUES ('G2', 'K4', '20240403', '20240501', 50)
 INSERT INTO servisas_h (serh_kln_id, serh_data_dok, serh_apmoketi_iki, serh_moketi)
   VALUES ('K1', '20240405', '20240430', 50.004)
-INSERT INTO mokejimai_h (mokh_id, mokh_data) VALUES ('M1', '20240415 09:00')
-INSERT INTO mokejimai_h (mokh_id, mokh_data) VALUES ('M2', '20240511')
-INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L1', 'M1', 30, 0, 'P1')
-INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L2', 'M2', 5, 0, 'P1')
-INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L3', 'M1', 15, 0, 'P2')
+INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('M1', '20240415 09:00')
+INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('M2', '20240511')
 )";
 
-// The sales of the firm: id, customer, series, invoice number, document date, due date, amount.
+// A payment line of `amount` on the sale numbered `sale`, in the payment numbered `payment`.
+std::string payment_line(const std::string& payment, const std::string& sale, const std::string& amount) {
+    return "INSERT INTO mokejimai_d (mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) SELECT h.mokh_id, " +
+           amount + ", 0, p.parh_id FROM mokejimai_h h, pardavimai_h p WHERE h.mokh_nr = '" + payment +
+           "' AND p.parh_nr = '" + sale + "'\n";
+}
+
+// The sales of the firm: number, customer, series, invoice number, document date, due date, amount.
 struct Sale {
-    const char *id, *kln, *serija, *sf_nr, *data_dok, *iki, *moketi;
+    const char *nr, *kln, *serija, *sf_nr, *data_dok, *iki, *moketi;
 };
 constexpr Sale kSales[] = {
     {"P1", "K1", "AB", "1", "20240401", "20240501", "100"},  {"P2", "K1", "", "", "20240401", "20240420", "10"},
@@ -84,14 +88,17 @@ constexpr Sale kSales[] = {
     {"P9", "K5", "S", "", "20240402", "20240502", "60"},     {"P10", "K6", "AB", "10", "20240402", "20240502", "70"},
 };
 
+std::string sale_insert(const Sale& x) {
+    auto lit = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+    return "INSERT INTO pardavimai_h (parh_nr, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, "
+           "parh_apmoketi_iki, parh_moketi) VALUES (" + lit(x.nr) + ", " + lit(x.kln) + ", " + lit(x.serija) +
+           ", " + lit(x.sf_nr) + ", " + lit(x.data_dok) + ", " + lit(x.iki) + ", " + x.moketi + ")\n";
+}
+
 std::string sales_script() {
     std::string out;
-    auto lit = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
-    for (const Sale& x : kSales)
-        out += "INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, "
-               "parh_apmoketi_iki, parh_moketi) VALUES (" + lit(x.id) + ", " + lit(x.kln) + ", " + lit(x.serija) +
-               ", " + lit(x.sf_nr) + ", " + lit(x.data_dok) + ", " + lit(x.iki) + ", " + x.moketi + ")\n";
-    return out;
+    for (const Sale& x : kSales) out += sale_insert(x);
+    return out + payment_line("M1", "P1", "30") + payment_line("M2", "P1", "5") + payment_line("M1", "P2", "15");
 }
 
 struct Outcome {
@@ -101,7 +108,7 @@ struct Outcome {
 
 class DebtMailer : public ::testing::Test {
 protected:
-    testing_support::StandinDb db{"debt_mailer", [](db::Connection& c) { debt::testdb::lay(c); }};
+    testing_support::StandinDb db{debt::testdb::database()};
     TempDir work, mail_dir;
     std::unique_ptr<SmtpSink> sink;
     ui::Recording rec;
@@ -127,7 +134,7 @@ protected:
         std::string socket = standin::cluster::socket_dir(testing_support::standin_cluster_dir());
         std::ofstream(work.path() / "oxa.INI", std::ios::binary)
             << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=" << socket << "\r\ndb=" << db.name()
-            << "\r\nvartotojas=jonas\r\ntestas=" << testas << "\r\n" << extra;
+            << "\r\nvartotojas=rasa\r\ntestas=" << testas << "\r\n" << extra;
     }
 
     void write_login(const std::string& u, const std::string& p) {
@@ -203,22 +210,20 @@ TEST_F(DebtMailer, DebtsPerCustomerFromSalesReturnsAndServiceOrders) {
 // less, an overpaid sale with a series (the list of installation 81264 counts underpaid sales only).
 TEST_F(DebtMailer, DebtsAtTheEdges) {
     lay();
-    exec(R"(
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K7', 'Septintas', 'k7@x.lt', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K8', 'Aštuntas', 'k8@x.lt', 1)
-INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) VALUES ('K9', 'Devintas', 'k9@x.lt', 1)
-INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
-  VALUES ('P20', 'K7', 'AB', '20', '20240402', '20240502', 0.005)
-INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
-  VALUES ('P21', 'K8', 'AB', '21', '20240402', '20240502', 50)
-INSERT INTO pardavimaig_h (pargh_id, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi)
-  VALUES ('G3', 'K8', '20240403', '20240501', 50)
-INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
-  VALUES ('P22', 'K9', 'AB', '22', '20240402', '20240502', 0.004)
-INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_serija, parh_sf_nr, parh_data_dok, parh_apmoketi_iki, parh_moketi)
-  VALUES ('P23', 'K5', 'S', '', '20240402', '20240502', 10)
-INSERT INTO mokejimai_d (mokd_id, mokd_mokh_id, mokd_pajamos, mokd_islaidos, mokd_parh_id) VALUES ('L4', 'M1', 15, 0, 'P23')
-)");
+    std::string edges = R"(
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K7', 'Septintas', 'k7@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K8', 'Aštuntas', 'k8@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+INSERT INTO klientai (kln_id, kln_pav, kln_email, kln_sal_id) SELECT 'K9', 'Devintas', 'k9@x.lt', sal_id FROM salys WHERE sal_kodas = 'LT'
+)";
+    for (const Sale& x : {Sale{"P20", "K7", "AB", "20", "20240402", "20240502", "0.005"},
+                          Sale{"P21", "K8", "AB", "21", "20240402", "20240502", "50"},
+                          Sale{"P22", "K9", "AB", "22", "20240402", "20240502", "0.004"},
+                          Sale{"P23", "K5", "S", "", "20240402", "20240502", "10"}})
+        edges += sale_insert(x);
+    exec(edges +
+         "INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id, pargh_data_dok, pargh_apmoketi_iki, pargh_moketi) "
+         "VALUES ('G3', 'K8', '20240403', '20240501', 50)\n" +
+         payment_line("M1", "P23", "15"));
     ui::Recording r;
     tk::Session s(&db.conn(), r, r);
     auto money_of = [](const std::vector<debt::Debtor>& list) {
@@ -386,7 +391,7 @@ TEST_F(DebtMailer, ARefusedOrUnsafeMessageIsLoggedAsNotSentAndTheRunGoesOn) {
     lay(o);
     // An address with a line break could add a header or a recipient: it is not sent at all.
     exec("UPDATE klientai SET kln_email = ?e WHERE kln_id = 'K4'", {{"e", "k4@x.lt\r\nBcc: evil@x.lt"}});
-    exec("INSERT INTO pardavimai_h (parh_id, parh_kln_id, parh_data_dok, parh_apmoketi_iki, parh_moketi) "
+    exec("INSERT INTO pardavimai_h (parh_nr, parh_kln_id, parh_data_dok, parh_apmoketi_iki, parh_moketi) "
          "VALUES ('P11', 'K4', '20240402', '20240502', 100)");
 
     debt::RunResult r = run();
@@ -416,7 +421,7 @@ TEST_F(DebtMailer, OnlySslFlagOneAsksForSsl) {
         {"1", "Siuntėjui: a@x.lt laiškas neišsiųstas. Klaida "},
     };
     for (const auto& c : cases) {
-        exec(std::string("UPDATE filialai SET fil_smtp_ssl = ") + c.flag);
+        exec(std::string("UPDATE filialai SET fil_smtp_ssl = ") + c.flag + " WHERE fil_id = " + kBranch);
         fs::remove(work.path() / "skolu_siuntimas.txt");
         run();
         EXPECT_EQ(log(), block({c.line})) << c.flag;
@@ -471,21 +476,21 @@ TEST_F(DebtMailer, StartUpFailuresEndTheProgramWithTheirMessage) {
         {"no database", "Nepavyko prisijungti prie duomenu bazės",
          [&] {
              std::ofstream(work.path() / "oxa.INI", std::ios::binary)
-                 << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=x\r\nvartotojas=jonas\r\n";
+                 << "[ODBC]\r\ndriver=PostgreSQL Unicode\r\n[SKOLOS]\r\nserveris=x\r\nvartotojas=rasa\r\n";
          },
          [&] { write_ini("", ""); }},
-        {"no employee", "Darbuotojų sąraše nerastas vartotojas:jonas",
-         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'petras'"); },
-         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'jonas'"); }},
-        {"two employees", "Darbuotojų sąraše daugiau nei vienas vartotojas:jonas",
-         [&] { exec("INSERT INTO darbuotojai (dar_id, dar_loginas) VALUES ('D2', 'jonas')"); },
+        {"no employee", "Darbuotojų sąraše nerastas vartotojas:rasa",
+         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'petras' WHERE dar_id = 'D1'"); },
+         [&] { exec("UPDATE darbuotojai SET dar_loginas = 'rasa' WHERE dar_id = 'D1'"); }},
+        {"two employees", "Darbuotojų sąraše daugiau nei vienas vartotojas:rasa",
+         [&] { exec("INSERT INTO darbuotojai (dar_id, dar_loginas) VALUES ('D2', 'rasa')"); },
          [&] { exec("DELETE FROM darbuotojai WHERE dar_id = 'D2'"); }},
-        {"no SMTP server", "Nenorodytas SMTP serveris", [&] { exec("UPDATE filialai SET fil_smtp = ' '"); },
-         [&] { exec("UPDATE filialai SET fil_smtp = '127.0.0.1'"); }},
-        {"no branch", "Nenorodytas SMTP serveris", [&] { exec("UPDATE darbuotojai SET dar_fil_id = NULL"); },
-         [&] { exec("UPDATE darbuotojai SET dar_fil_id = 1"); }},
-        {"no sender", "Nenorodytas siuntėjas (From...)", [&] { exec("UPDATE darbuotojai SET dar_email = NULL"); },
-         [&] { exec("UPDATE darbuotojai SET dar_email = 'jonas@firma.lt'"); }},
+        {"no SMTP server", "Nenorodytas SMTP serveris", [&] { exec("UPDATE filialai SET fil_smtp = ' ' WHERE fil_id = " + kBranch); },
+         [&] { exec("UPDATE filialai SET fil_smtp = '127.0.0.1' WHERE fil_id = " + kBranch); }},
+        {"no branch", "Nenorodytas SMTP serveris", [&] { exec("UPDATE darbuotojai SET dar_fil_id = NULL WHERE dar_id = 'D1'"); },
+         [&] { exec("UPDATE darbuotojai SET dar_fil_id = " + kBranch + " WHERE dar_id = 'D1'"); }},
+        {"no sender", "Nenorodytas siuntėjas (From...)", [&] { exec("UPDATE darbuotojai SET dar_email = NULL WHERE dar_id = 'D1'"); },
+         [&] { exec("UPDATE darbuotojai SET dar_email = 'jonas@firma.lt' WHERE dar_id = 'D1'"); }},
     };
     for (const auto& c : cases) {
         c.prepare();
@@ -505,7 +510,7 @@ TEST_F(DebtMailer, TheProgramSendsOnTodaysDateWithoutShowingPasswords) {
     o.auth_password = "Smtp-Slaptas-77";
     lay(o);
     // Due yesterday, whatever day the test runs.
-    exec("UPDATE pardavimai_h SET parh_apmoketi_iki = DATEADD(day, -1, CONVERT(date, GETDATE())) WHERE parh_id = 'P3'");
+    exec("UPDATE pardavimai_h SET parh_apmoketi_iki = DATEADD(day, -1, CONVERT(date, GETDATE())) WHERE parh_nr = 'P3'");
     Outcome out = run_program();
     EXPECT_EQ(out.status, 0) << out.out << out.err;
     std::string today = tk::workstation_now().date.str();
@@ -519,7 +524,7 @@ TEST_F(DebtMailer, TheProgramSendsOnTodaysDateWithoutShowingPasswords) {
     EXPECT_EQ((out.out + out.err + log()).find(o.auth_password), std::string::npos);
 
     // A refused login is a letter not sent, and its password is shown nowhere either.
-    exec("UPDATE filialai SET fil_smtp_slap = 'Netinkamas-99'");
+    exec("UPDATE filialai SET fil_smtp_slap = 'Netinkamas-99' WHERE fil_id = " + kBranch);
     fs::remove(work.path() / "skolu_siuntimas.txt");
     out = run_program();
     EXPECT_EQ(out.status, 3) << out.out << out.err;

@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/fixture_scripts.h"
+#include "batch/upgraded_firm.h"
 #include "platform/standin/tool/cluster.h"
-#include "upgrade/base/base_schema.h"
 
 namespace debt::testdb {
 
@@ -15,11 +14,15 @@ void run_script(db::Connection& conn, std::string_view tsql) {
             throw std::runtime_error("script batch failed: " + conn.last_error() + "\n--- batch:\n" + batch);
 }
 
-void lay(db::Connection& conn) {
-    base::Options o;
-    o.empty = true;
-    base::lay(conn, o);
-    for (const std::string& script : batch_fixture::scripts(OXA_SOURCE_ROOT)) run_script(conn, script);
+testing_support::StandinDb::Template database() {
+    return batch_testing::upgraded_firm("debt_mailer", [](db::Connection& c) {
+        run_script(c,
+                   "UPDATE pardavimai_h SET parh_apmoketi_iki = NULL\nGO\n"
+                   "UPDATE pardavimaig_h SET pargh_apmoketi_iki = NULL\nGO\n"
+                   "UPDATE servisas_h SET serh_apmoketi_iki = NULL\nGO\n");
+    });
 }
+
+void lay(db::Connection& conn) { batch_testing::lay_upgraded_firm(conn, 1); }
 
 }  // namespace debt::testdb

@@ -61,7 +61,7 @@ std::vector<OrderLine> lines_a() {
 }
 
 struct InvoiceExport : ::testing::Test {
-    testing_support::StandinDb db{"invoice", invoice::testing::lay_database};
+    testing_support::StandinDb db{invoice::testing::database()};
     invoice::testing::Workdir wd{db.connection_string()};
     net::testing::TempDir ftp_root;
     std::unique_ptr<net::testing::FtpTestServer> ftp;
@@ -279,6 +279,9 @@ TEST_F(InvoiceExport, DemoLayoutsPrintPaddedColumnsWhole) {
         std::string text = pdf_text(pdf);
         EXPECT_EQ(text.find("…"), std::string::npos) << tid << "\n" << text;
         EXPECT_TRUE(report::testing::word_box(pdf, "V70")) << tid;  // the model after the make
+        // Each line's unit as the register of units names it: the part in pieces, the labour in hours.
+        EXPECT_TRUE(report::testing::word_box(pdf, "vnt")) << tid;
+        EXPECT_TRUE(report::testing::word_box(pdf, "val")) << tid;
     }
     // The firm's name ends at the right margin of serv_dok2 (15 mm from the edge of the sheet).
     fs::path dok = wd.tmp() / name(t_dok, "LOOK 1", "SF-L");

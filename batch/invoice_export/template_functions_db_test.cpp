@@ -14,7 +14,7 @@ using invoice::testing::must;
 
 // The template functions and the invoice data of one order, on the stand-in.
 struct InvoiceTemplateDb : ::testing::Test {
-    testing_support::StandinDb db{"invoice", invoice::testing::lay_database};
+    testing_support::StandinDb db{invoice::testing::database()};
     ui::Recording rec;
     tk::Session s{&db.conn(), rec, rec};
     tk::Functions f;

@@ -4,11 +4,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "batch/fixture_scripts.h"
+#include "batch/upgraded_firm.h"
 #include "platform/db/connstr_parse.h"
 #include "platform/dbf/dbf.h"
 #include "testing/text_files.h"
-#include "upgrade/base/base_schema.h"
 
 namespace invoice::testing {
 
@@ -22,27 +21,6 @@ void write_file(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary);
     out << text;
     if (!out) throw std::runtime_error("cannot write " + p.string());
-}
-
-// Batches of a script: the text up to each line that reads GO.
-std::vector<std::string> batches(const std::string& script) {
-    std::vector<std::string> out;
-    std::string cur, line;
-    std::istringstream in(script);
-    auto flush = [&] {
-        if (cur.find_first_not_of(" \t\r\n") != std::string::npos) out.push_back(cur);
-        cur.clear();
-    };
-    while (std::getline(in, line)) {
-        std::string t = line;
-        while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
-        if (t == "GO")
-            flush();
-        else
-            cur += line + "\n";
-    }
-    flush();
-    return out;
 }
 
 void table(const fs::path& file, const std::vector<dbf::Field>& fields, const db::Row& row) {
@@ -63,10 +41,10 @@ db::Value scalar(db::Connection& c, const std::string& sql, const db::Params& pa
     return r[0].rows[0][0];
 }
 
-void lay_database(db::Connection& c) {
-    base::lay(c, {});
-    for (const std::string& script : batch_fixture::scripts(OXA_SOURCE_ROOT))
-        for (const auto& b : batches(script)) must(c, b);
+testing_support::StandinDb::Template database() { return batch_testing::upgraded_firm("invoice", insert_catalogue); }
+
+void lay_database(db::Connection& c, int scale) {
+    batch_testing::lay_upgraded_firm(c, scale);
     insert_catalogue(c);
 }
 
@@ -91,12 +69,20 @@ void insert_catalogue(db::Connection& c) {
          "INSERT INTO kln_bankai (klnb_kln_id, klnb_ban_id, klnb_saskaita, klnb_pagrindinis) "
          "VALUES ('K-INV1', ?b, 'LT557044000000009999', 1)",
          {{"b", bank}});
+    // Units of the register of units that the products name.
+    auto unit = [&](const std::string& name) {
+        must(c, "INSERT INTO vnt (vnt_pav) VALUES (?p)", {{"p", name}});
+        return scalar(c, "SELECT MAX(vnt_id) FROM vnt");
+    };
+    db::Value piece = unit("vnt"), box = unit("dėž"), hour = unit("val");
     must(c,
-         "INSERT INTO prekes (pre_id, pre_pav, pre_code, pre_tipas, pre_pvm, pre_vnt, pre_pak, pre_svoris_vnt, "
-         "pre_svoris_pak) VALUES ('P-INV1', N'Tepalo filtras', 'TF-01', 1, 21, 'vnt', 'dėž', 0.250, 5.000)");
+         "INSERT INTO prekes (pre_id, pre_pav, pre_code, pre_tipas, pre_pvm, pre_vnt_id, pre_pak_id, pre_svoris_vnt, "
+         "pre_svoris_pak) VALUES ('P-INV1', N'Tepalo filtras', 'TF-01', 1, 21, ?v, ?p, 0.250, 5.000)",
+         {{"v", piece}, {"p", box}});
     must(c,
-         "INSERT INTO prekes (pre_id, pre_pav, pre_code, pre_tipas, pre_pvm, pre_vnt, pre_pak) "
-         "VALUES ('P-INV2', N'Stabdžių kaladėlių keitimas', 'DARB-2', 2, 21, 'val', 'val')");
+         "INSERT INTO prekes (pre_id, pre_pav, pre_code, pre_tipas, pre_pvm, pre_vnt_id, pre_pak_id) "
+         "VALUES ('P-INV2', N'Stabdžių kaladėlių keitimas', 'DARB-2', 2, 21, ?h, ?h)",
+         {{"h", hour}});
     must(c, "INSERT INTO auto_markes (autma_pav) VALUES ('Volvo')");
     must(c, "INSERT INTO auto_modeliai (autmo_autma_id, autmo_pav) SELECT MAX(autma_id), 'V70' FROM auto_markes");
     must(c,

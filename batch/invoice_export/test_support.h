@@ -9,11 +9,15 @@
 #include "platform/db/connection.h"
 #include "platform/db/datetime.h"
 #include "platform/net/testing/test_servers.h"
+#include "testing/standin_fixture.h"
 
 namespace invoice::testing {
 
-// The base schema with its demo firm, then the later steps' tables and columns the program reads.
-void lay_database(db::Connection& c);
+// The tests' database: the demo firm upgraded by the whole chain, with the catalogue rows below.
+testing_support::StandinDb::Template database();
+// The same laid into an empty database of a cluster of the caller's (the benchmark), the demo firm
+// at `scale`.
+void lay_database(db::Connection& c, int scale = 1);
 
 // A working folder as the program finds it: `user` and `db_login` naming the database, oxa.INI,
 // tmp/ and report/ with the demo update's layouts.

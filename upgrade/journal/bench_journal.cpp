@@ -1,5 +1,6 @@
 // Sale postings per second and round trips per posting: sales of 10 lines posted to a journal that
-// already holds many entries, on a private stand-in cluster in DIR.
+// already holds many entries, on a private stand-in cluster in DIR, in a database the chain of steps
+// made from the base schema (as the routines' tests run on).
 //   bench_journal [DIR] [SALES] [EXISTING_ENTRIES]
 #include <chrono>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include "platform/ui/ui.h"
 #include "toolkit/session.h"
 #include "upgrade/journal/journal.h"
+#include "upgrade/base/base_schema.h"
 #include "upgrade/journal/journal_fixture.h"
+#include "upgrade/step/bench.h"
 
 namespace {
 
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     try {
         standin::cluster::createdb(dir, "bench_journal");
         auto conn = db::Connection::open(standin::cluster::connstr(dir, "bench_journal"));
+        base::lay(*conn, {});
+        upgrade::testing::run_chain(*conn, 0, 1000);
         journal_test::lay(*conn);
         seed(*conn, sales, existing);
         ui::Recording rec;

@@ -14,6 +14,7 @@ using ::testing::ElementsAre;
 class Corrections : public JournalDb {};
 
 TEST_F(Corrections, DifferencesBookedOnceInOneEntry) {
+    run("INSERT INTO eka (eka_id, eka_pav, eka_spl_id) VALUES ('E1', 'Kasa 2', '272')");
     run("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_eka_id) VALUES "
         "('1', '1', '20130501', '271', 100, 0, 'K1', NULL), ('2', '1', '20130501', '241', 0, 100, 'K1', NULL), "
         "('3', '2', '20130601', '443', 40, 0, 'T1', NULL), ('4', '3', '20131231 18:00', '272', 15, 0, NULL, 'E1'), "
@@ -52,10 +53,11 @@ TEST_F(Corrections, DifferencesBookedOnceInOneEntry) {
 }
 
 TEST_F(Corrections, BlankValuesAreSettledOnceWithTheMissingOnes) {
-    // The old journal left the account, the client and the register blank where the new one has none.
+    // The old journal left the account and the employee blank where the new one has none (its client,
+    // bank and register take a key or null).
     run("INSERT INTO bzurnalas (bz_id, bz_nr, bz_data, bz_spl_id, bz_debetas, bz_kreditas, bz_kln_id, bz_dar_id, bz_rekb_id, "
-        "bz_eka_id) VALUES ('1', '1', '20130501', '', 10, 0, ' ', '', 0, ''), ('2', '1', '20130501', '241', 0, 10, '', NULL, "
-        "NULL, NULL)");
+        "bz_eka_id) VALUES ('1', '1', '20130501', '', 10, 0, NULL, '', NULL, NULL), ('2', '1', '20130501', '241', 0, 10, NULL, "
+        "NULL, NULL, NULL)");
     run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (1, '20130501')");
     run("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_spl_id, bzd_debetas, bzd_kreditas) VALUES (1, NULL, 4, 0), (1, '241', 0, 10)");
     journal::bz_likuciai_tmp(s, {2013, 12, 31});

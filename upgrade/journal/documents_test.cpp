@@ -238,14 +238,14 @@ TEST_F(Documents, PurchaseVatDifferenceGoesToTheLargerAmount) {
                   "3, 2, 0, '201', 1,1,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 0, ''",
                   "4, 2, 0, '6000', 0,1,0,0, 0,1,0,0, 0,0,0,0, 2, 1, 0, '', 0, ''"});
     run("INSERT INTO pirkimai_h (pirh_nr, pirh_data, pirh_kln_id, pirh_aoph_id, pirh_spl_id, pirh_pir_pirk, pirh_pir_pirkp) "
-        "VALUES ('P2', '20260314', 'T1', 'PI2', '443', 10.006, 12.103)");
+        "VALUES ('P2', '20260314', 'T1', 'PI2', '443', 10.01, 12.10)");
     run("INSERT INTO pirkimai_d (pird_pirh_id, pird_tipas, pird_spl_id, pird_kiekis, pird_kursas, pird_pirk, pird_pirkp) "
         "VALUES (1, 1, '201', 1, 1, 10, 12.104), (1, 2, '201', 1, 1, 20, 24.204)");
     run("UPDATE para SET para_104 = 3");
     db::Value nr = 0;
     ASSERT_TRUE(journal::pirk_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
-    // The header's VAT is the gap rounded once: 12.103 - 10.006 = 2.097, 2.10 (not 12.10 - 10.01).
-    EXPECT_THAT(journal(), ElementsAre("2441 D 6.31 PIR |||1", "443 K 12.11 PIR |||2", "201 D 30.00 PIR |||3",
+    // The header's net and gross are kept in cents: 10.01 and the gap 2.09.
+    EXPECT_THAT(journal(), ElementsAre("2441 D 6.31 PIR |||1", "443 K 12.10 PIR |||2", "201 D 30.00 PIR |||3",
                                        "6000 K 24.20 PIR |||4"));
 }
 
@@ -257,8 +257,9 @@ TEST_F(Documents, HeaderVatIsTheGapRoundedOnce) {
         const char* totals;     // the header's columns
         const char* row;
     } cases[] = {
-        {"purchase", "pirk", "1,0,0,0, 1,0,0,0", "pirh_pir_pirk = 10.006, pirh_pir_pirkp = 12.103", "201 D 12.11 PIR |||1"},
-        {"cost", "pirk", "0,0,1,0, 0,0,1,0", "pirh_pir_savik = 20.006, pirh_pir_savikp = 24.213", "201 D 24.22 PIR |||1"},
+        // The purchase and cost totals are kept in cents, the consignment ones in finer units.
+        {"purchase", "pirk", "1,0,0,0, 1,0,0,0", "pirh_pir_pirk = 10.01, pirh_pir_pirkp = 12.10", "201 D 12.10 PIR |||1"},
+        {"cost", "pirk", "0,0,1,0, 0,0,1,0", "pirh_pir_savik = 20.01, pirh_pir_savikp = 24.22", "201 D 24.22 PIR |||1"},
         {"consignment received", "pirkk", "0,0,1,0, 0,0,1,0", "pirh_gau_pirk = 1.004, pirh_gau_pirkp = 1.218",
          "201 D 1.21 PIR |||1"},
         {"consignment returned", "pirkk", "0,0,0,1, 0,0,0,1", "pirh_gra_pirk = 1.004, pirh_gra_pirkp = 1.218",
@@ -343,7 +344,8 @@ TEST_F(Documents, FailedStatementsLeaveNoHalfEntry) {
         {"totals procedure", "DROP PROCEDURE p_bzh_suma"},
         {"row column of 7.55", "EXEC sp_rename 'bzurnalas_d.bzd_eilnr', 'bzd_eilnr_x', 'COLUMN'"},
         {"template order of 7.55", "EXEC sp_rename 'autooperacijos_d.aopd_eilnr', 'aopd_eilnr_x', 'COLUMN'"},
-        {"document link", "ALTER TABLE pardavimai_h DROP COLUMN parh_bzh_id"},
+        {"document link", "ALTER TABLE pardavimai_h DROP CONSTRAINT FK_pardavimai_h_bzurnalas_h_parh_bzh_id\n"
+                          "DROP INDEX pardavimai_h.parh_bzh_id\nALTER TABLE pardavimai_h DROP COLUMN parh_bzh_id"},
         {"journal", "DROP VIEW v_bzurnal\nDROP TABLE bzurnalas_d"},
     };
     sale();

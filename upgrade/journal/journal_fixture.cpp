@@ -1,71 +1,85 @@
 #include "upgrade/journal/journal_fixture.h"
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/standin/tool/cluster.h"
 #include "toolkit/text.h"
-#include "upgrade/base/base_schema.h"
+#include "upgrade/step/bench.h"
 
 namespace journal_test {
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The chain's own firm carries documents, journal entries and posting templates of its own: the
+// tables a test posts to start empty, their identities from 1 again, so that each test sees only
+// the rows it lays. What refers to them goes with them (PostgreSQL's TRUNCATE ... CASCADE).
+constexpr const char* kEmptied =
+    "TRUNCATE TABLE bzurnalas_d, bzurnalas_h, bzurnalas, pardavimai_d, pardavimai_h, pardavimaig_d, pardavimaig_h, "
+    "servisas_d, servisas_h, pirkimai_d, pirkimai_h, pirkimaig_d, pirkimaig_h, mokejimai_d, mokejimai_h, mok_avansas, "
+    "pos_h, autooperacijos_d, autooperacijos_h, periodai RESTART IDENTITY CASCADE";
 
-void run_script(db::Connection& conn, std::string_view tsql) {
-    for (const auto& batch : standin::cluster::split_batches(tsql))
-        if (conn.execute(batch) <= 0)
-            throw std::runtime_error("script batch failed: " + conn.last_error() + "\n--- batch:\n" + batch);
-}
-
+// The firm of the tests, laid over the chain's: its settings, and accounts, clients, an employee, a
+// cash register, a bank account and objects under the test's own keys (those the chain's firm also
+// has take the test's names, kAccounts below), with one closed and one open period. The chain's own
+// employees keep no account, so that the entries on an employee's account are the tests' alone.
 constexpr const char* kFirm = R"(
 UPDATE para SET para_6 = 2, para_11 = 21, para_104 = 3, para_141 = 0, para_51 = 0, para_kasa = '271', para_gryni = '275',
     para_bankai = '273', para_darbuotojai = '276', para_eka = '272', para_sudengimas = '277', para_skolap = '241',
     para_skolat = '443'
 GO
-INSERT INTO splanas (spl_id, spl_pav) VALUES ('241', 'Pirkėjų skolos'), ('2411', 'Pirkėjų skolos užsienyje'),
-    ('443', 'Skolos tiekėjams'), ('500', 'Pardavimai'), ('5001', 'Paslaugų pardavimai'), ('4492', 'Mokėtinas PVM'),
-    ('2441', 'Gautinas PVM'), ('201', 'Prekės'), ('6000', 'Savikaina'), ('271', 'Kasa'), ('273', 'Bankas'),
-    ('275', 'Grynieji'), ('276', 'Darbuotojų skolos'), ('272', 'EKA kasa'), ('2721', 'EKA kortelės'),
-    ('277', 'Užskaitos'), ('444', 'Gauti avansai'), ('2021', 'Sumokėti avansai')
-GO
+DELETE FROM klientai WHERE kln_id IN ('K1', 'K2', 'T1')
 INSERT INTO klientai (kln_id, kln_pav, kln_kln_id) VALUES ('K1', 'UAB Pirkėjas', NULL), ('K2', 'Filialas', 'K1'),
     ('T1', 'UAB Tiekėjas', NULL)
 GO
+DELETE FROM darbuotojai WHERE dar_id = 'D1'
 INSERT INTO darbuotojai (dar_id, dar_pav, dar_spl_id) VALUES ('D1', 'Jonas', '276')
+UPDATE darbuotojai SET dar_spl_id = NULL WHERE dar_id <> 'D1'
 GO
+IF NOT EXISTS (SELECT 1 FROM rek_bankai WHERE rekb_id = 4)
+    INSERT INTO rek_bankai (rekb_id, rekb_saskaita, rekb_spl_id) VALUES (4, 'LT017300010000000004', '273')
+GO
+DELETE FROM eka WHERE eka_id = '1'
 INSERT INTO eka (eka_id, eka_pav, eka_spl_id, eka_spl_id_kortele) VALUES ('1', 'Kasa 1', '272', '2721')
 GO
+DELETE FROM objektai WHERE obj_id IN ('O1', 'O2')
 INSERT INTO objektai (obj_id, obj_pav) VALUES ('O1', 'Parduotuvė'), ('O2', 'Sandėlis')
 GO
 INSERT INTO periodai (per_nuo, per_iki, per_uzdarytas) VALUES ('20190101', '20191231', 1), ('20200101', '20301231', 0)
 GO
 )";
 
+void must(db::Connection& conn, int result, const std::string& what) {
+    if (result <= 0) throw std::runtime_error("journal template: " + conn.last_error() + "\n--- " + what);
+}
+
+// The accounts of the tests, by code and name.
+constexpr std::pair<const char*, const char*> kAccounts[] = {
+    {"241", "Pirkėjų skolos"}, {"2411", "Pirkėjų skolos užsienyje"}, {"443", "Skolos tiekėjams"}, {"500", "Pardavimai"},
+    {"5001", "Paslaugų pardavimai"}, {"4492", "Mokėtinas PVM"}, {"2441", "Gautinas PVM"}, {"201", "Prekės"},
+    {"6000", "Savikaina"}, {"271", "Kasa"}, {"273", "Bankas"}, {"275", "Grynieji"}, {"276", "Darbuotojų skolos"},
+    {"272", "EKA kasa"}, {"2721", "EKA kortelės"}, {"277", "Užskaitos"}, {"444", "Gauti avansai"},
+    {"2021", "Sumokėti avansai"}};
+
 }  // namespace
 
 void lay(db::Connection& conn) {
-    base::Options o;
-    o.empty = true;
-    base::lay(conn, o);
-    std::string root = OXA_SOURCE_ROOT;
-    run_script(conn, read_file(root + "/upgrade/journal/testdata/schema_755.sql"));
-    for (const char* body : {"p_bzh_suma", "v_bzurnal", "f_perkelta", "p_pard_bz_korekcija", "p_pardg_bz_korekcija",
-                             "p_serv_bz_korekcija", "p_pirk_bz_korekcija", "p_pirkg_bz_korekcija", "f_pard_mok",
-                             "f_pardg_mok", "f_serv_mok"})
-        run_script(conn, read_file(root + "/update/server/" + body + ".sql"));
-    run_script(conn, kFirm);
+    must(conn, conn.execute_native(kEmptied), kEmptied);
+    for (const auto& [id, name] : kAccounts) {
+        const std::string sql = "IF EXISTS (SELECT 1 FROM splanas WHERE spl_id = ?id) UPDATE splanas SET spl_pav = ?pav "
+                                "WHERE spl_id = ?id ELSE INSERT INTO splanas (spl_id, spl_pav) VALUES (?id, ?pav)";
+        must(conn, conn.execute(sql, {{"id", id}, {"pav", name}}), sql);
+    }
+    for (const auto& batch : standin::cluster::split_batches(kFirm)) must(conn, conn.execute(batch), batch);
 }
 
-JournalDb::JournalDb() : db("journal755", lay), s(&db.conn(), rec, rec) {
+testing_support::StandinDb::Template journal_template() {
+    return {"journal_chain", lay,
+            std::make_shared<const testing_support::StandinDb::Template>(upgrade::testing::template_before("9.99"))};
+}
+
+JournalDb::JournalDb() : db(journal_template()), s(&db.conn(), rec, rec) {
     s.system_user = "tester";
     s.clock = [] { return db::DateTime{{2026, 3, 20}, 10, 0, 0, 0}; };
     auto n = std::make_shared<int>(0);

@@ -1,8 +1,8 @@
 #pragma once
-// A database at the shape the journal routines are written for (the empty base schema with the
-// tables and columns of the later steps, testdata/schema_755.sql) and the stand-in bodies of the
-// server objects they call, with a small firm: accounts, clients, an employee, a cash register and
-// an open period. Each test adds the documents and posting templates it posts.
+// The database the journal routines run on: the chain's own, brought to its last step (tables,
+// keys, indexes and server objects as the steps made them), with its journal, documents and posting
+// templates emptied and a small firm laid over it: accounts, clients, an employee, a cash register,
+// objects and periods. Each test adds the documents and posting templates it posts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,11 @@
 
 namespace journal_test {
 
-// Lays the fixture into an empty database (the test template and the benchmark use it).
+// Empties the chain's journal, documents and templates and lays the test firm, on a database the
+// chain brought to its last step (the test template and the benchmark use it).
 void lay(db::Connection& conn);
+// The template of the tests: the chain's last state, then lay().
+testing_support::StandinDb::Template journal_template();
 
 class JournalDb : public ::testing::Test {
 protected:

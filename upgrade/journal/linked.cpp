@@ -24,6 +24,20 @@ using namespace detail;
 
 constexpr const char* kBalance = "Bendram žurnale netinka debeto ir kredito balansas";
 
+// The rows of an advance whose key is not a whole number, as the id of their entry: the advance rows
+// without an advance key (compared with the entry the advance links to).
+constexpr const char* kUnkeyedAdvanceRows =
+    "(CASE WHEN bzd_mav_id IS NULL AND bzd_tipas = 'AVA' THEN bzd_bzh_id END)";
+
+// A key as a whole number of at most nine digits (an int), as the journal's conversion takes it.
+std::optional<int64_t> whole_key(const db::Value& id) {
+    if (id.is_null()) return std::nullopt;
+    if (id.is<int64_t>()) return id.as<int64_t>();
+    std::string t(tk::trim(id.text()));
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoll(t);
+}
+
 // A document that the posting links to its entry, with what it held before.
 struct LinkedDoc {
     std::string table, prefix;
@@ -154,10 +168,11 @@ std::optional<Template> read_template(tk::Session& s, const std::string& where, 
     return template_of(*r);
 }
 
-// The row of an advance or a receipt, with the count of its journal rows and, for each kind of
-// document it may name, that document's number, invoice number, series, account and client.
+// The row of an advance or a receipt, with the count of its journal rows (those `rows_of` picks, on
+// bzurnalas_d beside the row x) and, for each kind of document it may name, that document's number,
+// invoice number, series, account and client.
 std::optional<db::ResultSet> read_with_documents(tk::Session& s, const std::string& table, const std::string& p,
-                                                 const std::string& link, const db::Value& id,
+                                                 const std::string& rows_of, const db::Params& params,
                                                  std::initializer_list<std::pair<const char*, const char*>> documents) {
     std::string columns, joins;
     int n = 0;
@@ -167,9 +182,9 @@ std::optional<db::ResultSet> read_with_documents(tk::Session& s, const std::stri
         joins += " LEFT JOIN " + std::string(doc_table) + " " + a + " ON " + a + "." + q + "_id = x." + p + "_" + q + "_id";
     }
     return query(s,
-                 "SELECT x.*, (SELECT COUNT(*) FROM bzurnalas_d WHERE " + link + " = x." + p + "_id) AS bz_eilutes" + columns +
-                     " FROM " + table + " x" + joins + " WHERE x." + p + "_id = ?id",
-                 {{"id", id}});
+                 "SELECT x.*, (SELECT COUNT(*) FROM bzurnalas_d WHERE " + rows_of + ") AS bz_eilutes" + columns + " FROM " +
+                     table + " x" + joins + " WHERE x." + p + "_id = ?id",
+                 params);
 }
 
 // The expression scope of a row text: the document's fields and the row's own values.
@@ -476,16 +491,28 @@ bool mok_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
 
 // --- Advance applications --------------------------------------------------------------------------------
 
-bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_nr) {
+bool ava_bzurnalas(tk::Session& s, const db::Value& advance, int mode, db::Value& bz_nr) {
+    // The advance's key is text: it is compared as text, so that no other advance's key has to read
+    // as a number.
+    const db::Value id = advance.is_null() ? db::Value() : db::Value(trimmed(advance));
     const db::Value given = bz_nr;
     if (mode == 0 && !number_given(given)) return true;
     const bool posting = mode == 1;
     std::optional<Para> para = read_para(s);
     if (!para) return false;
+    // The rows' link to the advance is an int: the advance's key when it is a whole number, as the
+    // journal's conversion keeps it. A key of another kind leaves the rows without one; they are then
+    // the advance rows without a key in the entry the advance links to.
+    const std::optional<int64_t> key = whole_key(id);
+    const db::Value row_key = key ? db::Value(*key) : db::Value();
+    const std::string link = key ? "bzd_mav_id" : kUnkeyedAdvanceRows;
     std::optional<db::ResultSet> adv = read_with_documents(
-        s, "mok_avansas", "mav", "bzd_mav_id", id,
+        s, "mok_avansas", "mav", key ? "bzd_mav_id = ?key" : std::string(kUnkeyedAdvanceRows) + " = x.mav_bzh_id",
+        {{"id", id}, {"key", row_key}},
         {{"pardavimai_h", "parh"}, {"servisas_h", "serh"}, {"pirkimai_h", "pirh"}, {"pardavimaig_h", "pargh"}, {"pirkimaig_h", "pirgh"}});
     if (!adv) return false;
+    // What the rows' link is compared with: the key, or the entry of an advance without one.
+    const db::Value link_id = key ? row_key : col(*adv, "mav_bzh_id");
     // The linked document: the first link set, in the order sale, service order, purchase, sale
     // return, purchase return. An advance without one posts its own account and no numbers.
     std::string doc_prefix;
@@ -552,27 +579,29 @@ bool ava_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
         std::string body = text.expand(text_by_mode(t.turinys, "", names, account, t));
         std::string tag = s.unique_id();
         rows.add({account, tk::left_chars(number, 80), tk::left_chars(covered, 80), body, debit, credit, s.clock(),
-                               s.system_user, "AVA", 0, db::Value(), id, tag, blank(client) ? db::Value() : client,
+                               s.system_user, "AVA", 0, db::Value(), row_key, tag, blank(client) ? db::Value() : client,
                                10 + t.eilnr}, tag, debit, credit);
     }
 
     EntryChoice rule;
-    rule.summing = tmpl->sumuoti == 1 && (tmpl->nesumuoti_sf == 0 || tmpl->nesumuoti_sf == 1);
+    // An advance without a whole-number key joins no summing entry: its rows, which carry no key,
+    // would be found together with another such advance's there, and its removal would take both.
+    rule.summing = key && tmpl->sumuoti == 1 && (tmpl->nesumuoti_sf == 0 || tmpl->nesumuoti_sf == 1);
     rule.summing_kind = "AVA";
     rule.own_number = col(*adv, "mav_bz_nr");
     rule.given_missing_makes_new = true;
-    rule.link = "bzd_mav_id";
-    rule.doc_id = id;
+    rule.link = link;
+    rule.doc_id = link_id;
     rule.own_entry = col(*adv, "mav_bzh_id");
     bz_nr = given;
     std::optional<Entry> entry;
     if (posting && !(entry = choose_entry(s, given, *date, rule, bz_nr))) return false;
-    Write w{"bzd_mav_id",
+    Write w{link.c_str(),
             int_of(col(*adv, "bz_eilutes")),
             {"Bendram žurnale  netinka debeto ir kredito balansas (avansas)", std::string(kBalance) + " (avansas)"},
             true,
             {{"mok_avansas", "mav", id, col(*adv, "mav_bzh_id"), col(*adv, "mav_bz_nr")}}};
-    return write(s, w, id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
+    return write(s, w, link_id, posting, removes, rows, entry ? &*entry : nullptr, bz_nr);
 }
 
 // --- Cash-register receipts --------------------------------------------------------------------------------
@@ -584,7 +613,7 @@ bool pos_bzurnalas(tk::Session& s, const db::Value& id, int mode, db::Value& bz_
     std::optional<Para> para = read_para(s);
     if (!para) return false;
     std::optional<db::ResultSet> pos = read_with_documents(
-        s, "pos_h", "posh", "bzd_posh_id", id,
+        s, "pos_h", "posh", "bzd_posh_id = x.posh_id", {{"id", id}},
         {{"pardavimai_h", "parh"}, {"servisas_h", "serh"}, {"pirkimai_h", "pirh"}, {"pardavimaig_h", "pargh"}});
     if (!pos) return false;
     std::optional<db::Date> date = date_of(col(*pos, "posh_pradetas"));

@@ -155,23 +155,23 @@ TEST_F(Linked, AdvanceAppliedToASale) {
     add_template("op_avp", "mok13_22",
                  {"1, 1, 0, '444', 1,0,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 3, 'Avansas <*bz_dok_nr*>', 1, ''",
                   "2, 2, 1, NULL, 1,0,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 3, 'Avansas <*bz_dok_nr*>', 2, ''"});
-    run("INSERT INTO mok_avansas (mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) "
-        "VALUES ('AV1', '20260315', 'K1', 'AVP', 1, 100), ('AV2', '20260315', 'K1', 'AVT', 1, 50)");
+    run("INSERT INTO mok_avansas (mav_id, mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) "
+        "VALUES ('1', 'AV1', '20260315', 'K1', 'AVP', 1, 100), ('2', 'AV2', '20260315', 'K1', 'AVT', 1, 50)");
     db::Value nr = 0;
-    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "1", 1, nr)) << testing::PrintToString(dialogs());
     EXPECT_THAT(journal(), ElementsAre("444 D 100.00 AVA AV1|B 15|Avansas AV1|11", "241 K 100.00 AVA B 15|AV1|Avansas B 15|12"));
     EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) FROM bzurnalas_h"), "2026.03.15");
     // The pairing links the two rows to each other.
     EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d a JOIN bzurnalas_d b ON a.bzd_bzd_id = b.bzd_id AND b.bzd_bzd_id = a.bzd_id"),
               "2");
     EXPECT_EQ(one("SELECT CAST(mav_bzh_id AS varchar(5)) + '|' + mav_bz_nr FROM mok_avansas WHERE mav_id = 1"), "1|1");
-    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 0, nr));
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "1", 0, nr));
     EXPECT_TRUE(journal().empty());
     EXPECT_EQ(one("SELECT mav_bzh_id FROM mok_avansas WHERE mav_id = 1"), "null");
     // A supplier's advance reads the templates of the other kind, of which there are none.
     rec.reset();
     db::Value other = 0;
-    EXPECT_FALSE(journal::ava_bzurnalas(s, 2, 1, other));
+    EXPECT_FALSE(journal::ava_bzurnalas(s, "2", 1, other));
     EXPECT_THAT(dialogs(), ElementsAre("Nenurodyta avanso autooperacija, perkelti negalima"));
 }
 
@@ -180,22 +180,71 @@ TEST_F(Linked, AdvanceSidesNumbersAndEntries) {
                  {"1, 1, 0, '444', 1,0,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 1, ''",
                   "2, 2, 1, NULL, 1,0,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 0, '', 2, ''"});
     run("UPDATE pardavimai_h SET parh_sf_nr = ''");
-    run("INSERT INTO mok_avansas (mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
-        "('AV3', '20260315', 'K1', 'AVP', 1, -40), ('AV4', '20260315', 'K1', 'AVP', 1, 0)");
+    run("INSERT INTO mok_avansas (mav_id, mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
+        "('1', 'AV3', '20260315', 'K1', 'AVP', 1, -40), ('2', 'AV4', '20260315', 'K1', 'AVP', 1, 0)");
     run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (8, '20260301')");
     run("UPDATE para SET para_104 = 4");  // today's date
     db::Value nr = 8;                     // an entry of another date: a new number
-    ASSERT_TRUE(journal::ava_bzurnalas(s, 1, 1, nr)) << testing::PrintToString(dialogs());
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "1", 1, nr)) << testing::PrintToString(dialogs());
     EXPECT_EQ(nr, db::Value(int64_t(9)));
     // A negative sum swaps both sides; a sale without an invoice number is "Op.nr." and its number.
     EXPECT_THAT(journal(), ElementsAre("444 K 40.00 AVA AV3|Op.nr.100||11", "241 D 40.00 AVA Op.nr.100|AV3||12"));
     EXPECT_EQ(one("SELECT CONVERT(char(10), bzh_data, 102) FROM bzurnalas_h WHERE bzh_nr = 9"), "2026.03.20");
     // A sum of 0 writes no row, and the advance is still linked to its entry.
     db::Value none = 0;
-    ASSERT_TRUE(journal::ava_bzurnalas(s, 2, 1, none));
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "2", 1, none));
     EXPECT_EQ(count("bzurnalas_d"), 2);
     EXPECT_EQ(one("SELECT CAST(mav_bzh_id AS varchar(5)) FROM mok_avansas WHERE mav_id = 2"),
               one("SELECT CAST(MAX(bzh_id) AS varchar(5)) FROM bzurnalas_h"));
+}
+
+TEST_F(Linked, AdvanceWithATextKeyIsKeptByItsEntry) {
+    // The rows' advance column is an int: a key of letters leaves it null, and the advance is found
+    // again through the entry it links to, beside an advance with a whole-number key.
+    add_template("op_avp", "mok13_22",
+                 {"1, 1, 0, '444', 1,0,0,0, 0,0,0,0, 0,0,0,0, 1, 2, 0, '', 1, ''",
+                  "2, 2, 1, NULL, 1,0,0,0, 0,0,0,0, 0,0,0,0, 2, 1, 0, '', 2, ''"});
+    run("INSERT INTO mok_avansas (mav_id, mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
+        "('A7', 'AV7', '20260315', 'K1', 'AVP', 1, 70), ('12', 'AV12', '20260315', 'K1', 'AVP', 1, 12)");
+    db::Value text_nr = 0, whole_nr = 0;
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "A7", 1, text_nr)) << testing::PrintToString(dialogs());
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "12", 1, whole_nr)) << testing::PrintToString(dialogs());
+    auto rows_of = [&](const char* key) {
+        return journal("bzd_bzh_id = (SELECT mav_bzh_id FROM mok_avansas WHERE mav_id = '" + std::string(key) + "')");
+    };
+    EXPECT_THAT(rows_of("A7"), ElementsAre("444 D 70.00 AVA AV7|B 15||11", "241 K 70.00 AVA B 15|AV7||12"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_mav_id IS NULL"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_mav_id = 12"), "2");
+    EXPECT_EQ(one("SELECT mav_bz_nr FROM mok_avansas WHERE mav_id = 'A7'"), text_nr.text());
+    // Posted again, it replaces its rows in its own entry.
+    db::Value again = 0;
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "A7", 1, again)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(again.text(), text_nr.text());
+    EXPECT_EQ(rows_of("A7").size(), 2u);
+    EXPECT_EQ(count("bzurnalas_h"), 2);
+    // Removed, it takes its own rows and leaves the other advance's.
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "A7", 0, again)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(one("SELECT mav_bzh_id FROM mok_avansas WHERE mav_id = 'A7'"), "null");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_mav_id IS NULL"), "0");
+    EXPECT_EQ(count("bzurnalas_d"), 2);
+    // Under a summing template a second advance without a number key takes an entry of its own
+    // (beside the first one's rows it could not be told apart); one with a number key joins.
+    run("UPDATE autooperacijos_h SET aoph_sumuoti = 1");
+    run("INSERT INTO mok_avansas (mav_id, mav_nr, mav_data, mav_kln_id, mav_tipas, mav_parh_id, mav_suma) VALUES "
+        "('B8', 'AV8', '20260315', 'K1', 'AVP', 1, 8), ('13', 'AV13', '20260315', 'K1', 'AVP', 1, 13)");
+    db::Value b8 = 0;
+    for (const char* key : {"A7", "B8", "13"}) {
+        db::Value nr = 0;
+        ASSERT_TRUE(journal::ava_bzurnalas(s, key, 1, nr)) << key << testing::PrintToString(dialogs());
+        if (std::string(key) == "B8") b8 = nr;
+    }
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT mav_bzh_id) FROM mok_avansas WHERE mav_id IN ('A7', 'B8')"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM mok_avansas a JOIN mok_avansas b ON b.mav_bzh_id = a.mav_bzh_id "
+                  "WHERE a.mav_id = '13' AND b.mav_id = '12'"),
+              "1");
+    ASSERT_TRUE(journal::ava_bzurnalas(s, "B8", 0, b8)) << testing::PrintToString(dialogs());
+    EXPECT_EQ(rows_of("A7").size(), 2u);
+    EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
 }
 
 TEST_F(Linked, TransferTakesTheLinkedPaymentsSideAndLinksBoth) {

@@ -201,9 +201,11 @@ void drive(tk::Session& s, const std::string& select, bool (*pair)(tk::Session&,
 }  // namespace
 
 void tvarkyti_surisimus(tk::Session& s) {
+    // Each entry once: pairing clears and rebuilds all links of the entry, so a second run on it
+    // (another row on an employee's account, or an account several employees share) changes nothing.
     drive(s,
-          "SELECT d.bzd_bzh_id FROM bzurnalas_d d JOIN darbuotojai r ON r.dar_spl_id = d.bzd_spl_id "
-          "WHERE r.dar_spl_id IS NOT NULL ORDER BY d.bzd_bzh_id",
+          "SELECT DISTINCT d.bzd_bzh_id FROM bzurnalas_d d WHERE d.bzd_spl_id IN "
+          "(SELECT r.dar_spl_id FROM darbuotojai r WHERE r.dar_spl_id IS NOT NULL) ORDER BY d.bzd_bzh_id",
           bz_surisimas1);
 }
 

@@ -16,7 +16,12 @@ using ::testing::ElementsAre;
 
 class Pairing : public JournalDb {
 protected:
-    Pairing() { tk::read_para(s, "c_para"); }
+    // The payments 1 to 3 and the receipts 1 to 7 that the rows name.
+    Pairing() {
+        tk::read_para(s, "c_para");
+        run("INSERT INTO mokejimai_h (mokh_nr) VALUES ('1'), ('2'), ('3')");
+        run("INSERT INTO pos_h (posh_nr) VALUES ('1'), ('2'), ('3'), ('4'), ('5'), ('6'), ('7')");
+    }
     // A fresh entry with rows "account D|K amount [posh_id] [dar_id]"; gives its id.
     int64_t entry(const std::vector<std::string>& rows, const std::string& link = "NULL") {
         run("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (1, '20260301')");
@@ -102,16 +107,21 @@ TEST_F(Pairing, DriversPairEveryEntryOnce) {
     int64_t e = entry({"271 D 100", "241 K 100"}, "1");
     run("UPDATE bzurnalas_d SET bzd_tipas = 'MOK'");
     int64_t f = entry({"276 D 40", "500 K 40"});
+    int64_t g = entry({"276 D 25", "276 K 25"});
+    // A second employee on the first one's account: each entry is still paired once.
+    run("INSERT INTO darbuotojai (dar_id, dar_pav, dar_spl_id) VALUES ('D2', 'Petras', '276')");
     journal::tvarkyti_surisimus2(s);
     EXPECT_EQ(links(e), "21");
     EXPECT_EQ(links(f), "--");
     journal::tvarkyti_surisimus(s);  // the entries with a row on an employee's own account
     EXPECT_EQ(links(f), "21");
+    EXPECT_EQ(links(g), "21");
     EXPECT_TRUE(s.env.console);
     std::vector<std::string> progress;
     for (const ui::Recording::Event& ev : rec.events())
         if (ev.kind == ui::Recording::Kind::Progress) progress.push_back(ev.text);
-    EXPECT_THAT(progress, ElementsAre(::testing::StartsWith("1 "), ::testing::StartsWith("1 ")));
+    EXPECT_THAT(progress, ElementsAre(::testing::StartsWith("1 "), ::testing::MatchesRegex("2 +1"),
+                                      ::testing::MatchesRegex("2 +2")));
 }
 
 TEST_F(Pairing, WithoutTheLinkColumnStillTrue) {

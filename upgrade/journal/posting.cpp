@@ -207,7 +207,7 @@ OwnEntry own_entry(tk::Session& s, const db::Date& date, const EntryChoice& rule
     std::optional<db::ResultSet> r = query(
         s,
         "SELECT h.bzh_id, h.bzh_nr, h.bzh_data FROM bzurnalas_h h WHERE " + which +
-            " AND NOT EXISTS (SELECT 1 FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (d." + link + " IS NULL OR d." +
+            " AND NOT EXISTS (SELECT 1 FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (" + link + " IS NULL OR " +
             link + " <> ?id)) AND NOT EXISTS (SELECT 1 FROM bzurnalas_h o WHERE o.bzh_nr = h.bzh_nr AND "
             "o.bzh_id <> h.bzh_id AND o.bzh_data = ?d)",
         {{"own", rule.own_entry}, {"nr", own ? db::Value(*own) : db::Value()}, {"id", rule.doc_id}, {"d", date}});
@@ -424,7 +424,7 @@ std::optional<Balance> projected_balance(tk::Session& s, BalanceSource source, c
             std::optional<db::ResultSet> r = query(
                 s,
                 "SELECT ISNULL(SUM(d.bzd_debetas), 0) AS deb, ISNULL(SUM(d.bzd_kreditas), 0) AS kred FROM bzurnalas_d d "
-                "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE d." + c + " = ?id AND h.bzh_nr = ?nr",
+                "JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE " + c + " = ?id AND h.bzh_nr = ?nr",
                 p);
             if (!r) return std::nullopt;
             b->debit -= dec_of(col(*r, "deb"));
@@ -434,10 +434,10 @@ std::optional<Balance> projected_balance(tk::Session& s, BalanceSource source, c
         // An entry that the posting recomputes counts by the rows it keeps; every other by its totals.
         // (The server sums no expression that holds a subquery: the sums are taken over a derived table.)
         std::string recomputed = "h.bzh_id = ?e";
-        if (replaced) recomputed += " OR EXISTS (SELECT 1 FROM bzurnalas_d x WHERE x.bzd_bzh_id = h.bzh_id AND x." + c + " = ?id)";
+        if (replaced) recomputed += " OR EXISTS (SELECT 1 FROM bzurnalas_d x WHERE x.bzd_bzh_id = h.bzh_id AND " + c + " = ?id)";
         auto side = [&](const char* row, const char* total) {
             return "CASE WHEN " + recomputed + " THEN (SELECT ISNULL(SUM(d." + row +
-                   "), 0) FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (d." + c + " IS NULL OR d." + c +
+                   "), 0) FROM bzurnalas_d d WHERE d.bzd_bzh_id = h.bzh_id AND (" + c + " IS NULL OR " + c +
                    " <> ?id)) ELSE h." + total + " END";
         };
         std::optional<db::ResultSet> r =

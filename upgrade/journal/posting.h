@@ -93,7 +93,8 @@ struct EntryChoice {
     db::Params summing_params;
     db::Value own_number;                // the document's stored number
     bool given_missing_makes_new = false;  // a given number without an entry on the date: a new number
-    // The document posted again: its link column in the rows, its id and the entry it links to. Its
+    // The document posted again: its link column in the rows (or an expression of the row's own
+    // columns, unqualified), its id and the entry it links to. Its
     // own entry (the one it links to, else the only one bearing its own number) is taken again when
     // it holds no row of anything else, instead of a new number that would leave it empty.
     std::string link;
@@ -129,6 +130,8 @@ struct Rows {
 bool insert_rows(tk::Session& s, int64_t bzh_id, const Rows& rows);
 // Deletes the rows that insert_rows wrote.
 void delete_rows(tk::Session& s, int64_t bzh_id, const Rows& rows);
+// In what follows a document's rows are those whose link column holds its id; the link may also be
+// an expression of the row's own columns, unqualified (the advances without a whole-number key).
 // Stamps and deletes the document's rows that an earlier posting left, keeping the rows just
 // inserted: posting a document again replaces its rows instead of adding a second set.
 bool replace_earlier_rows(tk::Session& s, std::string_view link_column, const db::Value& id, int64_t bzh_id,

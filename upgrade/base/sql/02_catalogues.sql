@@ -115,6 +115,8 @@ CREATE TABLE bankai (
     ban_id int IDENTITY (1, 1) NOT NULL,
     ban_pav char(100) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     ban_kodas char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    -- The bank's SWIFT code, which the invoice export prints beside the account.
+    ban_swift char(20) COLLATE Lithuanian_CI_AS NULL DEFAULT (''),
     ban_idata datetime NULL,
     ban_rdata datetime NULL,
     ban_ivede char(10) COLLATE Lithuanian_CI_AS NULL,
@@ -127,6 +129,9 @@ CREATE TABLE filialai (
     fil_id int IDENTITY (1, 1) NOT NULL,
     fil_pav char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
     fil_email char(30) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
+    -- The branch's street address and city (miestai), which the invoice export prints.
+    fil_adresas char(60) COLLATE Lithuanian_CI_AS NULL DEFAULT (''),
+    fil_mie_id int NULL,
     -- The branch's mail server, which the debt mailer sends through: server, port (a number as text,
     -- blank for 25), login and password.
     fil_smtp char(50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '),
