@@ -6,7 +6,6 @@
 //
 // The dump is upgrade::testing::database_contents with today's date: identity values by what their rows hold,
 // today's date-times and the runs' own unique ids masked, the host's record table left out.
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,15 +17,6 @@
 namespace {
 
 const char* const kUsage = "usage: kill_test_db clone CLUSTER_DIR FROM TO | dump ODBCSTRING\n";
-
-std::string today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
-    return buf;
-}
 
 }  // namespace
 
@@ -40,7 +30,7 @@ int main(int argc, char** argv) {
         }
         if (args.size() == 2 && args[0] == "dump") {
             auto c = db::Connection::open(args[1]);
-            std::cout << upgrade::testing::database_contents(*c, today());
+            std::cout << upgrade::testing::database_contents(*c, upgrade::testing::today_text());
             return 0;
         }
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -230,6 +231,15 @@ std::string database_contents(db::Connection& c, const std::string& today) {
         for (const std::string& l : lines) out += "  " + l + "\n";
     }
     return out;
+}
+
+std::string today_text() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
+    return buf;
 }
 
 }  // namespace upgrade::testing

@@ -18,4 +18,7 @@ namespace upgrade::testing {
 // `today` as the date-times' text begins (yyyy.mm.dd); empty: none is masked.
 std::string database_contents(db::Connection& c, const std::string& today);
 
+// Today's date on this machine as the date-times' text begins (yyyy.mm.dd), for `today` above.
+std::string today_text();
+
 }  // namespace upgrade::testing

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <algorithm>
 #include <iterator>
 #include <sstream>
@@ -27,21 +26,12 @@ using upgrade::testing::Bench;
 // Thrown from the seam; no step or toolkit routine catches it.
 struct Killed {};
 
-std::string today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
-    return buf;
-}
-
 void queue_answers(Bench& b, const std::string& version) {
     auto e = upgrade::testing::read_expected(upgrade::testing::expected_file(version));
     for (bool a : upgrade::testing::answers(e.first)) b.rec.answer(a);
 }
 
-std::string contents(Bench& b) { return upgrade::testing::database_contents(b.conn(), today()); }
+std::string contents(Bench& b) { return upgrade::testing::database_contents(b.conn(), upgrade::testing::today_text()); }
 
 // The lines of a contents, each row line with its table's name before it, sorted.
 std::vector<std::string> lines_of(const std::string& text) {
