@@ -70,7 +70,13 @@ void order_percentages(Step& s, const OrderPercentage& p, bool progress) {
         return "(SELECT SUM(ISNULL(" + std::string(p.done) + ", 0))" + lines + of + ") / NULLIF((SELECT ISNULL(SUM(d." +
                q(p.ordered) + "), 0.001)" + lines + of + "), 0) * 100";
     };
-    const std::string all = "(SELECT h." + key + " AS id, " + percentage("h." + key) + " AS proc FROM " + header + " h) p";
+    // Every order's percentage from one read of the lines, summed per order: until the key
+    // conversion the lines have no index on their order, so a sum per order would read all of
+    // them once per order. An order without lines finds no sums and gets null, as above.
+    const std::string all = "(SELECT h." + key + " AS id, g.done / NULLIF(g.ordered, 0) * 100 AS proc FROM " + header +
+                            " h LEFT JOIN (SELECT d." + q(p.line_header) + " AS id, SUM(ISNULL(" + std::string(p.done) +
+                            ", 0)) AS done, ISNULL(SUM(d." + q(p.ordered) + "), 0.001) AS ordered FROM " + q(p.lines) +
+                            " d GROUP BY d." + q(p.line_header) + ") g ON g.id = h." + key + ") p";
     // What numeric(8,2) takes once the server has rounded it to the cent.
     const std::string fits = "(p.proc IS NULL OR ABS(p.proc) < 999999.995)";
     const std::string one_order = "UPDATE " + header + " SET " + column + " = " + percentage("?id") + " WHERE " + key + " = ?id";

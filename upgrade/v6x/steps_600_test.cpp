@@ -184,6 +184,45 @@ TEST(V6x600, Step614GivesAnOrderWhoseQuantitiesAddUpToNothingNoPercentage) {
               (Rows{"O614A|25.00", "O614B|NULL", "O614C|NULL"}));
 }
 
+TEST(V6x600, Step614WritesEveryOrderAtOnceAndOnlyTheOneBeyondTheColumnShowsItsDialog) {
+    Bench b(Before{"6.14"});
+    if (!tk::laukas(b.s, "uzsakymaip_h", "uzsph_procp")) GTEST_SKIP() << "needs the order percentages of 5.89";
+    // Per order: its lines as (ordered, sold), and the percentage it is left with. A line that
+    // orders no known quantity counts 0.001 when no line of the order does, so that selling 20 of
+    // it is beyond what the column holds: that order alone fails and keeps what it had (7).
+    struct Case {
+        const char* nr;
+        std::vector<std::pair<const char*, const char*>> lines;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"P614A", {{"3", "1"}, {"5", nullptr}, {"2", "2"}}, "30.00"},
+        {"P614B", {{"NULL", "0.5"}}, "50000.00"},
+        {"P614C", {{"NULL", "20"}}, "7.00"},
+        {"P614D", {{"NULL", "1"}, {"4", nullptr}}, "25.00"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string order = insert_row(b, "uzsakymaip_h", "uzsph_id", c.nr, "uzsph_nr, uzsph_procp",
+                                             std::string("'") + c.nr + "', 7");
+        for (const auto& [ordered, sold] : c.lines) {
+            const std::string line = insert_row(b, "uzsakymaip_d", "uzspd_id", "L614" + std::to_string(++n),
+                                                "uzspd_uzsph_id, uzspd_uzsakyta", key_literal(order) + ", " + ordered);
+            if (sold)
+                insert_row(b, "pardavimai_d", "pard_id", "S614" + std::to_string(n), "pard_uzspd_id, pard_parduota",
+                           key_literal(line) + ", " + sold);
+        }
+    }
+    b.run("6.14");
+    const Rows errors = sql_errors(b);
+    EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    Rows expected;
+    for (const Case& c : cases) expected.push_back(std::string(c.nr) + "|" + c.left);
+    EXPECT_EQ(b.rows("SELECT RTRIM(uzsph_nr) + '|' + ISNULL(CONVERT(varchar(20), uzsph_procp), 'NULL') FROM uzsakymaip_h "
+                     "WHERE uzsph_nr LIKE 'P614%' ORDER BY uzsph_nr"),
+              expected);
+}
+
 TEST(V6x600, Step645RepairsTheDocumentsOfNonPayersAndAddsTheTemplatesOnce) {
     Bench b(Before{"6.45"});
     b.run("6.45");

@@ -72,6 +72,21 @@ GO
 CREATE INDEX IX_pirkimai_d_pre ON pirkimai_d (pird_pre_id) ON [PRIMARY]
 GO
 
+-- The product columns of the other stock line tables of the base schema, under names of the same
+-- kind: the stock of a product in a warehouse at a date is read line table by line table by
+-- product, once per order line long after the key conversion.
+CREATE INDEX IX_pardavimai_d_pre ON pardavimai_d (pard_pre_id) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_pardavimaig_d_pre ON pardavimaig_d (pargd_pre_id) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_pirkimaig_d_pre ON pirkimaig_d (pirgd_pre_id) ON [PRIMARY]
+GO
+
+CREATE INDEX IX_perkelimai_d_pre ON perkelimai_d (perd_pre_id) ON [PRIMARY]
+GO
+
 -- A purchase's lines, under the older name that the key conversion drops with the other indexes
 -- on the reference columns it rewrites.
 CREATE INDEX pirkimai_d_idx ON pirkimai_d (pird_pirh_id) ON [PRIMARY]
