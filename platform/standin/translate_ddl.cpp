@@ -523,6 +523,7 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
         }
         std::vector<Out> parts;
         std::vector<Statement> before(items.size()), after;  // before: a part's statement to run first, if any
+        bool numbers_rows = false;  // adds an identity column, which numbers the rows the table holds
         for (auto [ib, ie] : items) {
             Out o;
             if (constraint_start(ib)) {
@@ -548,6 +549,7 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
                 continue;
             }
             ColDef cd = coldef(kw(ib, "column") ? ib + 1 : ib, ie);
+            numbers_rows = numbers_rows || cd.identity;
             std::vector<Note> notes;
             o.put("ADD COLUMN");
             column_text(cd, o, notes, table);
@@ -568,6 +570,10 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
             for (auto& n : notes) after.push_back(note_index(table, n));
         }
         std::string comment = table[0] == '#' ? std::string() : names_comment();
+        // The rows are numbered in the order of the table's clustered key, as SQL Server numbers
+        // them. Laying them in that order first changes no value, so a failure of the addition
+        // after it loses nothing.
+        if (numbers_rows) push(out, "CALL compat.order_by_clustered_key(" + literal(table) + ")");
         if (one_statement) {
             Out all;
             all.put("ALTER TABLE " + t);
