@@ -565,6 +565,14 @@ const Behaviour kBehaviours[] = {
      "INSERT INTO t VALUES (2, 5) INSERT INTO t VALUES (1, NULL) INSERT INTO t VALUES (1, 7) INSERT INTO t VALUES (2, NULL) "
      "INSERT INTO t VALUES (1, 3)",
      "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT g, d FROM t ORDER BY n", "1|7;1|3;1|NULL;2|5;2|NULL"},
+    {"... unnamed clustered unique keys, of the table or of a column, are the clustered index too",
+     "CREATE TABLE t (g int NOT NULL, k char(5) NOT NULL, UNIQUE CLUSTERED (k, g)) "
+     "CREATE TABLE u (k int NOT NULL UNIQUE CLUSTERED, v int NULL) INSERT INTO t VALUES (1, 'b') INSERT INTO t VALUES (2, 'a') "
+     "INSERT INTO t VALUES (1, 'a') INSERT INTO u VALUES (2, 0) INSERT INTO u VALUES (1, 0)",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL ALTER TABLE u ADD n int IDENTITY (1, 1) NOT NULL "
+     "SELECT (SELECT COUNT(*) FROM sysindexes WHERE indid = 1 AND id IN (OBJECT_ID('t'), OBJECT_ID('u'))), RTRIM(k), g, "
+     "(SELECT n FROM u WHERE k = 1) FROM t ORDER BY n",
+     "2|a|1|1;2|a|2|1;2|b|1|1"},
     {"... a table without a clustered index keeps the order its rows are stored in",
      "CREATE TABLE t (k int NOT NULL) CREATE NONCLUSTERED INDEX ix_k ON t (k) INSERT INTO t VALUES (3) "
      "INSERT INTO t VALUES (1) INSERT INTO t VALUES (2)",

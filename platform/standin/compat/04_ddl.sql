@@ -72,11 +72,18 @@ END
 $$;
 
 -- Marks the index of a constraint as (non-)clustered.
--- An unnamed primary key (t_pkey) has its system-made name by now.
-CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean) LANGUAGE sql AS $$
+-- An unnamed primary key (t_pkey) has its system-made name by now; an unnamed unique key (n null)
+-- is found by its columns, the last one made on them.
+CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean, cols text[] DEFAULT NULL) LANGUAGE sql AS $$
     INSERT INTO compat.index_meta (relid, internal, name, clustered)
     SELECT i.indrelid, ic.relname, NULL, clustered FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
-    WHERE i.indrelid = compat.rel(t) AND (ic.relname = n OR (n = t || '_pkey' AND i.indisprimary))
+    WHERE i.indrelid = compat.rel(t)
+      AND (ic.relname = n OR (n = t || '_pkey' AND i.indisprimary)
+           OR (n IS NULL AND i.indexrelid = (
+               SELECT k.conindid FROM pg_constraint k
+               WHERE k.conrelid = i.indrelid AND k.contype = 'u'
+                 AND k.conkey = ARRAY(SELECT compat.attnum(i.indrelid, c) FROM unnest(cols) WITH ORDINALITY AS x(c, o) ORDER BY o)
+               ORDER BY k.oid DESC LIMIT 1)))
     ON CONFLICT (relid, internal) DO UPDATE SET clustered = excluded.clustered;
 $$;
 
