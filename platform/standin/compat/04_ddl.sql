@@ -146,7 +146,7 @@ DECLARE
     list text;
     nulls_high boolean;
     by_index text;
-    has_rows boolean;
+    in_order boolean;
 BEGIN
     IF r IS NULL THEN RETURN; END IF;  -- the addition itself says that the table is missing
     SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption INTO ix
@@ -154,8 +154,6 @@ BEGIN
     LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
     WHERE i.indrelid = r AND coalesce(m.clustered, i.indisprimary) LIMIT 1;
     IF NOT FOUND THEN RETURN; END IF;
-    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', r) INTO has_rows;
-    IF NOT has_rows THEN RETURN; END IF;
     -- indoption: 1 descending, 2 nulls first. Nulls are lowest when they come first ascending.
     SELECT bool_or(NOT a.attnotnull AND ((ix.indoption[k] & 1 = 1) = (ix.indoption[k] & 2 = 2))),
            string_agg(format('%I', a.attname) ||
@@ -163,6 +161,10 @@ BEGIN
       INTO nulls_high, list
     FROM generate_series(0, ix.indnkeyatts - 1) AS k
     JOIN pg_attribute a ON a.attrelid = r AND a.attnum = ix.indkey[k];
+    -- Rows stored in that order already (as rows inserted by key are, and no rows) need no rewrite.
+    EXECUTE format('SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x '
+                   'WHERE back)', list, r) INTO in_order;
+    IF in_order THEN RETURN; END IF;
     by_index := ix.relname;
     IF nulls_high THEN
         by_index := left('compat_order_' || ix.relname, 63);
