@@ -61,13 +61,20 @@ GO
 CREATE INDEX IX_lik_pre_san ON likuciai (lik_pre_id, lik_san_id) ON [PRIMARY]
 GO
 
--- The product columns of the FIFO layers and the purchase lines, under names of the older rule
--- (the chain replaces the first by the clustered fif_pre_id): the FIFO recompute and the last
--- purchase price look a product's rows up once per product of the firm.
+-- The product columns of the FIFO layers and the purchase lines (the chain replaces the first by
+-- the clustered fif_pre_id): the FIFO recompute and the price functions look a product's rows up
+-- once per product of the firm. The purchase lines' product index keeps a name the key conversion
+-- does not drop: it drops the older-rule names of indexes on reference columns, and the price
+-- functions are called per product long after it.
 CREATE INDEX fifas_idx7 ON fifas (fif_pre_id) ON [PRIMARY]
 GO
 
-CREATE INDEX pirkimai_d_idx ON pirkimai_d (pird_pre_id) ON [PRIMARY]
+CREATE INDEX IX_pirkimai_d_pre ON pirkimai_d (pird_pre_id) ON [PRIMARY]
+GO
+
+-- A purchase's lines, under the older name that the key conversion drops with the other indexes
+-- on the reference columns it rewrites.
+CREATE INDEX pirkimai_d_idx ON pirkimai_d (pird_pirh_id) ON [PRIMARY]
 GO
 
 -- The document number of payment lines, indexed twice as installations of that age had it (once
