@@ -20,6 +20,23 @@ constexpr std::string_view kCursor = "c_step";
 
 std::string q(std::string_view name) { return db::quote_ident(name); }
 
+// Whether the probe of the options finds the column's width other than `target` (narrower only,
+// with `.widen_only`).
+bool width_due(tk::Session& s, std::string_view table, std::string_view column, long long target,
+               const WidthOptions& o) {
+    db::Value now;
+    switch (o.probe) {
+        case WidthProbe::Width: now = tk::lauko_plotis(s, table, column); break;
+        case WidthProbe::Chars: now = tk::plotis_c(s, table, column); break;
+        case WidthProbe::Scale: now = tk::plotis_n2(s, table, column); break;
+    }
+    // A null answer (a column the probe does not measure) compares unequal to nothing.
+    if (now.is_null()) return false;
+    long long width = now.integer();
+    // Widening only: 0 is a column or table that is not there, -1 a text without a limit.
+    return o.widen_only ? width > 0 && width < target : width != target;
+}
+
 std::string str(std::string_view s) { return std::string(s); }
 
 // Character types take the database's collation explicitly, as every column the steps add does.
@@ -431,17 +448,7 @@ bool Step::add_counter(std::string_view key, const CounterOptions& o) {
 bool Step::change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                         const WidthOptions& o) {
     if (unit_failed()) return false;
-    db::Value now;
-    switch (o.probe) {
-        case WidthProbe::Width: now = tk::lauko_plotis(s_, table, column); break;
-        case WidthProbe::Chars: now = tk::plotis_c(s_, table, column); break;
-        case WidthProbe::Scale: now = tk::plotis_n2(s_, table, column); break;
-    }
-    // A null answer (a column the probe does not measure) compares unequal to nothing.
-    if (now.is_null()) return false;
-    long long width = now.integer();
-    // Widening only: 0 is a column or table that is not there, -1 a text without a limit.
-    if (o.widen_only ? (width <= 0 || width >= target) : width == target) return false;
+    if (!width_due(s_, table, column, target, o)) return false;
     if (!o.line_after_default_drop) print(o.line, Line::on_table(text::kWiden), column, table);
     const std::string alter = "ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type);
     if (!o.default_again && o.drop_indexes.empty()) {
@@ -463,6 +470,30 @@ bool Step::change_width(std::string_view table, std::string_view column, long lo
                  " DEFAULT (" + *o.default_again + ") FOR " + q(column));
     });
     return true;
+}
+
+int Step::change_widths(std::string_view table, const std::vector<std::string_view>& columns, long long target,
+                        std::string_view type, const WidthOptions& o) {
+    if (unit_failed()) return 0;
+    auto one_by_one = [&] {
+        int changed = 0;
+        for (std::string_view column : columns) changed += change_width(table, column, target, type, o) ? 1 : 0;
+        return changed;
+    };
+    if (o.default_again || !o.drop_indexes.empty() || s_.unit.depth > 0) return one_by_one();
+    std::vector<std::string_view> due;
+    for (std::string_view column : columns)
+        if (width_due(s_, table, column, target, o)) due.push_back(column);
+    if (due.size() < 2) return one_by_one();
+    std::string batch;
+    for (std::string_view column : due)
+        batch += "ALTER TABLE " + q(table) + " ALTER COLUMN " + q(column) + " " + str(type) + "\n";
+    // A failed batch shows nothing: the columns one by one then show theirs.
+    bool done = unit([&] {
+        if (routine_failed(exec_unchecked(batch))) return;
+        for (std::string_view column : due) print(o.line, Line::on_table(text::kWiden), column, table);
+    });
+    return done ? static_cast<int>(due.size()) : one_by_one();
 }
 
 bool Step::drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o) {

@@ -303,6 +303,13 @@ public:
     // and nullability included.
     bool change_width(std::string_view table, std::string_view column, long long target, std::string_view type,
                       const WidthOptions& o = {});
+    // A run of width changes of one table to one type, as change_width column by column in the order
+    // given, with its console lines. The columns due are altered in one batch, a single rewrite of
+    // the table, as one unit; where that fails (or the options drop defaults or indexes, or a unit
+    // is already open), each column is then changed on its own, its failure with its own dialog.
+    // Gives how many were changed.
+    int change_widths(std::string_view table, const std::vector<std::string_view>& columns, long long target,
+                      std::string_view type, const WidthOptions& o = {});
     // Drops a column that `laukas` finds: its default constraint, its index, the named constraint, then
     // the column.
     bool drop_column(std::string_view table, std::string_view column, const DropColumnOptions& o = {});

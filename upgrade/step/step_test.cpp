@@ -513,6 +513,54 @@ TEST_F(Idioms, WideningOnlyNeverNarrowsAndGivesTheDefaultBack) {
     EXPECT_EQ(b.value("SELECT v_ilgas FROM tst_v WHERE v_id = 1"), "123456789012");
 }
 
+// A run of width changes of one table: the columns due are changed together with their lines in
+// the order given; when one of them cannot be changed, the others still are, and the one that
+// failed shows its own dialog after its line, as column by column.
+TEST_F(Idioms, ARunOfWidthChangesOfOneTableChangesEachDueColumnOnce) {
+    b.exec("CREATE TABLE tst_r (r_id int NOT NULL, r_n1 numeric(14,3) NULL DEFAULT (0.000), r_n2 numeric(14,6) NULL, "
+           "r_n3 numeric(12,2) NULL, r_c1 char(12) NULL, r_c2 char(12) NULL)");
+    b.exec("INSERT INTO tst_r (r_id, r_n1, r_n2, r_n3, r_c1, r_c2) VALUES (1, 1.25, 2.5, 3.75, '123456789012', 'ab')");
+    using P = upgrade::WidthProbe;
+    auto columns_now = [&] {
+        return b.rows("SELECT COLUMN_NAME, DATA_TYPE, NUMERIC_PRECISION, NUMERIC_SCALE, CHARACTER_MAXIMUM_LENGTH FROM "
+                      "INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'tst_r' AND COLUMN_NAME <> 'r_id' "
+                      "ORDER BY ORDINAL_POSITION");
+    };
+    int changed = 0;
+    EXPECT_EQ(lines_of([&] {
+                  changed = s.change_widths("tst_r", {"r_n1", "r_n2", "r_nera", "r_n3"}, 5, "numeric(14,5)",
+                                            {.probe = P::Scale, .widen_only = true});
+              }),
+              (std::vector<std::string>{"Prapleciamas laukas r_n1 , lentelei:tst_r",
+                                        "Prapleciamas laukas r_n3 , lentelei:tst_r"}));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(dialogs(), 0u) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(columns_now(), (std::vector<std::string>{"r_n1|numeric|14|5|NULL", "r_n2|numeric|14|6|NULL",
+                                                       "r_n3|numeric|14|5|NULL", "r_c1|char|NULL|NULL|12",
+                                                       "r_c2|char|NULL|NULL|12"}));
+    b.exec("INSERT INTO tst_r (r_id) VALUES (2)");
+    EXPECT_EQ(b.rows("SELECT r_n1, r_n3 FROM tst_r ORDER BY r_id"),
+              (std::vector<std::string>{"1.25000|3.75000", "0.00000|NULL"}));
+    // A second run finds nothing due.
+    EXPECT_TRUE(lines_of([&] {
+                    changed = s.change_widths("tst_r", {"r_n1", "r_n2", "r_n3"}, 5, "numeric(14,5)",
+                                              {.probe = P::Scale, .widen_only = true});
+                }).empty());
+    EXPECT_EQ(changed, 0);
+
+    // r_c1 holds too long a value for char(10): it keeps its width and value, r_c2 is narrowed.
+    EXPECT_EQ(lines_of([&] {
+                  changed = s.change_widths("tst_r", {"r_c1", "r_c2"}, 10, "char(10)", {.probe = P::Chars});
+              }),
+              (std::vector<std::string>{"Prapleciamas laukas r_c1 , lentelei:tst_r",
+                                        "Prapleciamas laukas r_c2 , lentelei:tst_r"}));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_EQ(tk::plotis_c(b.s, "tst_r", "r_c1"), db::Value(12));
+    EXPECT_EQ(tk::plotis_c(b.s, "tst_r", "r_c2"), db::Value(10));
+    EXPECT_EQ(b.rows("SELECT r_c1, RTRIM(r_c2) FROM tst_r WHERE r_id = 1"), (std::vector<std::string>{"123456789012|ab"}));
+}
+
 // The counter follows the largest journal number written in digits: numbers the server takes for
 // numeric but that are no whole numbers are passed over, and a journal without any gives 0. A
 // number the counter cannot hold fails visibly and leaves the counter as it was.

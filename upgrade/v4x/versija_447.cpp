@@ -17,10 +17,11 @@ void versija_447(Step& s) {
     s.change_width("filialai", "fil_email", 50, "varchar(50) COLLATE Lithuanian_CI_AS",
                    {.probe = WidthProbe::Chars, .default_again = "' '", .widen_only = true,
                     .line_after_default_drop = true});
-    // The weights keep their default 0.000.
-    for (const char* column : {"pre_pmedz_svoris", "pre_pmedz_svoris2", "pre_pmedz_svoris3", "pre_p2medz_svoris",
-                               "pre_p2medz_svoris2", "pre_p2medz_svoris3"})
-        s.change_width("prekes", column, 5, "numeric(14,5)", {.probe = WidthProbe::Scale, .widen_only = true});
+    // The weights keep their default 0.000; the items are rewritten once for all six.
+    s.change_widths("prekes",
+                    {"pre_pmedz_svoris", "pre_pmedz_svoris2", "pre_pmedz_svoris3", "pre_p2medz_svoris",
+                     "pre_p2medz_svoris2", "pre_p2medz_svoris3"},
+                    5, "numeric(14,5)", {.probe = WidthProbe::Scale, .widen_only = true});
     packaging_weights_447(s);
 }
 
