@@ -68,6 +68,37 @@ TEST_F(Standin, IdentityColumnAddedToATableWithRowsNumbersThem) {
     EXPECT_EQ(one("SELECT @@IDENTITY"), "4");
 }
 
+// Numbering the rows in key order is part of the addition: it fires no trigger of the table (SQL
+// Server's ADD fires none), the identity goes on after the highest number, and a rollback or a
+// failing addition leaves the table as it was.
+TEST_F(Standin, IdentityAddedInKeyOrderFiresNoTriggerAndIsOneStatement) {
+    ok("CREATE TABLE t (k int NOT NULL CONSTRAINT pk_t PRIMARY KEY, v int NULL) CREATE TABLE log (what varchar(20) NULL)");
+    ok("CREATE OR REPLACE FUNCTION tr_t_log() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+       "BEGIN INSERT INTO log VALUES (TG_OP); RETURN NULL; END $$;\n"
+       "CREATE TRIGGER tr_t_u AFTER UPDATE ON t FOR EACH STATEMENT EXECUTE FUNCTION tr_t_log();\n"
+       "CREATE TRIGGER tr_t_i AFTER INSERT ON t FOR EACH ROW EXECUTE FUNCTION tr_t_log();\n"
+       "CREATE TRIGGER tr_t_d AFTER DELETE ON t FOR EACH STATEMENT EXECUTE FUNCTION tr_t_log();");
+    ok("INSERT INTO t VALUES (3, 0) INSERT INTO t VALUES (1, 0) INSERT INTO t VALUES (2, 0) UPDATE t SET v = 1 WHERE k = 1");
+    ok("DELETE FROM log");
+    const char* numbered = "SELECT k, n FROM t ORDER BY k";
+
+    ok("BEGIN TRANSACTION ALTER TABLE t ADD n int IDENTITY (10, 5) NOT NULL ROLLBACK");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 'n'"), "0");
+    fails("ALTER TABLE t ADD n int IDENTITY (10, 5) NOT NULL, v int NULL");  // v is there: nothing is added
+    EXPECT_EQ(lines("SELECT k, v FROM t ORDER BY k"), (V{"1|1", "2|0", "3|0"}));
+
+    ok("ALTER TABLE t ADD n int IDENTITY (10, 5) NOT NULL");
+    EXPECT_EQ(lines(numbered), (V{"1|10", "2|15", "3|20"}));
+    EXPECT_EQ(lines("SELECT what FROM log"), V{});
+    ok("INSERT INTO t (k) VALUES (0)");
+    EXPECT_EQ(one("SELECT SCOPE_IDENTITY()"), "25");
+    EXPECT_EQ(lines("SELECT what FROM log"), V{"INSERT"});
+
+    ok("CREATE TABLE e (k int NOT NULL PRIMARY KEY) ALTER TABLE e ADD n int IDENTITY (10, 5) NOT NULL");
+    ok("INSERT INTO e (k) VALUES (7)");
+    EXPECT_EQ(one("SELECT n FROM e"), "10");
+}
+
 TEST_F(Standin, CreateTableFormsAndPrimaryKeyWithNocheckStillChecks) {
     ok("CREATE TABLE [dbo].[auto_markes] ([autma_id] [int] IDENTITY (1, 1) NOT NULL, "
        "[autma_pav] [char] (50) COLLATE Lithuanian_CI_AS NULL DEFAULT (' '), "
@@ -510,6 +541,42 @@ const Behaviour kBehaviours[] = {
      "SELECT id, DATALENGTH(t), SUBSTRING(t, 1, 5), CONVERT(varchar(4), t), ISNULL(t, ''), CHARINDEX('ryt', t) FROM s "
      "WHERE t LIKE 'lab%' OR t IS NULL OR t NOT LIKE 'v%' OR id = 2",
      "1|11|Labas|Laba|Labas rytas|7;2|7|Vakar|Vaka|Vakaras|0"},
+    // An identity column added to a table that holds rows numbers them in the order of the table's
+    // clustered index; the rows are laid out of that order (an update moves a row to the end).
+    {"an added identity numbers the rows in the order of the clustered primary key, not as they are stored",
+     "CREATE TABLE t (k int NOT NULL, v int NULL, CONSTRAINT pk_t PRIMARY KEY CLUSTERED (k)) INSERT INTO t VALUES (3, 0) "
+     "INSERT INTO t VALUES (1, 0) INSERT INTO t VALUES (2, 0) UPDATE t SET v = 1 WHERE k = 1",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT k, n FROM t ORDER BY n", "1|1;2|2;3|3"},
+    {"... a primary key is clustered unless made NONCLUSTERED; char keys compare as text, case and trailing blanks aside",
+     "CREATE TABLE t (k char(5) NOT NULL PRIMARY KEY, v int NULL) INSERT INTO t VALUES ('2', 0) INSERT INTO t VALUES ('b', 0) "
+     "INSERT INTO t VALUES ('10', 0) INSERT INTO t VALUES ('A ', 0) UPDATE t SET v = 1 WHERE k = '10'",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT RTRIM(k) FROM t ORDER BY n", "10;2;A;b"},
+    {"... a nonclustered primary key leaves the order to the clustered index on another column",
+     "CREATE TABLE t (k int NOT NULL CONSTRAINT pk_t PRIMARY KEY NONCLUSTERED, d char(5) NULL) "
+     "CREATE CLUSTERED INDEX ix_d ON t (d) INSERT INTO t VALUES (1, 'c') INSERT INTO t VALUES (2, 'a') "
+     "INSERT INTO t VALUES (3, 'b')",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT k FROM t ORDER BY n", "2;3;1"},
+    {"... null is the lowest key of a clustered unique constraint",
+     "CREATE TABLE t (k char(5) NULL, CONSTRAINT u_k UNIQUE CLUSTERED (k)) INSERT INTO t VALUES ('b') "
+     "INSERT INTO t VALUES (NULL) INSERT INTO t VALUES ('a')",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT RTRIM(k), n FROM t ORDER BY n", "NULL|1;a|2;b|3"},
+    {"... and of each column of a clustered index, descending ones too",
+     "CREATE TABLE t (g int NOT NULL, d int NULL) CREATE CLUSTERED INDEX ix_gd ON t (g, d DESC) "
+     "INSERT INTO t VALUES (2, 5) INSERT INTO t VALUES (1, NULL) INSERT INTO t VALUES (1, 7) INSERT INTO t VALUES (2, NULL) "
+     "INSERT INTO t VALUES (1, 3)",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT g, d FROM t ORDER BY n", "1|7;1|3;1|NULL;2|5;2|NULL"},
+    {"... unnamed clustered unique keys, of the table or of a column, are the clustered index too",
+     "CREATE TABLE t (g int NOT NULL, k char(5) NOT NULL, UNIQUE CLUSTERED (k, g)) "
+     "CREATE TABLE u (k int NOT NULL UNIQUE CLUSTERED, v int NULL) INSERT INTO t VALUES (1, 'b') INSERT INTO t VALUES (2, 'a') "
+     "INSERT INTO t VALUES (1, 'a') INSERT INTO u VALUES (2, 0) INSERT INTO u VALUES (1, 0)",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL ALTER TABLE u ADD n int IDENTITY (1, 1) NOT NULL "
+     "SELECT (SELECT COUNT(*) FROM sysindexes WHERE indid = 1 AND id IN (OBJECT_ID('t'), OBJECT_ID('u'))), RTRIM(k), g, "
+     "(SELECT n FROM u WHERE k = 1) FROM t ORDER BY n",
+     "2|a|1|1;2|a|2|1;2|b|1|1"},
+    {"... a table without a clustered index keeps the order its rows are stored in",
+     "CREATE TABLE t (k int NOT NULL) CREATE NONCLUSTERED INDEX ix_k ON t (k) INSERT INTO t VALUES (3) "
+     "INSERT INTO t VALUES (1) INSERT INTO t VALUES (2)",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT k FROM t ORDER BY n", "3;1;2"},
     {"text refuses = as SQL Server does", "CREATE TABLE s (t text NULL)", "SELECT COUNT(*) FROM s WHERE t = 'x'",
      nullptr, "The data types text and varchar are incompatible in the equal to operator."},
     {"text refuses REPLACE as SQL Server does", "CREATE TABLE s (t text NULL)", "UPDATE s SET t = REPLACE(t, 'a', 'b')",

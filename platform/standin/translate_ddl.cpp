@@ -174,16 +174,17 @@ void Translator::table_constraint(size_t i, size_t e, const std::string& name, b
         if (!op(i, "(")) unsupported("PRIMARY KEY without columns");
         o.put("PRIMARY KEY " + column_list(i + 1, pair_[i]));
         i = skip_storage(pair_[i] + 1, e);
-        if (!clustered) notes.push_back({name.empty() ? table + "_pkey" : name, false});
+        if (!clustered) notes.push_back({name.empty() ? table + "_pkey" : name, false, {}});
     } else if (kw(i, "unique")) {
         ++i;
         bool clustered = false;
         if (kw(i, "clustered")) { clustered = true; ++i; }
         else if (kw(i, "nonclustered")) ++i;
         if (!op(i, "(")) unsupported("UNIQUE without columns");
-        o.put("UNIQUE " + column_list(i + 1, pair_[i]));
+        std::vector<std::string> cols;
+        o.put("UNIQUE " + column_list(i + 1, pair_[i], &cols));
         i = skip_storage(pair_[i] + 1, e);
-        if (clustered && !name.empty()) notes.push_back({name, true});
+        if (clustered) notes.push_back({name, true, name.empty() ? cols : std::vector<std::string>{}});
     } else if (kw(i, "foreign") && kw(i + 1, "key")) {
         i += 2;
         if (!op(i, "(")) unsupported("FOREIGN KEY without columns");
@@ -314,13 +315,13 @@ void Translator::column_text(const ColDef& c, Out& o, std::vector<Note>& notes, 
         if (kw(i, "primary")) {
             o.put("PRIMARY KEY");
             i += 2;
-            if (kw(i, "nonclustered")) { notes.push_back({n.empty() ? table + "_pkey" : n, false}); ++i; }
+            if (kw(i, "nonclustered")) { notes.push_back({n.empty() ? table + "_pkey" : n, false, {}}); ++i; }
             else if (kw(i, "clustered")) ++i;
             i = skip_storage(i, r.second);
         } else if (kw(i, "unique")) {
             o.put("UNIQUE");
             ++i;
-            if (kw(i, "clustered")) { if (!n.empty()) notes.push_back({n, true}); ++i; }
+            if (kw(i, "clustered")) { notes.push_back({n, true, n.empty() ? std::vector{c.name} : std::vector<std::string>{}}); ++i; }
             else if (kw(i, "nonclustered")) ++i;
             i = skip_storage(i, r.second);
         } else if (kw(i, "references")) {
@@ -362,8 +363,10 @@ Statement Translator::note_default(const std::string& table, const std::string& 
 
 Statement Translator::note_index(const std::string& table, const Note& n) {
     Statement s;
-    s.sql = "CALL compat.note_index(" + literal(table) + ", " + literal(n.index) + ", " +
-            (n.clustered ? "true" : "false") + ")";
+    std::string cols;
+    for (const std::string& c : n.cols) cols += (cols.empty() ? "" : ", ") + literal(c);
+    s.sql = "CALL compat.note_index(" + literal(table) + ", " + (n.index.empty() ? "NULL" : literal(n.index)) + ", " +
+            (n.clustered ? "true" : "false") + (cols.empty() ? ")" : ", ARRAY[" + cols + "])");
     return s;
 }
 
@@ -523,6 +526,7 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
         }
         std::vector<Out> parts;
         std::vector<Statement> before(items.size()), after;  // before: a part's statement to run first, if any
+        bool numbers_rows = false;  // adds an identity column, which numbers the rows the table holds
         for (auto [ib, ie] : items) {
             Out o;
             if (constraint_start(ib)) {
@@ -548,6 +552,7 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
                 continue;
             }
             ColDef cd = coldef(kw(ib, "column") ? ib + 1 : ib, ie);
+            numbers_rows = numbers_rows || cd.identity;
             std::vector<Note> notes;
             o.put("ADD COLUMN");
             column_text(cd, o, notes, table);
@@ -568,6 +573,10 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
             for (auto& n : notes) after.push_back(note_index(table, n));
         }
         std::string comment = table[0] == '#' ? std::string() : names_comment();
+        // The rows are numbered in the order of the table's clustered key, as SQL Server numbers
+        // them. Laying them in that order first changes no value, so a failure of the addition
+        // after it loses nothing.
+        if (numbers_rows) push(out, "CALL compat.order_by_clustered_key(" + literal(table) + ")");
         if (one_statement) {
             Out all;
             all.put("ALTER TABLE " + t);

@@ -182,6 +182,7 @@ private:
     struct Note {
         std::string index;
         bool clustered;
+        std::vector<std::string> cols;  // an unnamed unique key's columns, by which its index is found
     };
     struct Cons {
         std::string name;             // stored

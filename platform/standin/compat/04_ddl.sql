@@ -72,11 +72,18 @@ END
 $$;
 
 -- Marks the index of a constraint as (non-)clustered.
--- An unnamed primary key (t_pkey) has its system-made name by now.
-CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean) LANGUAGE sql AS $$
+-- An unnamed primary key (t_pkey) has its system-made name by now; an unnamed unique key (n null)
+-- is found by its columns, the last one made on them.
+CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean, cols text[] DEFAULT NULL) LANGUAGE sql AS $$
     INSERT INTO compat.index_meta (relid, internal, name, clustered)
     SELECT i.indrelid, ic.relname, NULL, clustered FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
-    WHERE i.indrelid = compat.rel(t) AND (ic.relname = n OR (n = t || '_pkey' AND i.indisprimary))
+    WHERE i.indrelid = compat.rel(t)
+      AND (ic.relname = n OR (n = t || '_pkey' AND i.indisprimary)
+           OR (n IS NULL AND i.indexrelid = (
+               SELECT k.conindid FROM pg_constraint k
+               WHERE k.conrelid = i.indrelid AND k.contype = 'u'
+                 AND k.conkey = ARRAY(SELECT compat.attnum(i.indrelid, c) FROM unnest(cols) WITH ORDINALITY AS x(c, o) ORDER BY o)
+               ORDER BY k.oid DESC LIMIT 1)))
     ON CONFLICT (relid, internal) DO UPDATE SET clustered = excluded.clustered;
 $$;
 
@@ -121,6 +128,50 @@ BEGIN
       INTO list FROM unnest(cols) WITH ORDINALITY AS x(c, k);
     EXECUTE format('CREATE %s INDEX %I ON %s (%s)', CASE WHEN is_unique THEN 'UNIQUE' ELSE '' END, internal, r, list);
     INSERT INTO compat.index_meta VALUES (r, internal, n, clustered);
+END
+$$;
+
+-- Called before an identity column is added to the table: SQL Server numbers the rows a table
+-- holds in the order of its clustered index (a table without one in an order of its own), while
+-- PostgreSQL numbers them in the order the rewrite reads them, the order they are stored in. So the
+-- rows are stored in the clustered index's order first. The reordering changes no value and fires
+-- no trigger; the index is the one before the addition (a clustered key the same ADD makes does
+-- not order the rows it numbers). Keys compare as the index does, nulls lowest as on SQL Server:
+-- an index that sorts the nulls of a column that may hold them otherwise (a unique constraint's)
+-- gives its order through a temporary index that sorts them so.
+CREATE PROCEDURE compat.order_by_clustered_key(t text) LANGUAGE plpgsql AS $$
+DECLARE
+    r regclass := to_regclass(format('%I', compat.bare_name(t)));
+    ix record;
+    list text;
+    nulls_high boolean;
+    by_index text;
+    in_order boolean;
+BEGIN
+    IF r IS NULL THEN RETURN; END IF;  -- the addition itself says that the table is missing
+    SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption INTO ix
+    FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+    WHERE i.indrelid = r AND coalesce(m.clustered, i.indisprimary) LIMIT 1;
+    IF NOT FOUND THEN RETURN; END IF;
+    -- indoption: 1 descending, 2 nulls first. Nulls are lowest when they come first ascending.
+    SELECT bool_or(NOT a.attnotnull AND ((ix.indoption[k] & 1 = 1) = (ix.indoption[k] & 2 = 2))),
+           string_agg(format('%I', a.attname) ||
+                      CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC NULLS LAST' ELSE ' NULLS FIRST' END, ', ' ORDER BY k)
+      INTO nulls_high, list
+    FROM generate_series(0, ix.indnkeyatts - 1) AS k
+    JOIN pg_attribute a ON a.attrelid = r AND a.attnum = ix.indkey[k];
+    -- Rows stored in that order already (as rows inserted by key are, and no rows) need no rewrite.
+    EXECUTE format('SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x '
+                   'WHERE back)', list, r) INTO in_order;
+    IF in_order THEN RETURN; END IF;
+    by_index := ix.relname;
+    IF nulls_high THEN
+        by_index := left('compat_order_' || ix.relname, 63);
+        EXECUTE format('CREATE INDEX %I ON %s (%s)', by_index, r, list);
+    END IF;
+    EXECUTE format('CLUSTER %s USING %I', r, by_index);
+    IF nulls_high THEN EXECUTE format('DROP INDEX %I', by_index); END IF;
 END
 $$;
 
