@@ -213,11 +213,12 @@ void mok_sudengimai(tk::Session& s, const db::Value& mokh_id) {
 }
 
 void mok_sudengimai(tk::Session& s, const std::vector<db::Value>& payments) {
-    // Many payments to a batch, read in one statement and written in one; a batch that fails is
-    // split again payment by payment, each failure with its own dialog.
-    constexpr size_t kPerBatch = 200;
-    for (size_t from = 0; from < payments.size(); from += kPerBatch) {
-        const size_t to = std::min(payments.size(), from + kPerBatch);
+    // Many payments to a read, and their lines written many to a statement (at most 900, so that a
+    // statement stays under the server's 2,100 values); a statement that fails is sent again payment
+    // by payment, each failure with its own dialog. A payment without lines has nothing to write.
+    constexpr size_t kPerRead = 200, kLinesPerStatement = 900;
+    for (size_t from = 0; from < payments.size(); from += kPerRead) {
+        const size_t to = std::min(payments.size(), from + kPerRead);
         std::string keys;
         db::Params p;
         for (size_t i = from; i < to; ++i) {
@@ -225,25 +226,38 @@ void mok_sudengimai(tk::Session& s, const std::vector<db::Value>& payments) {
             keys += (i == from ? "?" : ", ?") + n;
             p.emplace_back(n, payments[i]);
         }
-        bool done = false;
         std::optional<db::ResultSet> r = unchecked(s, std::string("SELECT ") + kLineColumns +
                                                           " FROM mokejimai_d WHERE mokd_mokh_id IN (" + keys +
                                                           ") ORDER BY mokd_mokh_id, mokd_id", p);
-        // A batch whose statement would pass the server's parameter limit goes payment by payment.
-        if (r && r->size() <= 900) {
-            std::string sql = "UPDATE mokejimai_d SET mokd_sudengta = CASE";
-            db::Params q = p;
-            for (size_t k = 0; k < r->size();) {
-                size_t end = k + 1;
-                while (end < r->size() && same_key(col(*r, "mokd_mokh_id", end), col(*r, "mokd_mokh_id", k))) ++end;
-                add_settled(*r, k, end, sql, q);
-                k = end;
-            }
-            sql += q.size() == p.size() ? " WHEN 1 = 1 THEN 0" : "";
-            done = unchecked(s, sql + " ELSE 0 END WHERE mokd_mokh_id IN (" + keys + ")", q).has_value();
+        if (!r) {
+            for (size_t i = from; i < to; ++i) mok_sudengimai(s, payments[i]);
+            continue;
         }
-        if (done) continue;
-        for (size_t i = from; i < to; ++i) mok_sudengimai(s, payments[i]);
+        // The payments' line ranges in the result, in order.
+        std::vector<std::pair<size_t, size_t>> ranges;
+        for (size_t k = 0; k < r->size();) {
+            size_t end = k + 1;
+            while (end < r->size() && same_key(col(*r, "mokd_mokh_id", end), col(*r, "mokd_mokh_id", k))) ++end;
+            ranges.emplace_back(k, end);
+            k = end;
+        }
+        for (size_t first = 0; first < ranges.size();) {
+            size_t last = first + 1;
+            while (last < ranges.size() && ranges[last].second - ranges[first].first <= kLinesPerStatement) ++last;
+            std::string sql = "UPDATE mokejimai_d SET mokd_sudengta = CASE", in;
+            db::Params q;
+            for (size_t g = first; g < last; ++g) {
+                std::string n = "m" + std::to_string(g - first);
+                in += (g == first ? "?" : ", ?") + n;
+                q.emplace_back(n, col(*r, "mokd_mokh_id", ranges[g].first));
+            }
+            const size_t keys_only = q.size();
+            for (size_t g = first; g < last; ++g) add_settled(*r, ranges[g].first, ranges[g].second, sql, q);
+            sql += q.size() == keys_only ? " WHEN 1 = 1 THEN 0" : "";
+            if (!unchecked(s, sql + " ELSE 0 END WHERE mokd_mokh_id IN (" + in + ")", q))
+                for (size_t g = first; g < last; ++g) mok_sudengimai(s, col(*r, "mokd_mokh_id", ranges[g].first));
+            first = last;
+        }
     }
 }
 
