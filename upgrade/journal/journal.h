@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/datetime.h"
 #include "platform/db/value.h"
@@ -81,6 +82,8 @@ std::string eka_doknr(tk::Session& s, const db::Value& posh_id);
 std::optional<std::map<std::string, std::string>> eka_doknr_of(tk::Session& s, std::string_view receipts);
 // Splits the payment's received and paid-out lines into settled parts (`mokd_sudengta`).
 void mok_sudengimai(tk::Session& s, const db::Value& mokh_id);
+// The same for many payments, as many calls in turn would leave them, in few statements.
+void mok_sudengimai(tk::Session& s, const std::vector<db::Value>& payments);
 
 // Row pairing of one entry. bz_surisimas1 reads the settings from s.para (the caller's).
 bool bz_surisimas1(tk::Session& s, int64_t bzh_id);

@@ -365,6 +365,23 @@ TEST_F(Linked, NumberTextsAndSetOffSplit) {
     EXPECT_EQ(journal::eka_doknr(s, 2), "");
 }
 
+TEST_F(Linked, SetOffSplitOfManyPaymentsAsOneByOne) {
+    // Payment 1 settles its smaller side whole, 2 is even, 3 has one side only, 4 no lines, 5 is
+    // refused its write.
+    run("INSERT INTO mokejimai_h (mokh_nr, mokh_data) VALUES ('1', '20260312'), ('2', '20260312'), ('3', '20260312'), "
+        "('4', '20260312'), ('5', '20260312')");
+    run("INSERT INTO mokejimai_d (mokd_mokh_id, mokd_dok_nr, mokd_pajamos, mokd_islaidos, mokd_sudengta) VALUES "
+        "(1, 'A1', 100, 0, 7), (1, 'B7', 0, 40, 7), (1, 'B8', 0, 80, 7), (2, 'C1', 30, 0, 7), (2, 'C2', 0, 30, 7), "
+        "(3, 'D1', 15, 0, 7), (5, 'E1', 20, 0, 7), (5, 'E2', 0, 20, 7)");
+    run("ALTER TABLE mokejimai_d ADD CONSTRAINT ck_no_split CHECK (mokd_sudengta = 7 OR mokd_mokh_id <> 5)");
+    journal::mok_sudengimai(s, std::vector<db::Value>{1, 2, 3, 4, 5});
+    EXPECT_EQ(sql_errors(), 1u);
+    std::string settled;
+    for (const db::Row& r : rows("SELECT RTRIM(mokd_dok_nr) + '=' + LTRIM(STR(mokd_sudengta, 4, 0)) FROM mokejimai_d ORDER BY mokd_id").rows)
+        settled += r[0].text() + " ";
+    EXPECT_EQ(settled, "A1=100 B7=40 B8=60 C1=30 C2=30 D1=0 E1=7 E2=7 ");
+}
+
 TEST_F(Linked, PaidUpToADay) {
     run("INSERT INTO pardavimaig_h (pargh_nr, pargh_kln_id) VALUES ('G1', 'K1')");
     run("INSERT INTO servisas_h (serh_nr, serh_kln_id) VALUES ('S1', 'K1')");

@@ -2,6 +2,8 @@
 // posted-number lookup.
 #include "upgrade/journal/numbers.h"
 
+#include <algorithm>
+
 #include "toolkit/text.h"
 #include "upgrade/journal/journal.h"
 #include "upgrade/journal/posting.h"
@@ -138,55 +140,125 @@ std::optional<std::map<std::string, std::string>> eka_doknr_of(tk::Session& s, s
     return out;
 }
 
-void mok_sudengimai(tk::Session& s, const db::Value& mokh_id) {
-    std::optional<db::ResultSet> r =
-        query(s, "SELECT mokd_id, mokd_pajamos, mokd_islaidos FROM mokejimai_d WHERE mokd_mokh_id = ?id ORDER BY mokd_id",
-              {{"id", mokh_id}});
-    if (!r) return;
-    size_t n = r->size();
-    std::vector<Decimal> income(n), expense(n), settled(n);
+namespace {
+
+// The settled parts of a payment's lines, from their received and paid-out amounts in line order.
+std::vector<Decimal> settled_parts(std::vector<Decimal> income, std::vector<Decimal> expense) {
+    const size_t n = income.size();
+    std::vector<Decimal> settled(n);
     Decimal p, i;
     for (size_t k = 0; k < n; ++k) {
-        income[k] = dec_of(col(*r, "mokd_pajamos", k));
-        expense[k] = dec_of(col(*r, "mokd_islaidos", k));
         p += income[k];
         i += expense[k];
     }
-    if (!p.is_zero() && !i.is_zero()) {
-        if (p == i) {
-            for (size_t k = 0; k < n; ++k) settled[k] = income[k] + expense[k];
+    if (p.is_zero() || i.is_zero()) return settled;
+    if (p == i) {
+        for (size_t k = 0; k < n; ++k) settled[k] = income[k] + expense[k];
+        return settled;
+    }
+    // The smaller side is settled whole; the larger side's lines share it in turn.
+    bool income_smaller = p < i;
+    std::vector<Decimal>& small = income_smaller ? income : expense;
+    std::vector<Decimal>& large = income_smaller ? expense : income;
+    Decimal rest = income_smaller ? p : i;
+    for (size_t k = 0; k < n; ++k)
+        if (!small[k].is_zero()) settled[k] = small[k];
+    for (size_t k = 0; k < n; ++k) {
+        if (large[k].sign() <= 0) continue;
+        if (rest > large[k]) {
+            settled[k] = large[k];
+            rest -= large[k];
         } else {
-            // The smaller side is settled whole; the larger side's lines share it in turn.
-            bool income_smaller = p < i;
-            std::vector<Decimal>& small = income_smaller ? income : expense;
-            std::vector<Decimal>& large = income_smaller ? expense : income;
-            Decimal rest = income_smaller ? p : i;
-            for (size_t k = 0; k < n; ++k)
-                if (!small[k].is_zero()) settled[k] = small[k];
-            for (size_t k = 0; k < n; ++k) {
-                if (large[k].sign() <= 0) continue;
-                if (rest > large[k]) {
-                    settled[k] = large[k];
-                    rest -= large[k];
-                } else {
-                    settled[k] = rest;
-                    break;
-                }
-            }
+            settled[k] = rest;
+            break;
         }
     }
+    return settled;
+}
+
+// The lines of the payments read, in payment and line order: payment key, line key, amounts.
+constexpr const char* kLineColumns = "mokd_mokh_id, mokd_id, mokd_pajamos, mokd_islaidos";
+
+// Adds to `sql` and `params` the settled parts of the lines [from, to) of `r` (one payment's
+// lines), each part that is not zero as a branch of the CASE on the line key.
+void add_settled(const db::ResultSet& r, size_t from, size_t to, std::string& sql, db::Params& params) {
+    std::vector<Decimal> income, expense;
+    for (size_t k = from; k < to; ++k) {
+        income.push_back(dec_of(col(r, "mokd_pajamos", k)));
+        expense.push_back(dec_of(col(r, "mokd_islaidos", k)));
+    }
+    std::vector<Decimal> settled = settled_parts(std::move(income), std::move(expense));
+    for (size_t k = from; k < to; ++k) {
+        if (settled[k - from].is_zero()) continue;
+        std::string n = std::to_string(params.size());
+        sql += " WHEN mokd_id = ?i" + n + " THEN ?v" + n;
+        params.emplace_back("i" + n, col(r, "mokd_id", k));
+        params.emplace_back("v" + n, settled[k - from]);
+    }
+}
+
+}  // namespace
+
+void mok_sudengimai(tk::Session& s, const db::Value& mokh_id) {
+    std::optional<db::ResultSet> r = query(
+        s, std::string("SELECT ") + kLineColumns + " FROM mokejimai_d WHERE mokd_mokh_id = ?id ORDER BY mokd_id",
+        {{"id", mokh_id}});
+    if (!r) return;
     // One statement for all lines: a failure leaves the earlier settled parts as they were.
     std::string sql = "UPDATE mokejimai_d SET mokd_sudengta = CASE";
     db::Params params{{"id", mokh_id}};
-    for (size_t k = 0; k < n; ++k) {
-        if (settled[k].is_zero()) continue;
-        std::string a = "i" + std::to_string(k), b = "v" + std::to_string(k);
-        sql += " WHEN mokd_id = ?" + a + " THEN ?" + b;
-        params.emplace_back(a, col(*r, "mokd_id", k));
-        params.emplace_back(b, settled[k]);
-    }
+    add_settled(*r, 0, r->size(), sql, params);
     sql += params.size() == 1 ? " WHEN 1 = 1 THEN 0" : "";
     run(s, sql + " ELSE 0 END WHERE mokd_mokh_id = ?id", params);
+}
+
+void mok_sudengimai(tk::Session& s, const std::vector<db::Value>& payments) {
+    // Many payments to a read, and their lines written many to a statement (at most 900, so that a
+    // statement stays under the server's 2,100 values); a statement that fails is sent again payment
+    // by payment, each failure with its own dialog. A payment without lines has nothing to write.
+    constexpr size_t kPerRead = 200, kLinesPerStatement = 900;
+    for (size_t from = 0; from < payments.size(); from += kPerRead) {
+        const size_t to = std::min(payments.size(), from + kPerRead);
+        std::string keys;
+        db::Params p;
+        for (size_t i = from; i < to; ++i) {
+            std::string n = "p" + std::to_string(i - from);
+            keys += (i == from ? "?" : ", ?") + n;
+            p.emplace_back(n, payments[i]);
+        }
+        std::optional<db::ResultSet> r = unchecked(s, std::string("SELECT ") + kLineColumns +
+                                                          " FROM mokejimai_d WHERE mokd_mokh_id IN (" + keys +
+                                                          ") ORDER BY mokd_mokh_id, mokd_id", p);
+        if (!r) {
+            for (size_t i = from; i < to; ++i) mok_sudengimai(s, payments[i]);
+            continue;
+        }
+        // The payments' line ranges in the result, in order.
+        std::vector<std::pair<size_t, size_t>> ranges;
+        for (size_t k = 0; k < r->size();) {
+            size_t end = k + 1;
+            while (end < r->size() && same_key(col(*r, "mokd_mokh_id", end), col(*r, "mokd_mokh_id", k))) ++end;
+            ranges.emplace_back(k, end);
+            k = end;
+        }
+        for (size_t first = 0; first < ranges.size();) {
+            size_t last = first + 1;
+            while (last < ranges.size() && ranges[last].second - ranges[first].first <= kLinesPerStatement) ++last;
+            std::string sql = "UPDATE mokejimai_d SET mokd_sudengta = CASE", in;
+            db::Params q;
+            for (size_t g = first; g < last; ++g) {
+                std::string n = "m" + std::to_string(g - first);
+                in += (g == first ? "?" : ", ?") + n;
+                q.emplace_back(n, col(*r, "mokd_mokh_id", ranges[g].first));
+            }
+            const size_t keys_only = q.size();
+            for (size_t g = first; g < last; ++g) add_settled(*r, ranges[g].first, ranges[g].second, sql, q);
+            sql += q.size() == keys_only ? " WHEN 1 = 1 THEN 0" : "";
+            if (!unchecked(s, sql + " ELSE 0 END WHERE mokd_mokh_id IN (" + in + ")", q))
+                for (size_t g = first; g < last; ++g) mok_sudengimai(s, col(*r, "mokd_mokh_id", ranges[g].first));
+            first = last;
+        }
+    }
 }
 
 db::Value f_perkelta(tk::Session& s, const std::string& kind, const db::Value& id) {

@@ -124,6 +124,24 @@ TEST_F(Pairing, DriversPairEveryEntryOnce) {
                                       ::testing::MatchesRegex("2 +2")));
 }
 
+TEST_F(Pairing, AnEntryWhoseLinksAreRefusedFailsAloneInTheDriver) {
+    int64_t f = entry({"276 D 40", "500 K 40"});
+    int64_t g = entry({"276 D 25", "276 K 25"});
+    int64_t h = entry({"276 D 10", "500 K 10"});
+    run("ALTER TABLE bzurnalas_d ADD CONSTRAINT ck_no_links CHECK (bzd_bzd_id IS NULL OR bzd_bzh_id <> " +
+        std::to_string(g) + ")");
+    journal::tvarkyti_surisimus(s);
+    EXPECT_EQ(sql_errors(), 1u);
+    EXPECT_EQ(links(f), "21");
+    EXPECT_EQ(links(g), "--");
+    EXPECT_EQ(links(h), "21");
+    std::vector<std::string> progress;
+    for (const ui::Recording::Event& ev : rec.events())
+        if (ev.kind == ui::Recording::Kind::Progress) progress.push_back(ev.text);
+    EXPECT_THAT(progress, ElementsAre(::testing::MatchesRegex("3 +1"), ::testing::MatchesRegex("3 +2"),
+                                      ::testing::MatchesRegex("3 +3")));
+}
+
 TEST_F(Pairing, WithoutTheLinkColumnStillTrue) {
     int64_t e = entry({"271 D 100", "241 K 100"}, "1");
     run("EXEC sp_rename 'bzurnalas_d.bzd_bzd_id', 'bzd_bzd_id_x', 'COLUMN'");  // a database before the link column

@@ -20,6 +20,21 @@ std::optional<db::ResultSet> query(tk::Session& s, std::string_view sql, const d
     return tk::fixers::select(s, sql, params, kCursor);
 }
 
+std::optional<db::ResultSet> unchecked(tk::Session& s, std::string_view sql, const db::Params& params) {
+    std::string before = s.current();
+    std::optional<db::ResultSet> out;
+    {
+        tk::Tolerated one_by_one_follows(s);
+        if (s.sqlexec(sql, params, kCursor) > 0) {
+            const db::ResultSet* r = s.rows(kCursor);
+            out = r ? *r : db::ResultSet{};
+        }
+    }
+    s.close(kCursor);
+    s.select(before);
+    return out;
+}
+
 std::optional<std::vector<db::ResultSet>> query_all(tk::Session& s, std::string_view sql, const db::Params& params) {
     std::string before = s.current();
     std::optional<std::vector<db::ResultSet>> out;

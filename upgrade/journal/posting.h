@@ -24,6 +24,11 @@ std::optional<db::ResultSet> query(tk::Session& s, std::string_view sql, const d
 std::optional<std::vector<db::ResultSet>> query_all(tk::Session& s, std::string_view sql, const db::Params& params = {});
 // The settings row as query_all read it ("SELECT * FROM para").
 Para para_of(const db::ResultSet& r);
+// A statement sent without the SQL check (no dialog), for a batch that the caller sends again piece
+// by piece when it fails: its first result set (empty for none), or nullopt when it failed. Inside
+// a unit of work the failure does not end the unit. No cursor stays open and the caller's current
+// cursor stays current.
+std::optional<db::ResultSet> unchecked(tk::Session& s, std::string_view sql, const db::Params& params = {});
 // A statement through the SQL check; true when it succeeded.
 bool run(tk::Session& s, std::string_view sql, const db::Params& params = {});
 

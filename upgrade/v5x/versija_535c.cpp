@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/check.h"
 #include "upgrade/journal/journal.h"
 #include "upgrade/v5x/journal_steps.h"
 
@@ -66,15 +67,16 @@ bool versija_535c(Step& s) {
         "SUM(ROUND(bzd_kreditas, 2)) AS kred FROM bzurnalas_d GROUP BY bzd_bzh_id) d ON d.bzd_bzh_id = h.bzh_id "
         "WHERE h.bzh_data >= '20140101' AND (ABS(ROUND(h.bzh_kreditas, 2) - ISNULL(d.kred, 0)) > 0.05 OR "
         "ABS(ROUND(h.bzh_debetas, 2) - ISNULL(d.deb, 0)) > 0.05)");
-    for (size_t i = 0; i < stale.size(); ++i) {
-        s.progress(static_cast<long long>(stale.size()), static_cast<long long>(i + 1), true);
-        if (s.exec("EXEC p_bzh_suma ?e, 0", {{"e", stale.rows[i][0]}})) {
-            s.end_progress();
-            return false;
-        }
-    }
+    // Many to a batch; the first that fails shows its dialog and ends the recompute.
+    std::vector<db::Value> entries;
+    for (const db::Row& row : stale.rows) entries.push_back(row[0]);
+    bool failed = tk::exec_each(s.session(), "EXEC p_bzh_suma ?e, 0", "e", entries,
+                                tk::EachOptions{.stop_at_failure = true, .before_batch = [&](size_t from, size_t to) {
+                                    for (size_t i = from; i < to; ++i)
+                                        s.progress(static_cast<long long>(stale.size()), static_cast<long long>(i + 1), true);
+                                }});
     s.end_progress();
-    return true;
+    return !failed;
 }
 
 }  // namespace upgrade

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/datetime.h"
+#include "toolkit/check.h"
 #include "toolkit/text.h"
 #include "upgrade/journal/journal.h"
 #include "upgrade/v5x/journal_steps.h"
@@ -127,8 +128,10 @@ void versija_538(Step& s) {
         move_covered_numbers(s);
     });
     s.say("Tvrakomi mokejimu sudengimai");
+    std::vector<db::Value> payments;
     for (const db::Row& payment : s.query("SELECT mokh_id FROM mokejimai_h WHERE mokh_data >= '20150101'").rows)
-        journal::mok_sudengimai(s, payment[0]);
+        payments.push_back(payment[0]);
+    journal::mok_sudengimai(s, payments);
     s.say("Keiciami autooperaciju turinys");
     for (const TemplateText& t : kTemplateTexts)
         s.exec("UPDATE autooperacijos_d SET aopd_turinys_pav = ?nauja WHERE aopd_turinys_pav = ?sena",
@@ -146,10 +149,15 @@ void versija_538(Step& s) {
     if (stale.empty()) return;
     s.say("Tikrina sumines detalias BZ eilutes");
     s.say("");
-    for (size_t i = 0; i < stale.size(); ++i) {
-        s.progress(static_cast<long long>(stale.size()), static_cast<long long>(i + 1), true);
-        s.exec("EXEC p_bzh_suma ?e, 0", {{"e", stale.rows[i][0]}});
-    }
+    // The totals are recomputed from the rows, so a batch sent again entry by entry after a failure
+    // leaves them the same.
+    std::vector<db::Value> entries;
+    for (const db::Row& row : stale.rows) entries.push_back(row[0]);
+    tk::exec_each(s.session(), "EXEC p_bzh_suma ?e, 0", "e", entries,
+                  tk::EachOptions{.before_batch = [&](size_t from, size_t to) {
+                      for (size_t i = from; i < to; ++i)
+                          s.progress(static_cast<long long>(stale.size()), static_cast<long long>(i + 1), true);
+                  }});
     s.end_progress();
 }
 
