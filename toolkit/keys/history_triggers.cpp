@@ -67,6 +67,15 @@ std::string pg_text(const HistoryColumn& c, const std::string& row) {
     }
 }
 
+// Whether a value's history text may differ between the old row and the new one: its plain text
+// compared byte for byte (cheaper than the collation, which the recording compare applies; bytes
+// that are equal are equal under it). The column's type may have changed since the trigger was
+// made, so the test holds for any type. A value that was null records nothing, whatever it became.
+std::string pg_changed(const HistoryColumn& c) {
+    const std::string o = "d." + pg_ident(c.name), n = "i." + pg_ident(c.name);
+    return "(" + o + " IS NOT NULL AND " + o + "::text COLLATE \"C\" IS DISTINCT FROM " + n + "::text COLLATE \"C\")";
+}
+
 // The text of a key or login column as a varchar(10) variable of the T-SQL trigger holds it.
 std::string pg_word(const std::vector<HistoryColumn>& columns, const std::string& name, const std::string& row) {
     for (const HistoryColumn& c : columns)
@@ -159,21 +168,34 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     const std::string t = pg_ident(checked(table));
     const std::string id = checked(std::string(prefix) + "_id");
     const std::string by = checked(std::string(prefix) + "_koregavo");
+    // A row pair whose recorded values are all as they were, byte for byte, is passed over before
+    // its values are spread into one row a column (a statement that changed only other columns).
+    std::string old_row, new_row;
+    for (const HistoryColumn& c : columns) {
+        old_row += (old_row.empty() ? "d." : ", d.") + pg_ident(c.name);
+        new_row += (new_row.empty() ? "i." : ", i.") + pg_ident(c.name);
+    }
+    const std::string any_changed = columns.empty() ? "false" : "NOT (ROW(" + old_row + ")::record *= ROW(" + new_row + ")::record)";
+    // One row a column, spread from arrays: the server compiles the rows of a VALUES list anew
+    // for every row it is joined to, the arguments of a function once.
     auto values = [&](bool with_new) {
-        std::string v = "(VALUES ";
+        std::string n, pav, old, now;
         for (size_t k = 0; k < columns.size(); ++k) {
             const HistoryColumn& c = columns[k];
-            v += (k ? ", (" : "(") + std::to_string(k + 1) + ", '" + checked(c.name) + "', ";
+            const std::string sep = k ? ", " : "";
+            n += sep + std::to_string(k + 1);
+            pav += sep + "'" + checked(c.name) + "'";
             if (with_new) {
-                // A value whose text is as it was records nothing: its history texts are not made.
-                const std::string changed = "CASE WHEN d." + pg_ident(c.name) + "::text IS DISTINCT FROM i." +
-                                            pg_ident(c.name) + "::text THEN ";
-                v += changed + pg_text(c, "d") + " END, " + changed + pg_text(c, "i") + " END";
+                // A value that cannot have changed records nothing: its history texts are not made.
+                const std::string changed = "CASE WHEN " + pg_changed(c) + " THEN ";
+                old += sep + changed + pg_text(c, "d") + " END";
+                now += sep + changed + pg_text(c, "i") + " END";
             } else {
-                v += pg_text(c, "d");
+                old += sep + pg_text(c, "d");
             }
-            v += ")";
         }
+        std::string v = "unnest(ARRAY[" + n + "]::integer[], ARRAY[" + pav + "]::text[], ARRAY[" + old + "]::text[]";
+        if (with_new) v += ", ARRAY[" + now + "]::text[]";
         return v + (with_new ? ") AS v(n, pav, old, new)" : ") AS v(n, pav, old)");
     };
     Script s;
@@ -209,17 +231,17 @@ std::string history_trigger_standin(std::string_view table, std::string_view pre
     s.line("        ORDER BY d." + pg_ident(id) + ", v.n;");
     // Old and new rows pair by key; a statement of one row pairs them whatever its key became. The
     // two are separate statements so that the pairing by key is a join the server can hash, not a
-    // comparison of every old row with every new one. A row whose text is as it was is passed over
-    // before its values are turned into history texts: equal values give equal texts.
+    // comparison of every old row with every new one.
     for (bool single : {true, false}) {
-        s.line(single ? "    ELSIF (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN"
+        s.line(single ? "    ELSIF (SELECT count(*) FROM (SELECT FROM deleted LIMIT 2) x) = 1"
+                        " AND (SELECT count(*) FROM (SELECT FROM inserted LIMIT 2) x) = 1 THEN"
                       : "    ELSE");
         s.line("        INSERT INTO istorija " + std::string(kIstorijaFields));
         s.line("        SELECT '" + std::string(table) + "', " + pg_word(columns, id, "i") +
                ", v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), " + pg_word(columns, by, "i"));
         s.line("        FROM deleted d JOIN inserted i ON " +
                (single ? std::string("true") : "d." + pg_ident(id) + " = i." + pg_ident(id)) +
-               " AND d::text IS DISTINCT FROM i::text");
+               " AND (" + any_changed + ")");
         s.line("        CROSS JOIN LATERAL " + values(true));
         s.line("        WHERE (rtrim(v.old) COLLATE compat.\"Lithuanian_CI_AS\" <> rtrim(v.new) AND i." + pg_ident(by) +
                " IS NOT NULL)");

@@ -246,6 +246,50 @@ TEST_F(TkHistory, FixedScriptTriggersRecordWhatTheGeneratedOnesRecord) {
     EXPECT_EQ(triggers_on("kln_auto"), (Lines{"tr_klnau_istorija", "tr_klnau_istorija_del"}));
 }
 
+// Statements of several rows, where old and new values are first compared as values: a decimal
+// whose value stays but whose scale changes has a new text, a value that was null records nothing,
+// a change of letter case only or of a long text alone records nothing. Both forms of the trigger.
+TEST_F(TkHistory, ValuesEqualAsNumbersButWrittenOtherwiseAreRecorded) {
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE kln_auto ADD klnau_laisvas numeric"), 0) << db.conn().last_error();
+    struct Case {
+        const char* set;
+        Lines want;
+    } cases[] = {
+        {"klnau_laisvas = 1.50", {"1|klnau_laisvas|1.5|1.50|x         ", "2|klnau_laisvas|1.5|1.50|y         "}},
+        {"klnau_laisvas = 1.5 * klnau_id", {"1|klnau_laisvas|1.50|1.5|x         ", "2|klnau_laisvas|1.50|3.0|y         "}},
+        {"klnau_nr = 'N' + CAST(klnau_id AS varchar(5))", {}},  // from null
+        {"klnau_pav = upper(klnau_pav), klnau_pastaba = 'kitas'", {}},
+        {"klnau_suma = NULL", {"1|klnau_suma|2.00|~|x         ", "2|klnau_suma|3.00|~|y         "}},
+    };
+    for (bool fixed : {false, true}) {
+        sql("DELETE FROM kln_auto");
+        history();
+        if (fixed)
+            sql("DO $$ BEGIN PERFORM compat.history_trigger('kln_auto', 'klnau'); END $$;");
+        else
+            generate();
+        sql("INSERT INTO kln_auto (klnau_id, klnau_pav, klnau_suma, klnau_koregavo) VALUES (1, 'a', 2, 'x'), (2, 'b', 3, 'y')");
+        ASSERT_GT(db.conn().execute_native("UPDATE kln_auto SET klnau_laisvas = 1.5"), 0);  // from null: nothing
+        EXPECT_EQ(history(), Lines{});
+        for (const Case& c : cases) {
+            sql(std::string("UPDATE kln_auto SET ") + c.set);
+            EXPECT_EQ(history(), c.want) << c.set << (fixed ? " (fixed script)" : "");
+        }
+    }
+}
+
+// A step may change a column's type before it makes the triggers again: the trigger made before
+// still records the column, by the texts of its new type.
+TEST_F(TkHistory, AColumnWhoseTypeChangedSinceTheTriggerWasMadeIsStillRecorded) {
+    generate();
+    sql("INSERT INTO kln_auto (klnau_id, klnau_nr, klnau_suma, klnau_koregavo) VALUES (1, '7', 2, 'x'), (2, '8', 3, 'y')");
+    sql("ALTER TABLE kln_auto ALTER COLUMN klnau_suma float NULL");
+    sql("ALTER TABLE kln_auto ALTER COLUMN klnau_nr int NULL");
+    sql("UPDATE kln_auto SET klnau_suma = klnau_suma + 0.5, klnau_nr = klnau_nr * 10");
+    EXPECT_EQ(history(), (Lines{"1|klnau_nr|7           |70          |x         ", "1|klnau_suma|2|2.5|x         ",
+                                "2|klnau_nr|8           |80          |y         ", "2|klnau_suma|3|3.5|y         "}));
+}
+
 TEST_F(TkHistory, AFixedScriptTriggerFollowsTheColumnsTheTableHasWhenItFires) {
     sql("ALTER TABLE kln_auto ADD klnau_senas int NULL");
     sql("DO $$ BEGIN PERFORM compat.history_trigger('kln_auto', 'klnau'); END $$;");

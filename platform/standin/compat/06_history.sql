@@ -52,6 +52,7 @@ DECLARE
     id_col text := lower(TG_ARGV[0]) || '_id';
     by_col text := lower(TG_ARGV[0]) || '_koregavo';
     pairing text;
+    changed text := 'o::text IS DISTINCT FROM n::text';
 BEGIN
     -- A statement that changed no row records nothing: the server fires the trigger all the same,
     -- and planning the recording statement costs some milliseconds each time (the steps' guarded
@@ -76,17 +77,30 @@ BEGIN
         -- Old and new rows pair by key; a statement of one row pairs them whatever its key became.
         -- The key's JSON text, as the pairing compares it, taken from the key column alone; a
         -- table whose key column is gone pairs no rows of a larger statement.
-        pairing := CASE WHEN (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN 'true'
+        pairing := CASE WHEN (SELECT count(*) FROM (SELECT FROM deleted LIMIT 2) x) = 1
+                             AND (SELECT count(*) FROM (SELECT FROM inserted LIMIT 2) x) = 1 THEN 'true'
                         WHEN EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = TG_RELID AND attname = id_col
                                                                   AND NOT attisdropped)
                         THEN format($f$to_jsonb(o.%1$I) #>> '{}' = to_jsonb(n.%1$I) #>> '{}'$f$, id_col)
                         ELSE 'false' END;
+        -- Rows of a larger statement are passed over unless a recorded value may have changed, tested
+        -- on the values, which is cheaper than the rows' texts: equal integers and dates give equal
+        -- texts, equal decimals of equal scale too; texts compare byte for byte and the rest as
+        -- texts. A value that was null records nothing.
+        IF pairing <> 'true' THEN
+            SELECT coalesce(string_agg(format('(o.%1$I IS NOT NULL AND (' || CASE
+                       WHEN form IN ('whole', 'datetime', 'date') THEN 'o.%1$I IS DISTINCT FROM n.%1$I'
+                       WHEN form IN ('decimal', 'money') THEN 'n.%1$I IS NULL OR o.%1$I <> n.%1$I OR scale(o.%1$I) <> scale(n.%1$I)'
+                       WHEN form IN ('char', 'varchar') THEN 'o.%1$I::text COLLATE "C" IS DISTINCT FROM n.%1$I::text COLLATE "C"'
+                       ELSE 'o.%1$I::text IS DISTINCT FROM n.%1$I::text' END || '))', name), ' OR '), 'false')
+              INTO changed FROM compat.history_columns(TG_RELID);
+        END IF;
         EXECUTE format($q$
             WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
                  k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
                  p AS MATERIALIZED (SELECT to_jsonb(o) AS old, to_jsonb(n) AS new
                                       FROM deleted o JOIN inserted n ON %s
-                                     WHERE o::text IS DISTINCT FROM n::text)
+                                     WHERE %s)
             INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
             SELECT $1, left(compat.history_text(k.form, k.width, p.new ->> $2), 10), c.name,
                    left(v.old, 150), left(v.new, 150), compat.getdate(), left(p.new ->> $3, 10)
@@ -97,7 +111,7 @@ BEGIN
                AND ((rtrim(v.old) COLLATE compat."Lithuanian_CI_AS" <> rtrim(v.new) AND p.new ->> $3 IS NOT NULL)
                     OR (v.new IS NULL AND v.old IS NOT NULL))
              ORDER BY p.new ->> $2, c.n
-        $q$, pairing) USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
+        $q$, pairing, changed) USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
     END IF;
     RETURN NULL;
 END
