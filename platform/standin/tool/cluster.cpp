@@ -64,6 +64,9 @@ Outcome run(const std::vector<std::string>& argv, bool as_server, const std::str
         dup2(out_pipe[1], 1);
         dup2(out_pipe[1], 2);
         close(in_pipe[0]); close(in_pipe[1]); close(out_pipe[0]); close(out_pipe[1]);
+        // The server outlives this program: it keeps no descriptor of its caller, such as the lock
+        // file of a benchmark run under flock, which would stay held as long as the server runs.
+        close_range(3, ~0U, 0);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
         if (acc.switch_user) {
             if (setgroups(0, nullptr) != 0 || setgid(acc.gid) != 0 || setuid(acc.uid) != 0) _exit(126);
