@@ -64,6 +64,9 @@ Outcome run(const std::vector<std::string>& argv, bool as_server, const std::str
         dup2(out_pipe[1], 1);
         dup2(out_pipe[1], 2);
         close(in_pipe[0]); close(in_pipe[1]); close(out_pipe[0]); close(out_pipe[1]);
+        // The server outlives this program: it keeps no descriptor of its caller, such as the lock
+        // file of a benchmark run under flock, which would stay held as long as the server runs.
+        close_range(3, ~0U, 0);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
         if (acc.switch_user) {
             if (setgroups(0, nullptr) != 0 || setgid(acc.gid) != 0 || setuid(acc.uid) != 0) _exit(126);
@@ -248,7 +251,16 @@ std::string create_cluster(const std::string& dir) {
              << "port = " << kPort << "\n"
              << "max_connections = 200\n"
              // A throwaway cluster for tests and the demo: speed over crash safety.
-             << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
+             << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
+             // The upgrade's statements are each planned and run once: compiling a whole-table
+             // update to machine code costs more than the update saves by it.
+             << "jit = off\n"
+             // Room for a firm's whole database in the server's cache, for the hashes and sorts of
+             // whole-table updates and for index builds; no replica, so that a table rewritten or
+             // indexed in the transaction that made it writes no log of its pages, and no
+             // checkpoint in the middle of the big rewrites.
+             << "shared_buffers = 512MB\nwork_mem = 64MB\nmaintenance_work_mem = 256MB\n"
+             << "wal_level = minimal\nmax_wal_senders = 0\nmax_wal_size = 8GB\ncheckpoint_timeout = 1h\n";
         conf.close();
         if (!conf) throw Failure("cannot write the server settings");
         // The password login and the logins that stand for SQL Server's (members of standin_logins,

@@ -1,5 +1,7 @@
 // The `standin` program as people use it: databases, `sql` output and exit status, connstr.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,9 +113,19 @@ TEST(StandinFixture, NamedTemplateIsBuiltOnceAndCloned) {
 }
 
 // A cluster of its own: `stop --remove` leaves nothing under /tmp, and the folder starts afresh.
+// Started while its caller holds a lock (a benchmark under flock), the server does not keep it.
 TEST(StandinTool, StopWithRemoveDeletesTheClusterItsFolderPointedTo) {
     std::string own = ::testing::TempDir() + "standin_tool_own_" + std::to_string(getpid());
+    std::string lock = own + ".lock";
+    int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);  // inherited by what the tool starts
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
     ASSERT_EQ(tool("start " + own).status, 0);
+    ::close(held);
+    int again = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_EQ(flock(again, LOCK_EX | LOCK_NB), 0) << "the running server holds its caller's lock";
+    ::close(again);
+    std::remove(lock.c_str());
     std::string home = standin::cluster::socket_dir(own);
     ASSERT_EQ(home.rfind("/tmp/standin-", 0), 0u) << home;
     ToolRun r = tool("stop --remove " + own);
