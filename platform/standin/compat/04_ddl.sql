@@ -257,6 +257,7 @@ DECLARE
     attnums smallint[] := '{}';
     old_typ oid;
     old_mod integer;
+    was_not_null boolean;
     new_typ oid;
     new_mod integer;
     same_base boolean;
@@ -278,7 +279,7 @@ BEGIN
             RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
                 'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
         END IF;
-        SELECT atttypid, atttypmod INTO old_typ, old_mod FROM pg_attribute WHERE attrelid = r AND attnum = a;
+        SELECT atttypid, atttypmod, attnotnull INTO old_typ, old_mod, was_not_null FROM pg_attribute WHERE attrelid = r AND attnum = a;
         EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
         new_mod := CASE
             WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
@@ -315,8 +316,11 @@ BEGIN
         changes := changes || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
                    format('ALTER COLUMN %I TYPE %s%s USING %s', c, newtype,
                           CASE WHEN colls[k] IS NULL THEN '' ELSE format(' COLLATE compat.%I', colls[k]) END, conv);
-        nulls := nulls || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
-                 format('ALTER COLUMN %I %s NOT NULL', c, CASE WHEN not_nulls[k] THEN 'SET' ELSE 'DROP' END);
+        -- A column that keeps its nullability needs no statement for it (nor the upkeep at its end).
+        IF was_not_null IS DISTINCT FROM coalesce(not_nulls[k], false) THEN
+            nulls := nulls || CASE WHEN nulls <> '' THEN ', ' ELSE '' END ||
+                     format('ALTER COLUMN %I %s NOT NULL', c, CASE WHEN not_nulls[k] THEN 'SET' ELSE 'DROP' END);
+        END IF;
         attnums := attnums || a;
     END LOOP;
     -- The views that read the columns, and those that read them, in the order they can be made again.
@@ -364,7 +368,7 @@ BEGIN
                                 colnames = views.colnames::text[]
         WHERE cls = 'r' AND oid = views.name::regclass;
     END LOOP;
-    EXECUTE format('ALTER TABLE %s %s', r, nulls);
+    IF nulls <> '' THEN EXECUTE format('ALTER TABLE %s %s', r, nulls); END IF;
     DELETE FROM compat.column_types WHERE relid = r AND attnum = ANY (attnums);
     INSERT INTO compat.column_types
     SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
