@@ -58,6 +58,56 @@ TEST_F(Standin, AddedColumnWithDefaultLeavesExistingRowsNullUnlessNotNull) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM prekes WHERE pre_svoris IS NULL"), "0");
 }
 
+// Columns of types that check their values (datetime, smalldatetime, tinyint, bit) added null
+// without a default leave the rows where they are, and end as a column added as it is written
+// would: of its own type (which checks values from then on), in its place, with its dependency on
+// the type. A default or NOT NULL keeps the ordinary addition, which checks the default.
+TEST_F(Standin, CheckedTypeColumnsAddedNullKeepTheTableAndCheckLaterValues) {
+    ok("CREATE TABLE big (id int NOT NULL PRIMARY KEY, a varchar(20) NULL)");
+    ok("CREATE INDEX big_a ON big (a)");
+    ok("INSERT INTO big (id, a) VALUES (1, 'x')");
+    ok("INSERT INTO big (id, a) VALUES (2, 'y')");
+    auto file = [&] {
+        std::vector<db::ResultSet> r;
+        db.conn().execute_native("SELECT pg_relation_filenode('big')", {}, &r);
+        return r.empty() || r.back().rows.empty() ? std::string("?") : r.back().rows[0][0].text();
+    };
+    std::string before = file();
+    ok("ALTER TABLE big ADD d datetime NULL, s smalldatetime, t tinyint NULL, b bit NULL, k int NULL");
+    EXPECT_EQ(file(), before);
+    ok("ALTER TABLE big ADD e datetime NULL DEFAULT ('2001-02-03'), n bit NOT NULL DEFAULT 1");
+    EXPECT_EQ(lines("SELECT COLUMN_NAME, DATA_TYPE, IS_NULLABLE, CASE WHEN COLUMN_DEFAULT IS NULL THEN 0 ELSE 1 END "
+                    "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'big' ORDER BY ORDINAL_POSITION"),
+              (V{"id|int|NO|0", "a|varchar|YES|0", "d|datetime|YES|0", "s|smalldatetime|YES|0", "t|tinyint|YES|0",
+                 "b|bit|YES|0", "k|int|YES|0", "e|datetime|YES|1", "n|bit|NO|1"}));
+    std::vector<db::ResultSet> r;
+    db.conn().execute_native("SELECT string_agg(a.attname || ':' || format_type(a.atttypid, a.atttypmod) || ':' || "
+                             "(SELECT count(*) FROM pg_depend p WHERE p.objid = a.attrelid AND p.objsubid = a.attnum "
+                             "AND p.refobjid = a.atttypid AND p.deptype = 'n'), ' ' ORDER BY a.attnum) "
+                             "FROM pg_attribute a WHERE a.attrelid = 'big'::regclass AND a.attnum BETWEEN 3 AND 6",
+                             {}, &r);
+    ASSERT_FALSE(r.empty() || r.back().rows.empty());
+    EXPECT_EQ(r.back().rows[0][0].text(),
+              "d:compat.datetime:1 s:compat.smalldatetime:1 t:compat.tinyint:1 b:compat.\"bit\":1");
+    EXPECT_EQ(lines("SELECT id, d, s, t, b, k, e, n FROM big ORDER BY id"),
+              (V{"1|NULL|NULL|NULL|NULL|NULL|NULL|1", "2|NULL|NULL|NULL|NULL|NULL|NULL|1"}));
+    fails("UPDATE big SET d = '1700-01-01' WHERE id = 1");
+    fails("UPDATE big SET s = '2100-01-01' WHERE id = 1");
+    fails("UPDATE big SET t = 256 WHERE id = 1");
+    fails("UPDATE big SET b = 2 WHERE id = 1");
+    ok("UPDATE big SET d = '1753-01-01', s = '2079-06-06', t = 255, b = 1 WHERE id = 1");
+    EXPECT_EQ(one("SELECT t, b FROM big WHERE id = 1"), "255|1");
+    // A default outside the type's range still fails the addition, and nothing of it is made.
+    fails("ALTER TABLE big ADD f datetime NOT NULL DEFAULT ('1700-01-01'), g bit NULL");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'big'"), "9");
+    // In a transaction rolled back the column is gone again, the table as it was.
+    ok("BEGIN TRANSACTION ALTER TABLE big ADD h datetime NULL ROLLBACK");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'big'"), "9");
+    ok("ALTER TABLE big ADD h datetime NULL");
+    ok("INSERT INTO big (id, h) VALUES (3, '2020-05-06 07:08:09.123')");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM big WHERE h = '2020-05-06 07:08:09.123'"), "1");
+}
+
 TEST_F(Standin, IdentityColumnAddedToATableWithRowsNumbersThem) {
     ok("CREATE TABLE h (h_id char(10) NOT NULL)");
     ok("INSERT INTO h (h_id) VALUES ('A') INSERT INTO h (h_id) VALUES ('B') INSERT INTO h (h_id) VALUES ('C')");

@@ -553,11 +553,24 @@ void Translator::alter_table(size_t i, size_t e, std::vector<Statement>& out) {
             }
             ColDef cd = coldef(kw(ib, "column") ? ib + 1 : ib, ie);
             numbers_rows = numbers_rows || cd.identity;
+            bool has_def = cd.def_b < cd.def_e;
+            // A column of a type with a check of its values, added null without a default, comes as
+            // the type underneath and takes its own type at the end of the statement: adding it as
+            // it is would rewrite the whole table to check the null of each row.
+            if (!has_def && cd.null != 1 && !cd.identity && cd.cons.empty() && table[0] != '#') {
+                static const std::pair<const char*, const char*> checked[] = {
+                    {"compat.datetime", "timestamp(3)"}, {"compat.smalldatetime", "timestamp(0)"},
+                    {"compat.tinyint", "smallint"}, {"compat.bit", "smallint"}};
+                for (auto [type, base] : checked)
+                    if (cd.type == type) {
+                        note_column_item('m', cd.name, cd.type.substr(7));
+                        cd.type = base;
+                    }
+            }
             std::vector<Note> notes;
             o.put("ADD COLUMN");
             column_text(cd, o, notes, table);
             note_column(cd);
-            bool has_def = cd.def_b < cd.def_e;
             if (has_def) names_.push_back("a=" + cd.name);
             // Existing rows get the default only for NOT NULL columns (or WITH VALUES).
             bool fill = has_def && (cd.null == 1 || cd.with_values);

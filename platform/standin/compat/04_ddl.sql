@@ -257,6 +257,7 @@ DECLARE
     attnums smallint[] := '{}';
     old_typ oid;
     old_mod integer;
+    was_not_null boolean;
     new_typ oid;
     new_mod integer;
     same_base boolean;
@@ -278,7 +279,7 @@ BEGIN
             RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
                 'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
         END IF;
-        SELECT atttypid, atttypmod INTO old_typ, old_mod FROM pg_attribute WHERE attrelid = r AND attnum = a;
+        SELECT atttypid, atttypmod, attnotnull INTO old_typ, old_mod, was_not_null FROM pg_attribute WHERE attrelid = r AND attnum = a;
         EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
         new_mod := CASE
             WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
@@ -315,8 +316,11 @@ BEGIN
         changes := changes || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
                    format('ALTER COLUMN %I TYPE %s%s USING %s', c, newtype,
                           CASE WHEN colls[k] IS NULL THEN '' ELSE format(' COLLATE compat.%I', colls[k]) END, conv);
-        nulls := nulls || CASE WHEN k > 1 THEN ', ' ELSE '' END ||
-                 format('ALTER COLUMN %I %s NOT NULL', c, CASE WHEN not_nulls[k] THEN 'SET' ELSE 'DROP' END);
+        -- A column that keeps its nullability needs no statement for it (nor the upkeep at its end).
+        IF was_not_null IS DISTINCT FROM coalesce(not_nulls[k], false) THEN
+            nulls := nulls || CASE WHEN nulls <> '' THEN ', ' ELSE '' END ||
+                     format('ALTER COLUMN %I %s NOT NULL', c, CASE WHEN not_nulls[k] THEN 'SET' ELSE 'DROP' END);
+        END IF;
         attnums := attnums || a;
     END LOOP;
     -- The views that read the columns, and those that read them, in the order they can be made again.
@@ -364,7 +368,7 @@ BEGIN
                                 colnames = views.colnames::text[]
         WHERE cls = 'r' AND oid = views.name::regclass;
     END LOOP;
-    EXECUTE format('ALTER TABLE %s %s', r, nulls);
+    IF nulls <> '' THEN EXECUTE format('ALTER TABLE %s %s', r, nulls); END IF;
     DELETE FROM compat.column_types WHERE relid = r AND attnum = ANY (attnums);
     INSERT INTO compat.column_types
     SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
@@ -838,6 +842,42 @@ LANGUAGE sql IMMUTABLE AS $$
            upper(lpad(to_hex(((tab::bigint * 4099 + attnum) % 4294967291)::bigint), 8, '0'))
 $$;
 
+-- A column of a type with a check of its values (datetime, smalldatetime, tinyint, bit) that an
+-- ADD makes without a default and without NOT NULL comes as the type underneath, and takes its own
+-- type here (the note's item m=column:type). PostgreSQL reads and writes the whole table (and its
+-- indexes) to add a column of such a type, only to check the null that every row gets; a null
+-- passes each of these checks and both types are stored alike, so the column's type is set in the
+-- catalogue instead, with the dependency on the type that the addition makes. A column that is not
+-- as the ADD left it (or a session that may not write the catalogue) takes its type by ALTER COLUMN.
+CREATE FUNCTION compat.take_checked_types(tab oid, written text[]) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    direct boolean := (SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = current_user)
+                      AND NOT EXISTS (SELECT 1 FROM pg_inherits h WHERE h.inhparent = tab OR h.inhrelid = tab);
+BEGIN
+    FOR d IN SELECT a.attnum, a.attname, t.oid AS typ,
+                    a.atttypid = t.typbasetype AND a.atttypmod = t.typtypmod AND NOT a.attnotnull AND NOT a.atthasdef
+                        AND NOT a.atthasmissing AND a.attgenerated = '' AND a.attidentity = '' AND age(a.xmin) <= 0
+                        AS fresh
+             FROM unnest(written) v
+             JOIN pg_attribute a ON a.attrelid = tab AND a.attnum > 0 AND NOT a.attisdropped
+              AND a.attname = translate(split_part(substr(v, 3), ':', 1), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')::name
+             JOIN pg_type t ON t.typnamespace = 'compat'::regnamespace AND t.typtype = 'd'
+              AND t.typname = split_part(substr(v, 3), ':', 2)
+             WHERE starts_with(v, 'm=') AND a.atttypid <> t.oid LOOP
+        IF direct AND d.fresh THEN
+            UPDATE pg_attribute SET atttypid = d.typ, atttypmod = -1 WHERE attrelid = tab AND attnum = d.attnum;
+            INSERT INTO pg_depend (classid, objid, objsubid, refclassid, refobjid, refobjsubid, deptype)
+            VALUES ('pg_class'::regclass, tab, d.attnum, 'pg_type'::regclass, d.typ, 0, 'n');
+        ELSE
+            PERFORM set_config('compat.naming', 'on', true);
+            EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s', tab::regclass, d.attname, d.typ::regtype);
+            PERFORM set_config('compat.naming', '', true);
+        END IF;
+    END LOOP;
+END
+$$;
+
 -- A table or view that a statement made, changed or renamed (`renamed`: a column of it was renamed).
 -- Only what the statement's transaction made or changed is looked at (catalogue rows whose xmin is
 -- this transaction's or one of its subtransactions'), and of the defaults only those of the columns
@@ -854,6 +894,7 @@ DECLARE
     with_columns boolean := false;
     with_types boolean := false;
     with_names boolean := false;
+    with_checked boolean := false;
     default_cols name[] := '{}';  -- the columns of the defaults that the note names
     every_default boolean;
     w text;
@@ -877,6 +918,7 @@ BEGIN
             with_columns := with_columns OR starts_with(w, 'c=');
             with_types := with_types OR starts_with(w, 'y=');
             with_names := with_names OR starts_with(w, 'd=');
+            with_checked := with_checked OR starts_with(w, 'm=');
             IF starts_with(w, 'a=') OR starts_with(w, 'd=') THEN
                 default_cols := default_cols ||
                     translate(split_part(substr(w, 3), ':', 1), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')::name;
@@ -903,6 +945,9 @@ BEGIN
             UPDATE compat.names SET raw = r.relname, name = shown::bpchar, xtype = x WHERE cls = 'r' AND oid = tab;
             UPDATE compat.names SET parent_raw = r.relname, parent_name = shown::bpchar WHERE cls = 'k' AND parent = tab;
         END IF;
+    END IF;
+    IF subject AND with_checked AND r.relkind IN ('r', 'p') THEN
+        PERFORM compat.take_checked_types(tab, written);
     END IF;
     -- The columns it defines as written, and the types they were declared with.
     IF subject AND with_columns THEN
