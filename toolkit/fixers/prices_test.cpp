@@ -145,6 +145,12 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"COMMIT TRANSACTION", true},
         {"ROLLBACK TRANSACTION", false},
         {"DO $$ BEGIN EXECUTE 'CREATE TRIGGER x'; END $$", false},
+        {"-- tr_pre_istorija: the history of products\nDO $$ BEGIN PERFORM compat.history_trigger('prekes', 'pre'); END $$;",
+         true},
+        {"DO $body$ begin perform compat.history_trigger('sablonai', 'sab'); end $body$", true},
+        {"DO $$ BEGIN PERFORM compat.history_trigger('sablonai', 'sab'); DELETE FROM prekes; END $$", false},
+        {"DO $$ BEGIN PERFORM compat.history_trigger('sablonai', 'sab'); END $$; DELETE FROM prekes", false},
+        {"DO $$ BEGIN PERFORM compat.history_rows('sablonai'); END $$", false},
         {"IF EXISTS (SELECT 1 FROM prekes) DROP FUNCTION f_x", false},
         {"-- a comment\n/* and /* a nested */ one */ SELECT 1", true},
         {"SELECT 'unterminated", false},
@@ -163,4 +169,9 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE #laik (x int)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
+    // Once a table has its history triggers, a write there may reach another table.
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE naujas (n_id int, n_koregavo char(10))", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("DO $$ BEGIN PERFORM compat.history_trigger('Naujas', 'n'); END $$", scope));
+    EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
 }
