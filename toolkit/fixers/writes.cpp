@@ -274,6 +274,8 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         auto table = t.table_at(2);
         if (!table) return false;
         size_t op = table->second;
+        // WITH CHECK / WITH NOCHECK only says whether the rows there are tested against what is added.
+        if (t.is(op, "with") && (t.is(op + 1, "check") || t.is(op + 1, "nocheck")) && t.is(op + 2, "add")) op += 2;
         if (scope.watched.count(table->first)) {
             // A column, key or default added, a constraint dropped, a column that does not matter
             // altered or dropped: nothing the fix reads changes. A key's actions name an update or
