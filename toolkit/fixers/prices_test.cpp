@@ -134,6 +134,11 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"ALTER TABLE sablonai DROP COLUMN sab_senas", true},
         {"ALTER TABLE sablonai ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES b (c) ON UPDATE CASCADE", false},
         {"ALTER TABLE sablonai DISABLE TRIGGER ALL", false},
+        {"ALTER TABLE [sablonai] WITH NOCHECK ADD CONSTRAINT [PK_sab_id] PRIMARY KEY NONCLUSTERED ([sab_id]) ON [PRIMARY]",
+         true},
+        {"ALTER TABLE likuciai WITH CHECK ADD CONSTRAINT FK_lik_pre FOREIGN KEY (lik_pre_id) REFERENCES prekes (pre_id)", true},
+        {"ALTER TABLE sablonai WITH NOCHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES b (c) ON DELETE CASCADE", false},
+        {"ALTER TABLE sablonai WITH NOCHECK CHECK CONSTRAINT ALL", false},
         {"DROP INDEX prekes.pre_pav", true},
         {"DROP FUNCTION f_x", true},
         {"DROP TABLE sablonai", false},
@@ -145,6 +150,12 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"COMMIT TRANSACTION", true},
         {"ROLLBACK TRANSACTION", false},
         {"DO $$ BEGIN EXECUTE 'CREATE TRIGGER x'; END $$", false},
+        {"-- tr_pre_istorija: the history of products\nDO $$ BEGIN PERFORM compat.history_trigger('prekes', 'pre'); END $$;",
+         true},
+        {"DO $body$ begin perform compat.history_trigger('sablonai', 'sab'); end $body$", true},
+        {"DO $$ BEGIN PERFORM compat.history_trigger('sablonai', 'sab'); DELETE FROM prekes; END $$", false},
+        {"DO $$ BEGIN PERFORM compat.history_trigger('sablonai', 'sab'); END $$; DELETE FROM prekes", false},
+        {"DO $$ BEGIN PERFORM compat.history_rows('sablonai'); END $$", false},
         {"IF EXISTS (SELECT 1 FROM prekes) DROP FUNCTION f_x", false},
         {"-- a comment\n/* and /* a nested */ one */ SELECT 1", true},
         {"SELECT 'unterminated", false},
@@ -163,4 +174,9 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE #laik (x int)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
+    // Once a table has its history triggers, a write there may reach another table.
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE naujas (n_id int, n_koregavo char(10))", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("DO $$ BEGIN PERFORM compat.history_trigger('Naujas', 'n'); END $$", scope));
+    EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <optional>
+#include <regex>
 #include <vector>
 
 namespace tk::fixers {
@@ -10,7 +11,8 @@ namespace {
 
 struct Token {
     enum Kind { Word, Name, Text, Number, Mark } kind;
-    std::string text;  // a word or a name in lower case; a mark's one character; empty for texts
+    std::string text;  // a word or a name in lower case; a mark's one character; a dollar-quoted
+                       // body as it stands; empty for other texts
     int depth = 0;     // parentheses around it
 };
 
@@ -86,7 +88,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 std::string_view tag = s.substr(i, j + 1 - i);
                 size_t e = s.find(tag, j + 1);
                 if (e == std::string_view::npos) return std::nullopt;
-                out.push_back({Token::Text, {}, depth});
+                out.push_back({Token::Text, std::string(s.substr(j + 1, e - j - 1)), depth});
                 i = e + tag.size();
                 continue;
             }
@@ -196,6 +198,21 @@ bool writable(const WriteScope& scope, const std::string& table, bool adds_only)
     return !scope.watched.count(table) && scope.plain.count(table) && (adds_only || !scope.referenced.count(table));
 }
 
+// The table of a stand-in block that only (re)makes a table's change-history triggers, as the
+// server-object bodies send it: "DO $$ BEGIN PERFORM compat.history_trigger('t', 'p'); END $$".
+// Such a block writes no row; the triggers it makes write `istorija` when their table changes.
+std::optional<std::string> history_trigger_table(const Shape& t) {
+    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || (t.size() == 3 && !t.is_mark(2, ';')) || t.size() > 3)
+        return std::nullopt;
+    static const std::regex kBody(
+        R"(\s*begin\s+perform\s+compat\.history_trigger\(\s*'([a-z0-9_]+)'\s*,\s*'[a-z0-9_]+'\s*\)\s*;\s*end\s*;?\s*)",
+        std::regex::icase);
+    std::smatch m;
+    const std::string& body = t[1].text;
+    if (!std::regex_match(body, m, kBody)) return std::nullopt;
+    return lower(m.str(1));
+}
+
 bool routine_kind(const Shape& t, size_t i) {
     return t.is(i, "function") || t.is(i, "procedure") || t.is(i, "proc") || t.is(i, "view");
 }
@@ -257,6 +274,8 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         auto table = t.table_at(2);
         if (!table) return false;
         size_t op = table->second;
+        // WITH CHECK / WITH NOCHECK only says whether the rows there are tested against what is added.
+        if (t.is(op, "with") && (t.is(op + 1, "check") || t.is(op + 1, "nocheck")) && t.is(op + 2, "add")) op += 2;
         if (scope.watched.count(table->first)) {
             // A column, key or default added, a constraint dropped, a column that does not matter
             // altered or dropped: nothing the fix reads changes. A key's actions name an update or
@@ -280,6 +299,11 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     if (t.is(0, "drop")) {
         if (routine_kind(t, 1)) return !t.acts_beyond({0});
         return t.is(1, "index") && !t.acts_beyond({0});
+    }
+    if (auto table = history_trigger_table(t)) {
+        // Its table has a trigger from now on, and so is no longer written without consequence.
+        scope.plain.erase(*table);
+        return true;
     }
     if (t.is(0, "set")) return t.is_name(1) && kOptions.count(t[1].text) && !t.acts_beyond({0});
     if (t.is(0, "begin")) return (t.is(1, "tran") || t.is(1, "transaction")) && !t.acts_beyond({0});

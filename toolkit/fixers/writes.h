@@ -9,10 +9,11 @@
 // UPDATE or DELETE also one that no watched table references by a cascading key: a trigger or such
 // a key could carry the write elsewhere); the DDL that makes, alters or drops indexes, keys without
 // actions, defaults and the columns that do not matter, or routines and views (a routine changes
-// nothing until it is run, and running one, EXEC, may write anything);
+// nothing until it is run, and running one, EXEC, may write anything); the stand-in's block that
+// (re)makes a table's change-history triggers (after it, that table is no longer written freely);
 // session options and the start and commit of a transaction. A rollback may undo what the fix
-// wrote, a trigger made or dropped changes what the other tables carry, and a text that holds a
-// second statement is judged as a whole: any of these answers "it may".
+// wrote, a trigger made or dropped otherwise changes what the other tables carry, and a text that
+// holds a second statement is judged as a whole: any of these answers "it may".
 #include <set>
 #include <string>
 #include <string_view>
