@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "toolkit/check.h"
-
 #include "upgrade/v6x/shared_600.h"
 #include "upgrade/v6x/steps.h"
 
