@@ -29,8 +29,13 @@ BEGIN
         'likp_data', p_data, 'likp_kiekis_out', coalesce(p_kiekis, 0), 'likp_pakuote', coalesce(p_pakuote, 0),
         'likp_pakuoteje', coalesce(p_pakuoteje, 0), 'likp_ivesta', 0, 'likp_ivede', p_login,
         'likp_idata', localtimestamp(3));
-    -- A char key is compared as the column it is, so that its index can serve; other keys as text.
+    -- A char key is compared as the column it is, so that its index can serve, and so is an integer
+    -- key, with the text that is its own written form (any other text is no integer key's text);
+    -- other keys as text.
     SELECT string_agg(CASE WHEN a.atttypid = 'bpchar'::regtype THEN format('%I = rtrim($%s)::bpchar', k.col, k.n)
+                           WHEN a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) THEN
+                               format('%I = CASE WHEN rtrim($%s) ~ ''^(0|-?[1-9][0-9]{0,17})$'' THEN rtrim($%s)::bigint END',
+                                      k.col, k.n, k.n)
                            ELSE format('%I::text = rtrim($%s)', k.col, k.n) END, ' AND ' ORDER BY k.n)
       INTO match
       FROM (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)

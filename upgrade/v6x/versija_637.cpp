@@ -1,7 +1,9 @@
 // The FIFO procedures; the products of consignment issues and "TK" purchases recosted from the
 // start, in full where the FIFO mode says so; the FIFO rows of service items go.
 #include <string>
+#include <vector>
 
+#include "toolkit/check.h"
 #include "upgrade/v6x/shared_600.h"
 #include "upgrade/v6x/steps.h"
 
@@ -15,12 +17,12 @@ void recompute_marked(Step& s, const db::Value& mode) {
     s.say("");
     db::ResultSet products = s.query("SELECT pre_id FROM prekes WHERE pre_judejo_nuo = '19000101' ORDER BY pre_id");
     const std::string total = std::to_string(products.size());
-    const db::Value today = v6::day_of_run(s);
-    for (size_t i = 0; i < products.size(); ++i) {
-        s.progress({{0, total}, {43, std::to_string(i + 1)}});
-        s.exec("EXEC p_fifas1 ?pre, ?nuo, ?iki, ?mode",
-               {{"pre", products.at(i, "pre_id")}, {"nuo", db::Value(db::Date{1900, 1, 1})}, {"iki", today}, {"mode", mode}});
-    }
+    std::vector<db::Value> ids;
+    for (size_t i = 0; i < products.size(); ++i) ids.push_back(products.at(i, "pre_id"));
+    // A recompute from the beginning may run twice: the products go to the server many at a time.
+    tk::exec_each(s.session(), "EXEC p_fifas1 ?pre, ?nuo, ?iki, ?mode", "pre", ids,
+                  {.params = {{"nuo", db::Value(db::Date{1900, 1, 1})}, {"iki", v6::day_of_run(s)}, {"mode", mode}},
+                   .before_batch = [&](size_t, size_t to) { s.progress({{0, total}, {43, std::to_string(to)}}); }});
     s.end_progress();
 }
 
