@@ -394,22 +394,22 @@ private:
             if (!backup(child)) return false;
             const ChildColumn column = child_column(child, ccol, ccol_old);
             const bool is_int = column.type == "int";
-            // The rewrite below sets every row from <column>_old.
-            bool cleared = false;
             if (!column.has_old) {
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje pridedamas laukas " + ccol_old);
                 if (!ok("ALTER TABLE " + q(child) + " ADD " + q(ccol_old) + " " +
                         column_type(child, ccol, is_text_type(column.type) ? &column : nullptr) + " NULL"))
                     return false;
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + ccol_old);
-                cleared = is_text_type(column.type);
-                if (!ok(cleared ? keep_and_clear_sql(child, ccol, ccol_old)
-                                : "UPDATE " + q(child) + " SET " + q(ccol_old) + " = " + q(ccol)))
-                    return false;
+                if (!ok("UPDATE " + q(child) + " SET " + q(ccol_old) + " = " + q(ccol))) return false;
             }
             s_.say("Keiciama " + kQuote + "vaiko" + kQuote + " lentele struktura ->INT " + ccol);
             if (!is_int) {
-                if (!cleared && !ok(clear_no_number_sql(child, ccol))) return false;
+                // A reference that is no number (a key typed by hand, a text of another kind) would
+                // make the change fail for good. Its text is kept in <column>_old, from which the
+                // rewrite below sets every row, so it is cleared first.
+                if (!ok("UPDATE " + q(child) + " SET " + q(ccol) + " = NULL WHERE LTRIM(RTRIM(" + q(ccol) +
+                        ")) LIKE '%[^0-9]%' OR LEN(LTRIM(RTRIM(" + q(ccol) + "))) > 9"))
+                    return false;
                 if (exec(s_, "ALTER TABLE " + q(child) + " ALTER COLUMN " + q(ccol) + " int NULL", {}, kCursor)) {
                     use0(s_, kCursor);
                     alter_failed_ = true;
@@ -475,20 +475,7 @@ private:
     bool alter_failed_ = false;
 };
 
-std::string no_number(std::string_view column) {
-    return "LTRIM(RTRIM(" + q(column) + ")) LIKE '%[^0-9]%' OR LEN(LTRIM(RTRIM(" + q(column) + "))) > 9";
-}
-
 }  // namespace
-
-std::string clear_no_number_sql(std::string_view table, std::string_view column) {
-    return "UPDATE " + q(table) + " SET " + q(column) + " = NULL WHERE " + no_number(column);
-}
-
-std::string keep_and_clear_sql(std::string_view table, std::string_view column, std::string_view column_old) {
-    return "UPDATE " + q(table) + " SET " + q(column_old) + " = " + q(column) + ", " + q(column) + " = CASE WHEN " +
-           no_number(column) + " THEN NULL ELSE " + q(column) + " END";
-}
 
 bool keisti_id_laukus(Session& s, std::string_view _lentele, std::string_view _laukas) {
     s.close_all();

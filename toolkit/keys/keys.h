@@ -54,16 +54,6 @@ struct KeyRelation {
 // whose failure would leave references pointing at the wrong rows.
 bool keisti_id_laukus(Session& s, std::string_view _lentele, std::string_view _laukas);
 
-// A char reference on its way to int: a text that is no number (a key typed by hand, a text of
-// another kind, more than nine digits) would make the change fail for good, so it is cleared
-// first, its text kept in <column>_old, by which the reference finds its row afterwards.
-// The statement that clears those texts.
-std::string clear_no_number_sql(std::string_view table, std::string_view column);
-// The statement that copies every text into `column_old` and clears those that are no number, in
-// one pass over the table: each value assigned is read from the row as it was, so the copy keeps
-// the text that the clearing removes.
-std::string keep_and_clear_sql(std::string_view table, std::string_view column, std::string_view column_old);
-
 // ---- Change-history triggers ---------------------------------------------------------------------
 
 // One recorded column of a watched table as the generator treats it.

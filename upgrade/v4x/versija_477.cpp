@@ -69,13 +69,14 @@ void convert_link(Step& s, const LayerLink& l) {
     bool done = s.unit([&] {
         for (std::string_view index : l.drop)
             if (tk::indeksas(s, "fifas", index) && s.exec("DROP INDEX fifas." + q(index))) return;
-        // Texts that are no number are kept in <column>_old; cleared, they cannot stop the change.
         if (!tk::laukas(s, "fifas", col_old)) {
             if (s.exec("ALTER TABLE fifas ADD " + q(col_old) + " char(10) COLLATE Lithuanian_CI_AS NULL")) return;
-            if (s.exec(tk::keep_and_clear_sql("fifas", col, col_old))) return;
-        } else if (s.exec(tk::clear_no_number_sql("fifas", col))) {
-            return;
+            if (s.exec("UPDATE fifas SET " + q(col_old) + " = " + q(col))) return;
         }
+        // Texts that are no number are kept in <column>_old; cleared, they cannot stop the change.
+        if (s.exec("UPDATE fifas SET " + q(col) + " = NULL WHERE LTRIM(RTRIM(" + q(col) + ")) LIKE '%[^0-9]%' OR LEN(LTRIM(RTRIM(" +
+                   q(col) + "))) > 9"))
+            return;
         if (s.exec("ALTER TABLE fifas ALTER COLUMN " + q(col) + " int NULL")) return;
         if (!l.kind_column) {
             if (index_old_keys(s, "fifas", "fif_id_old")) made.push_back({"fifas", "fif_id_old"});

@@ -32,18 +32,18 @@ void back_link(Step& s, const BackLink& b) {
     if (tk::lauko_tipas(s, "mokejimai_h", b.column) == "int") return;
     const std::string col = b.column, col_old = col + "_old", key_old = std::string(b.key) + "_old";
     s.unit([&] {
-        bool cleared = false;
         if (tk::lentele(s, "mokejimai_h") && !tk::laukas(s, "mokejimai_h", col_old)) {
             s.say(kQuote + "vaiko" + kQuote + " lenteleje pridedamas laukas " + col_old);
             if (s.exec("ALTER TABLE mokejimai_h ADD " + q(col_old) + " char(10) COLLATE Lithuanian_CI_AS NULL")) return;
             s.say(kQuote + "vaiko" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + col_old);
-            if (s.exec(tk::keep_and_clear_sql("mokejimai_h", col, col_old))) return;
-            cleared = true;
+            if (s.exec("UPDATE mokejimai_h SET " + q(col_old) + " = " + q(col))) return;
         }
         for (std::string_view index : b.older)
             if (tk::indeksas(s, "mokejimai_h", index) && s.exec("DROP INDEX mokejimai_h." + q(index))) return;
         s.say("Keiciama " + kQuote + "vaiko" + kQuote + " lentele struktura ->INT " + col);
-        if (!cleared && s.exec(tk::clear_no_number_sql("mokejimai_h", col))) return;
+        if (s.exec("UPDATE mokejimai_h SET " + q(col) + " = NULL WHERE LTRIM(RTRIM(" + q(col) + ")) LIKE '%[^0-9]%' OR " +
+                   "LEN(LTRIM(RTRIM(" + q(col) + "))) > 9"))
+            return;
         if (s.exec("ALTER TABLE mokejimai_h ALTER COLUMN " + q(col) + " int NULL")) return;
         s.say("Pridedamas " + kQuote + "vaiko" + kQuote + " lentelei indeksas mokejimai_h." + col);
         if (s.exec("CREATE NONCLUSTERED INDEX " + q(col) + " ON mokejimai_h (" + q(col) + ")")) return;
