@@ -257,15 +257,48 @@ private:
         return !failed;
     }
 
-    // The declared type of a column, for the column that keeps its old values.
-    std::string column_type(const std::string& table, const std::string& column) {
-        std::string type = lauko_tipas(s_, table, column);
+    static bool is_text_type(const std::string& type) {
+        return type == "char" || type == "varchar" || type == "nchar" || type == "nvarchar";
+    }
+
+    // What the catalogue says of a reference column (its type, and its length when it is a text)
+    // and whether the column that keeps its old values is there, read by one query.
+    struct ChildColumn {
+        std::string type;  // blank when the column is missing
+        db::Value length;
+        bool has_old = false;
+    };
+    ChildColumn child_column(const std::string& table, const std::string& column, const std::string& column_old) {
+        ChildColumn out;
+        bool failed = exec(s_,
+                           "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
+                           "WHERE TABLE_NAME = ?t AND COLUMN_NAME IN (?c, ?o)",
+                           {{"t", table}, {"c", column}, {"o", column_old}}, kCursor);
+        if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
+            for (size_t i = 0; i < r->size(); ++i) {
+                const std::string name(rtrim(r->at(i, "COLUMN_NAME").text()));
+                if (iequal(name, column)) {
+                    out.type = std::string(rtrim(r->at(i, "DATA_TYPE").text()));
+                    const db::Value& len = r->at(i, "CHARACTER_MAXIMUM_LENGTH");
+                    out.length = len.is_null() ? db::Value() : db::Value(len.integer());
+                } else if (iequal(name, column_old)) {
+                    out.has_old = true;
+                }
+            }
+        use0(s_, kCursor);
+        return out;
+    }
+
+    // The declared type of a column, for the column that keeps its old values; `known` is what
+    // the catalogue said of a text column already.
+    std::string column_type(const std::string& table, const std::string& column, const ChildColumn* known = nullptr) {
+        std::string type = known ? known->type : lauko_tipas(s_, table, column);
         // The catalogue's type name goes into the statement's text: a plain name only.
         constexpr const char* kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_ ";
         if (type.empty() || type.find_first_not_of(kPlain) != std::string::npos)
             stop("lauko " + table + "." + column + " tipas '" + type + "' netinka naujam laukui");
-        if (type == "char" || type == "varchar" || type == "nchar" || type == "nvarchar") {
-            db::Value len = plotis_c(s_, table, column);
+        if (is_text_type(type)) {
+            db::Value len = known ? known->length : plotis_c(s_, table, column);
             return type + "(" + (len.integer() < 0 ? std::string("max") : std::to_string(len.integer())) + ")";
         }
         if (type == "numeric" || type == "decimal")
@@ -283,6 +316,28 @@ private:
             for (size_t i = 0; i < r->size(); ++i) out.emplace_back(trim(r->at(i, "name").text()));
         use0(s_, kCursor);
         return out;
+    }
+    // Which of `names` the object catalogue holds, as it spells them.
+    std::vector<std::string> objects_named(const std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        std::string sql = "SELECT name FROM sysobjects WHERE name IN (";
+        db::Params params;
+        for (size_t i = 0; i < names.size(); ++i) {
+            sql += (i ? ", ?n" : "?n") + std::to_string(i);
+            params.push_back({"n" + std::to_string(i), names[i]});
+        }
+        bool failed = exec(s_, sql + ")", params, kCursor);
+        if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
+            for (size_t i = 0; i < r->size(); ++i) out.emplace_back(rtrim(r->at(i, "name").text()));
+        use0(s_, kCursor);
+        return out;
+    }
+    // A name as the catalogue compares it: letters in either case, trailing blanks ignored,
+    // leading ones not.
+    static bool has_exact(const std::vector<std::string>& names, std::string_view name) {
+        for (const std::string& n : names)
+            if (iequal(n, rtrim(name))) return true;
+        return false;
     }
     static bool has(const std::vector<std::string>& names, std::string_view name) {
         for (const std::string& n : names)
@@ -323,8 +378,10 @@ private:
         const std::string ccol_old = ccol + "_old";
         bool done = unit([&] {
             if (!r.constraint.empty()) {
-                for (const std::string& name : {r.constraint, " " + r.constraint}) {
-                    if (!fk(s_, name)) continue;
+                const std::vector<std::string> names{r.constraint, " " + r.constraint};
+                const std::vector<std::string> present = objects_named(names);
+                for (const std::string& name : names) {
+                    if (!has_exact(present, name)) continue;
                     s_.say("trinami FK is vaiko lentele " + child);
                     if (!ok("ALTER TABLE " + q(child) + " DROP CONSTRAINT " + q(name))) return false;
                 }
@@ -335,10 +392,12 @@ private:
             for (const char* name : kLegacyIndexes)
                 if (has(indexes, name) && !ok("DROP INDEX " + q(child) + "." + q(name))) return false;
             if (!backup(child)) return false;
-            const bool is_int = lauko_tipas(s_, child, ccol) == "int";
-            if (!laukas(s_, child, ccol_old)) {
+            const ChildColumn column = child_column(child, ccol, ccol_old);
+            const bool is_int = column.type == "int";
+            if (!column.has_old) {
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje pridedamas laukas " + ccol_old);
-                if (!ok("ALTER TABLE " + q(child) + " ADD " + q(ccol_old) + " " + column_type(child, ccol) + " NULL"))
+                if (!ok("ALTER TABLE " + q(child) + " ADD " + q(ccol_old) + " " +
+                        column_type(child, ccol, is_text_type(column.type) ? &column : nullptr) + " NULL"))
                     return false;
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje kopijuojami ID duomenys į lauką: " + ccol_old);
                 if (!ok("UPDATE " + q(child) + " SET " + q(ccol_old) + " = " + q(ccol))) return false;
