@@ -44,8 +44,10 @@ bool update_pre_paieska(Session& s, const db::Value& product_id);
 // update_pre_paieska for every product, as one call per product would leave them, read in one query
 // and written in statements of many rows (see update_rows: a row that fails shows its dialog alone).
 // `each` is told the number of products and the position of each, in the order of their ids, as
-// its key is made. Gives the number of products.
-size_t update_pre_paieska_all(Session& s, const std::function<void(size_t count, size_t position)>& each = {});
+// its key is made. Gives the number of products. `where`, when given, is a condition of the
+// caller's own (no outside input) that limits the products to those it holds.
+size_t update_pre_paieska_all(Session& s, const std::function<void(size_t count, size_t position)>& each = {},
+                              std::string_view where = {});
 // `text` trimmed, with every character (UTF-8) of `set` taken out: a search copy of a code.
 std::string strip_removals(std::string_view text, std::string_view set);
 

@@ -315,10 +315,11 @@ bool update_pre_paieska(Session& s, const db::Value& product_id) {
     return true;
 }
 
-size_t update_pre_paieska_all(Session& s, const std::function<void(size_t, size_t)>& each) {
+size_t update_pre_paieska_all(Session& s, const std::function<void(size_t, size_t)>& each, std::string_view where) {
     std::vector<std::string> set = removals_of(s);
     std::optional<db::ResultSet> r =
-        fixers::select(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes ORDER BY pre_id");
+        fixers::select(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes" +
+                              (where.empty() ? std::string() : " WHERE " + std::string(where)) + " ORDER BY pre_id");
     if (!r) return 0;
     std::vector<KeyedRow> rows;
     rows.reserve(r->size());

@@ -52,9 +52,10 @@ void versija_160(Step& s) {
         if (!s.add_column("prekes", "pre_paieska", "char(899)", "('')", {.fill_nulls = false})) return;
         s.exec("UPDATE para SET para_87 = ?set", {{"set", std::string(kSearchRemovals)}});
         s.session().para["para_87"] = db::Value(std::string(kSearchRemovals));
-        db::ResultSet ids = s.query("SELECT pre_id FROM prekes");
+        // The products are read in one query and written many a statement; a statement that fails
+        // goes again product by product, so that each product still shows its own dialog.
         tk::Tolerated keys_written_later(s);
-        for (size_t i = 0; i < ids.size(); ++i) tk::update_pre_paieska(s, ids.rows[i][0]);
+        tk::update_pre_paieska_all(s);
     });
     s.exec("UPDATE para SET para_88 = '1111'");
     s.run_script("\\sql\\p_create_analog_160.sql");

@@ -181,6 +181,27 @@ TEST(V3x344, Step347ShowsOneErrorPerServiceItemAndNothingWithoutThem) {
     EXPECT_TRUE(b.rec.dialogs().empty());
 }
 
+// Where the search copies of the codes exist (a database upgraded further and run again), every
+// service item gets its keys and the other products are not written.
+TEST(V3x344, Step347WritesTheKeysOfServiceItemsOnlyOnceTheCopiesExist) {
+    Bench b(Before{"3.47"});
+    b.exec("ALTER TABLE prekes ADD pre_code_p char(25) NULL, pre_gamkodas_p char(25) NULL");
+    const std::string item = b.value("SELECT TOP 1 RTRIM(pre_id) FROM prekes WHERE pre_tipas = 2 ORDER BY pre_id DESC");
+    ASSERT_FALSE(item.empty());
+    b.exec("UPDATE prekes SET pre_code = 'AB-12/3.X', pre_gamkodas = NULL WHERE pre_id = '" + item + "'");
+    const Rows others = b.rows("SELECT RTRIM(pre_id), ISNULL(RTRIM(pre_paieska), 'NULL') FROM prekes WHERE pre_tipas <> 2 "
+                               "ORDER BY 1");
+    b.run("3.47");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_tipas = 2 AND pre_code_p IS NULL"), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_tipas <> 2 AND pre_code_p IS NOT NULL"), "0");
+    EXPECT_EQ(b.rows("SELECT RTRIM(pre_id), ISNULL(RTRIM(pre_paieska), 'NULL') FROM prekes WHERE pre_tipas <> 2 "
+                     "ORDER BY 1"),
+              others);
+    EXPECT_EQ(b.rows("SELECT RTRIM(pre_code_p) + '|' + LEFT(pre_paieska, 8) FROM prekes WHERE pre_id = '" + item + "'"),
+              Rows{"AB123X|AB123X||"});
+}
+
 TEST(V3x344, Step349WidensThePurchaseNumberOnlyWhenItIsNotFiftyWide) {
     struct Case {
         const char* name;

@@ -7,8 +7,9 @@ namespace upgrade {
 void versija_347(Step& s) {
     s.begin("2014.03.07");
     s.say("sutvarko paslaugu paieskos lauką");
-    db::ResultSet items = s.query("SELECT pre_id FROM prekes WHERE pre_tipas = 2");
-    for (const db::Row& row : items.rows) tk::update_pre_paieska(s, row[0]);
+    // Read in one query and written many a statement: a key that cannot be written still shows its
+    // own dialog, one per service item.
+    tk::update_pre_paieska_all(s, {}, "pre_tipas = 2");
 }
 
 }  // namespace upgrade

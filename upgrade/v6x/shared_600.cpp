@@ -48,8 +48,16 @@ void header_product_trigger_scripts(Step& s, std::string_view version) {
 db::Value day_of_run(Step& s) { return db::Value(s.session().clock().date); }
 
 void average_prices(Step& s) {
-    s.exec("UPDATE prekes SET pre_pirk1 = dbo.f_pirk_vid(?d, pre_id, ' '), pre_pirkp1 = dbo.f_pirkp_vid(?d, pre_id, ' '), "
-           "pre_savik1 = dbo.f_savik_vid(?d, pre_id, ' '), pre_savikp1 = dbo.f_savikp_vid(?d, pre_id, ' ')",
+    // Each function is asked once per product (the grouping keeps the server from asking again for
+    // the comparison), and a product whose four prices are those already is not written again: it
+    // would change nothing, and its change history has nothing to record. EXCEPT compares null with
+    // null as equal.
+    s.exec("UPDATE prekes SET pre_pirk1 = n.pirk, pre_pirkp1 = n.pirkp, pre_savik1 = n.savik, pre_savikp1 = n.savikp "
+           "FROM prekes JOIN (SELECT pre_id AS id, dbo.f_pirk_vid(?d, pre_id, ' ') AS pirk, "
+           "dbo.f_pirkp_vid(?d, pre_id, ' ') AS pirkp, dbo.f_savik_vid(?d, pre_id, ' ') AS savik, "
+           "dbo.f_savikp_vid(?d, pre_id, ' ') AS savikp FROM prekes GROUP BY pre_id) n ON n.id = prekes.pre_id "
+           "WHERE EXISTS (SELECT prekes.pre_pirk1, prekes.pre_pirkp1, prekes.pre_savik1, prekes.pre_savikp1 "
+           "EXCEPT SELECT n.pirk, n.pirkp, n.savik, n.savikp)",
            {{"d", day_of_run(s)}});
 }
 

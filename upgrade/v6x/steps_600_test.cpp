@@ -163,6 +163,33 @@ TEST(V6x600, Step628TakesTheStaticAveragePricesFromTheIncomingMovements) {
                     "C628|0.000000|0.000000|0.000000|0.000000", "D628|7.000000|7.000000|7.000000|7.000000"}));
 }
 
+// The four average prices as of the day of the run: a product bought twice takes the weighted
+// averages, one bought after the day and one never bought lose what they held (null), one never
+// bought that held nothing keeps null, and one whose prices are its averages already keeps them.
+TEST(V6x600, Step622TakesTheAveragePricesOfEveryProductAsOfTheDay) {
+    Bench b(Before{"6.22"});
+    for (auto [id, price] : {std::pair{"A622", "7"}, {"B622", "7"}, {"C622", "NULL"}, {"D622", "4"}, {"E622", "7"}})
+        b.exec("INSERT INTO prekes (pre_id, pre_pav, pre_tipas, pre_pirk1, pre_pirkp1, pre_savik1, pre_savikp1) VALUES ('" +
+               std::string(id) + "', 'P622', 1, " + price + ", " + price + ", " + price + ", " + price + ")");
+    const std::string before = insert_row(b, "pirkimai_h", "pirh_id", "H622", "pirh_nr, pirh_data", "'H622', '20190601'");
+    const std::string after = insert_row(b, "pirkimai_h", "pirh_id", "K622", "pirh_nr, pirh_data", "'K622', '20990101'");
+    int n = 0;
+    for (auto [head, product, qty, net, gross] :
+         {std::tuple{before, "A622", "1", "10.00", "12.10"}, {before, "A622", "3", "20.00", "24.20"},
+          {before, "D622", "2", "4.00", "4.00"}, {after, "E622", "1", "9.00", "9.00"}})
+        insert_row(b, "pirkimai_d", "pird_id", "D622_" + std::to_string(n++),
+                   "pird_pirh_id, pird_pre_id, pird_pirkta, pird_pirk, pird_pirkp, pird_savik, pird_savikp",
+                   key_literal(head) + ", '" + product + "', " + qty + ", " + net + ", " + gross + ", " + net + ", " + gross);
+    b.run("6.22");
+    EXPECT_EQ(sql_errors(b), Rows{});
+    EXPECT_EQ(b.rows("SELECT RTRIM(pre_id) + '|' + ISNULL(CONVERT(varchar(20), pre_pirk1), 'NULL') + '|' + "
+                     "ISNULL(CONVERT(varchar(20), pre_pirkp1), 'NULL') + '|' + ISNULL(CONVERT(varchar(20), pre_savik1), "
+                     "'NULL') + '|' + ISNULL(CONVERT(varchar(20), pre_savikp1), 'NULL') FROM prekes "
+                     "WHERE pre_id LIKE '_622' ORDER BY pre_id"),
+              (Rows{"A622|17.500000|21.175000|17.500000|21.175000", "B622|NULL|NULL|NULL|NULL", "C622|NULL|NULL|NULL|NULL",
+                    "D622|4.000000|4.000000|4.000000|4.000000", "E622|NULL|NULL|NULL|NULL"}));
+}
+
 TEST(V6x600, Step614GivesAnOrderWhoseQuantitiesAddUpToNothingNoPercentage) {
     Bench b(Before{"6.14"});
     if (!tk::laukas(b.s, "uzsakymaip_h", "uzsph_procp")) GTEST_SKIP() << "needs the order percentages of 5.89";

@@ -11,6 +11,9 @@ namespace upgrade {
 
 namespace {
 
+// A product not marked yet to be recosted from the start.
+constexpr std::string_view kNotMarked = "(pre_judejo_nuo IS NULL OR pre_judejo_nuo <> '19000101')";
+
 // Every product marked to be recosted from the start, those of other steps or the host too, once.
 void recompute_marked(Step& s, const db::Value& mode) {
     s.say(" Isduotoms prekems perskaiciuoja fifo");
@@ -31,10 +34,13 @@ void recompute_marked(Step& s, const db::Value& mode) {
 void versija_637(Step& s) {
     s.begin("2020.01.02");
     v6::run_scripts(s, {"p_fifas1_637", "p_fifas_mini_637"});
-    // On every run.
-    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE pre_id IN (SELECT d.pard_pre_id FROM pardavimai_d d "
+    // On every run. A product marked already is not written again: it would change nothing, and
+    // its change history has nothing to record.
+    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE " + std::string(kNotMarked) +
+           " AND pre_id IN (SELECT d.pard_pre_id FROM pardavimai_d d "
            "JOIN pardavimai_h h ON h.parh_id = d.pard_parh_id WHERE h.parh_tipas = 'KK')");
-    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE pre_id IN (SELECT d.pird_pre_id FROM pirkimai_d d "
+    s.exec("UPDATE prekes SET pre_judejo_nuo = '19000101' WHERE " + std::string(kNotMarked) +
+           " AND pre_id IN (SELECT d.pird_pre_id FROM pirkimai_d d "
            "JOIN pirkimai_h h ON h.pirh_id = d.pird_pirh_id WHERE h.pirh_tipas = 'TK')");
     const db::Value mode = s.setting("para_143");
     if (!mode.is_null() && mode.integer() == 1) recompute_marked(s, mode);

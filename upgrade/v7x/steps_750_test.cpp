@@ -166,6 +166,26 @@ TEST(V7x750, Step758RecordsTheSettingsChangesOfALogin) {
               "1");
 }
 
+// Every goods and tare item ends marked from the start, whether it held no mark, another date or
+// the mark already; a service keeps what it held.
+TEST(V7x750, Step761MarksEveryGoodsAndTareItemWhateverItHeld) {
+    Bench b(Before{"7.61"});
+    const Rows goods = b.rows("SELECT TOP 3 RTRIM(pre_id) FROM prekes WHERE pre_tipas IN (1, 3) ORDER BY pre_id");
+    const std::string service = b.value("SELECT TOP 1 RTRIM(pre_id) FROM prekes WHERE pre_tipas = 2 ORDER BY pre_id");
+    ASSERT_EQ(goods.size(), 3u);
+    ASSERT_FALSE(service.empty());
+    const char* before[] = {"NULL", "'20190501 10:30'", "'19000101'"};
+    for (size_t i = 0; i < goods.size(); ++i)
+        b.exec("UPDATE prekes SET pre_judejo_nuo = " + std::string(before[i]) + " WHERE pre_id = '" + goods[i] + "'");
+    b.exec("UPDATE prekes SET pre_judejo_nuo = NULL WHERE pre_id = '" + service + "'");
+    b.run("7.61");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_tipas IN (1, 3) AND (pre_judejo_nuo IS NULL OR "
+                      "pre_judejo_nuo <> '19000101')"),
+              "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_id = '" + service + "' AND pre_judejo_nuo IS NULL"), "1");
+}
+
 TEST(V7x750, Step776MarksTheOrdersThereAreExportedAndLaterOnesNot) {
     Bench b(Before{"7.76"});
     for (const char* nr : {"A776", "B776"}) b.exec(std::string("INSERT INTO servisas_h (serh_nr) VALUES ('") + nr + "')");
