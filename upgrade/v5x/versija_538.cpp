@@ -125,9 +125,8 @@ void versija_538(Step& s) {
     s.run_script("\\sql\\f_perkelta_538.sql");
     // The column and what fills it are one unit: the text rules run once, in the run that adds it.
     s.unit([&] {
-        if (!s.add_column("bzurnalas_d", ColumnDef{"bzd_dengiamas_dok_nr", "char(80)", Null, "''"}, {.fill_nulls = false}))
-            return;
-        s.exec("UPDATE bzurnalas_d SET bzd_dengiamas_dok_nr = ''");
+        // Every row starts blank: the addition gives the rows there are the default itself.
+        if (!s.add_column("bzurnalas_d", ColumnDef{"bzd_dengiamas_dok_nr", "char(80)", Null, "''"})) return;
         move_covered_numbers(s);
     });
     s.say("Tvrakomi mokejimu sudengimai");
