@@ -28,10 +28,14 @@ DECLARE
     stmt text := 'f_perkelta_' || md5(p_query);
     v text;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements p WHERE p.name = stmt) THEN
+    -- Tried first and made when missing: the list of the session's plans is no quicker to ask,
+    -- and grows with every plan the session keeps.
+    BEGIN
+        EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+    EXCEPTION WHEN invalid_sql_statement_name THEN
         EXECUTE format('PREPARE %I(text) AS %s', stmt, p_query);
-    END IF;
-    EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+        EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+    END;
     RETURN v;
 END
 $body$;
