@@ -397,9 +397,17 @@ TEST_F(Standin, TextComparisonsIgnoreCaseAndTrailingBlanksAndLikeUsesSqlServerPa
         const char* pattern;
         const char* count;
     } cases[] = {{"ąž%", "1"}, {"[a-c]%", "1"}, {"[^a-c]%", "1"}, {"_x", "1"}, {"%S", "1"}, {"Ą%S", "1"},
-                 {"c_", "1"}, {"[c]x", "1"}, {"ą", "0"}};
+                 {"c_", "1"}, {"[c]x", "1"}, {"ą", "0"},
+                 // A text then '%', a text between two, a text alone: letter case ignored, accents not.
+                 {"ĄŽUOL%", "1"}, {"azuol%", "0"}, {"ąžuolasx%", "0"}, {"%UOL%", "1"}, {"%uol", "0"},
+                 {"%zuol%", "0"}, {"ĄžuolaS", "1"}, {"Ąžuola", "0"}, {"CX", "1"}, {"%", "2"}, {"%%", "2"},
+                 {"c%x", "1"}, {"%x%", "1"}, {"x%", "0"}};
     for (auto& c : cases)
         EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE v LIKE ?p", {{"p", c.pattern}}), c.count) << c.pattern;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE v LIKE ?p", {{"p", db::Value()}}), "0");
+    // A pattern that differs from row to row.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k a, k b WHERE a.v LIKE UPPER(RTRIM(b.v)) + '%'"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM k a, k b WHERE a.w LIKE '%' + SUBSTRING(b.w, 5, 1) + '_'"), "3");
     EXPECT_EQ(one("SELECT COUNT(*) FROM k WHERE w NOT LIKE 'b%'"), "1");
     EXPECT_EQ(one("SELECT RTRIM(v) + '-' + w FROM k WHERE w LIKE 'D%'"), "cx-dx");
     EXPECT_EQ(one("SELECT v + '|' FROM k WHERE w = 'dx'"), "cx        |");

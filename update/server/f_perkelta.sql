@@ -17,8 +17,31 @@ LANGUAGE sql STABLE AS $body$
      WHERE a.attrelid = to_regclass(p_table) AND a.attname = p_column COLLATE "C" AND NOT a.attisdropped
 $body$;
 GO
+-- Runs a lookup of f_perkelta with the id in $1 and gives its one value. A document table is asked
+-- once a row, so the lookup is planned once a session and then only run: the session keeps it
+-- under a name made from its text, and a lookup whose tables changed since is planned again by the
+-- server itself. (Keeping a plan is a change of the session, which a function marked stable may not
+-- make: these two are volatile, as a function reading tables is on SQL Server too.)
+CREATE OR REPLACE FUNCTION f_perkelta_lookup(p_query text, p_id text) RETURNS text
+LANGUAGE plpgsql VOLATILE AS $body$
+DECLARE
+    stmt text := 'f_perkelta_' || md5(p_query);
+    v text;
+BEGIN
+    -- Tried first and made when missing: the list of the session's plans is no quicker to ask,
+    -- and grows with every plan the session keeps.
+    BEGIN
+        EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+    EXCEPTION WHEN invalid_sql_statement_name THEN
+        EXECUTE format('PREPARE %I(text) AS %s', stmt, p_query);
+        EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+    END;
+    RETURN v;
+END
+$body$;
+GO
 CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id text) RETURNS integer
-LANGUAGE plpgsql STABLE AS $body$
+LANGUAGE plpgsql VOLATILE AS $body$
 DECLARE
     -- Names compared with the catalogue's own (collation "C"): a caller that passes a column of
     -- the Lithuanian collation would otherwise give them that one, and the comparison none.
@@ -44,14 +67,13 @@ BEGIN
     old_link := 'bz_' || pre || '_id';
     IF to_regclass('bzurnalas_h') IS NOT NULL AND EXISTS (
         SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass(tbl) AND attname = pre || '_bzh_id' AND NOT attisdropped) THEN
-        EXECUTE format('SELECT h.bzh_nr FROM %I x JOIN bzurnalas_h h ON h.bzh_id = x.%I WHERE %s',
-                       tbl, pre || '_bzh_id', f_perkelta_key_match(tbl, pre || '_id', 'x'))
-           INTO nr USING p_id;
+        nr := f_perkelta_lookup(format('SELECT h.bzh_nr FROM %I x JOIN bzurnalas_h h ON h.bzh_id = x.%I WHERE %s',
+                                       tbl, pre || '_bzh_id', f_perkelta_key_match(tbl, pre || '_id', 'x')), p_id);
         RETURN COALESCE(nr, 0);
     END IF;
     IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass('bzurnalas') AND attname = old_link AND NOT attisdropped) THEN
-        EXECUTE format('SELECT max(rtrim(bz_nr)) FROM bzurnalas j WHERE %s', f_perkelta_key_match('bzurnalas', old_link, 'j'))
-           INTO txt USING p_id;
+        txt := f_perkelta_lookup(format('SELECT max(rtrim(bz_nr)) FROM bzurnalas j WHERE %s',
+                                        f_perkelta_key_match('bzurnalas', old_link, 'j')), p_id);
         IF trim(txt) ~ '^[0-9]{1,9}$' THEN
             RETURN trim(txt)::integer;
         END IF;
@@ -61,5 +83,5 @@ END
 $body$;
 GO
 CREATE OR REPLACE FUNCTION f_perkelta(p_kind text, p_id bigint) RETURNS integer
-LANGUAGE sql STABLE AS $body$ SELECT f_perkelta(p_kind, p_id::text) $body$;
+LANGUAGE sql VOLATILE AS $body$ SELECT f_perkelta(p_kind, p_id::text) $body$;
 GO

@@ -396,6 +396,23 @@ TEST_F(Linked, PaidUpToADay) {
     EXPECT_EQ(one("SELECT STR(dbo.f_serv_mok('20260311', 1), 8, 2)"), "    0.00");
 }
 
+// The lookup is planned once a session; a table it reads that changes under it is read as it is now.
+TEST_F(Linked, PostedNumberLookupFollowsItsTablesWithinASession) {
+    payment();
+    db::Value nr = 0;
+    ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr));
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
+    // Without its link the payment is looked up in the old journal, which does not know it.
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h DROP COLUMN mokh_bzh_id CASCADE"), 0);
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(0)));
+    // The link made again, at another place of the row, and set: the same lookup finds the entry.
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h ADD COLUMN mokh_bzh_id int"), 0);
+    run("UPDATE mokejimai_h SET mokh_bzh_id = (SELECT MAX(bzh_id) FROM bzurnalas_h)");
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 2), db::Value(int64_t(0)));
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
 TEST_F(Linked, PostedNumberLookupThatFailsGivesNoNumber) {
     ASSERT_GT(db.conn().execute_native("DROP FUNCTION f_perkelta(text, text) CASCADE"), 0);
     EXPECT_TRUE(journal::f_perkelta(s, "mok", 1).is_null());

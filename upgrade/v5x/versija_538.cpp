@@ -63,9 +63,11 @@ const std::vector<TextRule> kTextRules = {
 constexpr const char* kAdvancePhrase = "apmokėjimas iš avanso";
 
 // One statement: every row takes the rule its text met before any change, the number what follows
-// the first marker (at most 80 characters; nothing when the text holds no marker).
+// the first marker (at most 80 characters; nothing when the text holds no marker). Only the rows
+// that meet a rule are written: the others would be written unchanged, at the cost of a new row
+// version each.
 void move_covered_numbers(Step& s) {
-    std::string number = "CASE", text = "CASE";
+    std::string number = "CASE", text = "CASE", any;
     db::Params p{{"frazė", std::string(kAdvancePhrase)}};
     for (size_t i = 0; i < kTextRules.size(); ++i) {
         const TextRule& r = kTextRules[i];
@@ -85,11 +87,12 @@ void move_covered_numbers(Step& s) {
         const std::string at = "CHARINDEX(?m" + n + ", bzd_turinys)";
         const std::string taken = r.start ? "SUBSTRING(bzd_turinys, " + at + " + LEN(?m" + n + "), 80)"
                                           : "SUBSTRING(bzd_turinys, " + at + " + LEN(?m" + n + "), 13)";
+        any += (i ? " OR (" : "(") + when + ")";
         number += " WHEN " + when + " THEN CASE WHEN " + at + " > 0 THEN " + taken + " ELSE '' END";
         text += " WHEN " + when + " THEN " + (r.start ? "LEFT(bzd_turinys, " + std::to_string(r.keep) + ")" : "?frazė");
     }
     s.exec("UPDATE bzurnalas_d SET bzd_dengiamas_dok_nr = " + number + " ELSE bzd_dengiamas_dok_nr END, bzd_turinys = " +
-               text + " ELSE bzd_turinys END",
+               text + " ELSE bzd_turinys END WHERE " + any,
            p);
 }
 
@@ -122,9 +125,8 @@ void versija_538(Step& s) {
     s.run_script("\\sql\\f_perkelta_538.sql");
     // The column and what fills it are one unit: the text rules run once, in the run that adds it.
     s.unit([&] {
-        if (!s.add_column("bzurnalas_d", ColumnDef{"bzd_dengiamas_dok_nr", "char(80)", Null, "''"}, {.fill_nulls = false}))
-            return;
-        s.exec("UPDATE bzurnalas_d SET bzd_dengiamas_dok_nr = ''");
+        // Every row starts blank: the addition gives the rows there are the default itself.
+        if (!s.add_column("bzurnalas_d", ColumnDef{"bzd_dengiamas_dok_nr", "char(80)", Null, "''"})) return;
         move_covered_numbers(s);
     });
     s.say("Tvrakomi mokejimu sudengimai");

@@ -183,9 +183,29 @@ BEGIN
 END
 $$;
 
--- LIKE: letter case ignored, trailing blanks of the value ignored.
+-- The shape of a LIKE pattern without an escape character, for the forms that need no regular
+-- expression: 'p' a text and one '%' after it, 'c' a text between two, 'e' a text alone; 'r' any
+-- other (a '_' or '[' anywhere, '%' inside, nothing but '%').
+CREATE FUNCTION compat.like_form(p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p IS NULL OR p COLLATE "C" ~ '[_[]' THEN 'r'
+                WHEN p COLLATE "C" ~ '^[^%]+%$' THEN 'p'
+                WHEN p COLLATE "C" ~ '^%[^%]+%$' THEN 'c'
+                WHEN p COLLATE "C" ~ '^[^%]+$' THEN 'e'
+                ELSE 'r' END
+$$;
+
+-- LIKE: letter case ignored, trailing blanks of the value ignored. A constant pattern is looked at
+-- once, when the statement is planned: a text then '%' (the commonest) is a prefix of the folded
+-- value, a text between two '%' a part of it, a text alone the whole of it; any other pattern
+-- becomes a regular expression.
 CREATE FUNCTION compat.like(s text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
-    SELECT compat.fold(rtrim(s COLLATE "C", ' ')) ~ ('^' || compat.like_regex(compat.fold(p)) || '$') COLLATE "C"
+    SELECT CASE compat.like_form(p)
+        WHEN 'p' THEN starts_with(compat.fold(rtrim(s COLLATE "C", ' ')) COLLATE "C",
+                                  compat.fold(left(p COLLATE "C", -1)) COLLATE "C")
+        WHEN 'c' THEN strpos(compat.fold(rtrim(s COLLATE "C", ' ')) COLLATE "C",
+                             compat.fold(substr(p COLLATE "C", 2, length(p) - 2)) COLLATE "C") > 0
+        WHEN 'e' THEN compat.fold(rtrim(s COLLATE "C", ' ')) COLLATE "C" = compat.fold(p) COLLATE "C"
+        ELSE compat.fold(rtrim(s COLLATE "C", ' ')) ~ ('^' || compat.like_regex(compat.fold(p)) || '$') COLLATE "C" END
 $$;
 CREATE FUNCTION compat.like(s text, p text, esc text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
     SELECT compat.fold(rtrim(s COLLATE "C", ' ')) ~ ('^' || compat.like_regex(compat.fold(p), esc) || '$') COLLATE "C"
