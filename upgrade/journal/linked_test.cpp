@@ -396,7 +396,8 @@ TEST_F(Linked, PaidUpToADay) {
     EXPECT_EQ(one("SELECT STR(dbo.f_serv_mok('20260311', 1), 8, 2)"), "    0.00");
 }
 
-// The lookup is planned once a session; a table it reads that changes under it is read as it is now.
+// The lookup is planned once a session; a table it reads that changes under it (a column dropped,
+// added or retyped) is read as it is now.
 TEST_F(Linked, PostedNumberLookupFollowsItsTablesWithinASession) {
     payment();
     db::Value nr = 0;
@@ -410,6 +411,9 @@ TEST_F(Linked, PostedNumberLookupFollowsItsTablesWithinASession) {
     run("UPDATE mokejimai_h SET mokh_bzh_id = (SELECT MAX(bzh_id) FROM bzurnalas_h)");
     EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
     EXPECT_EQ(journal::f_perkelta(s, "mok", 2), db::Value(int64_t(0)));
+    // The entry number given another type: the kept plan, whose result was an int, is made again.
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE bzurnalas_h ALTER COLUMN bzh_nr TYPE bigint"), 0);
+    EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
     EXPECT_EQ(sql_errors(), 0u);
 }
 
