@@ -32,9 +32,16 @@ BEGIN
     -- and grows with every plan the session keeps.
     BEGIN
         EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
-    EXCEPTION WHEN invalid_sql_statement_name THEN
-        EXECUTE format('PREPARE %I(text) AS %s', stmt, p_query);
-        EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+    EXCEPTION
+        WHEN invalid_sql_statement_name THEN
+            EXECUTE format('PREPARE %I(text) AS %s', stmt, p_query);
+            EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
+        -- A column it gives that took another type since: the server will not plan the kept
+        -- lookup again under another result type, so it is made anew.
+        WHEN feature_not_supported THEN
+            EXECUTE format('DEALLOCATE %I', stmt);
+            EXECUTE format('PREPARE %I(text) AS %s', stmt, p_query);
+            EXECUTE format('EXECUTE %I(%L)', stmt, p_id) INTO v;
     END;
     RETURN v;
 END

@@ -404,15 +404,17 @@ TEST_F(Linked, PostedNumberLookupFollowsItsTablesWithinASession) {
     ASSERT_TRUE(journal::mok_bzurnalas(s, 1, 1, nr));
     EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
     // Without its link the payment is looked up in the old journal, which does not know it.
-    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h DROP COLUMN mokh_bzh_id CASCADE"), 0);
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h DROP COLUMN mokh_bzh_id CASCADE"), 0) << db.conn().last_error();
     EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(0)));
     // The link made again, at another place of the row, and set: the same lookup finds the entry.
-    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h ADD COLUMN mokh_bzh_id int"), 0);
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE mokejimai_h ADD COLUMN mokh_bzh_id int"), 0) << db.conn().last_error();
     run("UPDATE mokejimai_h SET mokh_bzh_id = (SELECT MAX(bzh_id) FROM bzurnalas_h)");
     EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
     EXPECT_EQ(journal::f_perkelta(s, "mok", 2), db::Value(int64_t(0)));
     // The entry number given another type: the kept plan, whose result was an int, is made again.
-    ASSERT_GT(db.conn().execute_native("ALTER TABLE bzurnalas_h ALTER COLUMN bzh_nr TYPE bigint"), 0);
+    // The journal view reads the number, so it goes first (the lookup does not read it).
+    ASSERT_GT(db.conn().execute_native("DROP VIEW IF EXISTS v_bzurnal CASCADE"), 0) << db.conn().last_error();
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE bzurnalas_h ALTER COLUMN bzh_nr TYPE bigint"), 0) << db.conn().last_error();
     EXPECT_EQ(journal::f_perkelta(s, "mok", 1), db::Value(int64_t(1)));
     EXPECT_EQ(sql_errors(), 0u);
 }
