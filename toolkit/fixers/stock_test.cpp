@@ -126,6 +126,32 @@ TEST_F(TkFixersStock, ALineRegisteredAgainReplacesItsReservationWhateverTheKeysA
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+// The statements are written once a session; a table changed under them within the session (the
+// login columns dropped, one of them added again at another place, a key retyped) is written to as
+// it is now, and each line still keeps one reservation.
+TEST_F(TkFixersStock, ReservationFollowsItsTableWithinASession) {
+    auto reserve = [&](const char* line, int qty) {
+        run("EXEC p_likp 'pard', 'TH1', ?l, 'TS1', 'T1', '20260310', ?q, 0, 0, 'tester'",
+            {{"l", std::string(line)}, {"q", qty}});
+    };
+    auto native = [&](const char* sql) { ASSERT_GT(db.conn().execute_native(sql), 0) << db.conn().last_error(); };
+    reserve("TD1", 2);
+    native("ALTER TABLE lik_panaudotas DROP COLUMN likp_ivede, DROP COLUMN likp_idata");
+    reserve("TD1", 3);
+    EXPECT_EQ(reservations(), (std::vector<std::string>{"pard TH1 TD1 T1 3.000 0"}));
+    native("ALTER TABLE lik_panaudotas ADD COLUMN likp_ivede char(10) NULL");
+    reserve("TD1", 4);
+    EXPECT_EQ(one("SELECT RTRIM(likp_ivede) + ' ' + CONVERT(varchar(20), likp_kiekis_out) FROM lik_panaudotas"),
+              "tester 4.000");
+    native("ALTER TABLE lik_panaudotas ALTER COLUMN likp_pard_id TYPE int USING NULL");
+    reserve("70", 5);
+    reserve("70 ", 6);
+    EXPECT_EQ(one("SELECT CONVERT(varchar(20), likp_pard_id) + ' ' + CONVERT(varchar(20), likp_kiekis_out) "
+                  "FROM lik_panaudotas WHERE likp_pard_id IS NOT NULL"),
+              "70 6.000");
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
 TEST_F(TkFixersStock, TvarkytiLikpRefreshesEnteredSaleAndServiceReservations) {
     documents();
     run("UPDATE servisas_h SET serh_patvirtinta = 1 WHERE serh_id = 'TSH1'");

@@ -8,6 +8,27 @@
 -- types: the document keys are texts before the key conversion and integers after it (a caller's
 -- integer key arrives as text, as SQL Server converts a call's arguments), and the login columns
 -- exist only from version 1.63 on.
+-- The fixers call it once for every line of every unconfirmed document, so its two statements are
+-- written once a session for each kind and planned once (p_likp_run), then only run. Each call
+-- still reads the table's columns and their types, the one thing their text depends on: a key
+-- retyped or a column added or dropped within the session has them written again for the table's
+-- new form (a kept plan of the same text whose table changed is planned again by the server).
+CREATE OR REPLACE PROCEDURE p_likp_run(p_query text, p_types text, p_args text)
+LANGUAGE plpgsql AS $body$
+DECLARE
+    stmt text := 'p_likp_' || md5(p_query);
+BEGIN
+    -- Tried first and made when missing: the list of the session's plans also holds every
+    -- statement the client keeps, and is no quicker to ask.
+    BEGIN
+        EXECUTE format('EXECUTE %I(%s)', stmt, p_args);
+    EXCEPTION WHEN invalid_sql_statement_name THEN
+        EXECUTE format('PREPARE %I(%s) AS %s', stmt, p_types, p_query);
+        EXECUTE format('EXECUTE %I(%s)', stmt, p_args);
+    END;
+END
+$body$;
+GO
 CREATE OR REPLACE PROCEDURE p_likp(p_kind text, p_head text, p_line text, p_san text, p_pre text,
     p_data timestamp, p_kiekis numeric, p_pakuote integer, p_pakuoteje numeric, p_login text)
 LANGUAGE plpgsql AS $body$
@@ -17,6 +38,8 @@ DECLARE
     cols text;
     match text;
     vals jsonb;
+    layout text;
+    kept text[];
 BEGIN
     CASE lower(trim(p_kind))
         WHEN 'pard' THEN head_col := 'likp_parh_id'; line_col := 'likp_pard_id';
@@ -29,26 +52,34 @@ BEGIN
         'likp_data', p_data, 'likp_kiekis_out', coalesce(p_kiekis, 0), 'likp_pakuote', coalesce(p_pakuote, 0),
         'likp_pakuoteje', coalesce(p_pakuoteje, 0), 'likp_ivesta', 0, 'likp_ivede', p_login,
         'likp_idata', localtimestamp(3));
-    -- A char key is compared as the column it is, so that its index can serve, and so is an integer
-    -- key, with the text that is its own written form (any other text is no integer key's text);
-    -- other keys as text.
-    SELECT string_agg(CASE WHEN a.atttypid = 'bpchar'::regtype THEN format('%I = rtrim($%s)::bpchar', k.col, k.n)
-                           WHEN a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) THEN
-                               format('%I = CASE WHEN rtrim($%s) ~ ''^(0|-?[1-9][0-9]{0,17})$'' THEN rtrim($%s)::bigint END',
-                                      k.col, k.n, k.n)
-                           ELSE format('%I::text = rtrim($%s)', k.col, k.n) END, ' AND ' ORDER BY k.n)
-      INTO match
-      FROM (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)
-      LEFT JOIN pg_attribute a ON a.attrelid = 'lik_panaudotas'::regclass AND a.attname = k.col COLLATE "C" AND NOT a.attisdropped;
-    EXECUTE 'DELETE FROM lik_panaudotas WHERE ' || match
-        USING p_head, p_line, p_pre;
-    SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO cols
-      FROM pg_attribute a
-     WHERE a.attrelid = 'lik_panaudotas'::regclass AND a.attnum > 0 AND NOT a.attisdropped
-       AND vals ? a.attname::text;
-    EXECUTE format('INSERT INTO lik_panaudotas (%s) SELECT %s FROM jsonb_populate_record(NULL::lik_panaudotas, $1)',
-                   cols, cols)
-        USING vals;
+    SELECT string_agg(attname || ' ' || atttypid::integer, ',' ORDER BY attnum) INTO layout
+      FROM pg_attribute WHERE attrelid = 'lik_panaudotas'::regclass AND attnum > 0 AND NOT attisdropped;
+    -- The layout and the two statements written for it, one line each.
+    kept := string_to_array(current_setting('p_likp.' || head_col, true), E'\n');
+    IF kept[1] IS DISTINCT FROM layout THEN
+        -- A char key is compared as the column it is, so that its index can serve, and so is an
+        -- integer key, with the text that is its own written form (any other text is no integer
+        -- key's text); other keys as text.
+        SELECT string_agg(CASE WHEN a.atttypid = 'bpchar'::regtype THEN format('%I = rtrim($%s)::bpchar', k.col, k.n)
+                               WHEN a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) THEN
+                                   format('%I = CASE WHEN rtrim($%s) ~ ''^(0|-?[1-9][0-9]{0,17})$'' THEN rtrim($%s)::bigint END',
+                                          k.col, k.n, k.n)
+                               ELSE format('%I::text = rtrim($%s)', k.col, k.n) END, ' AND ' ORDER BY k.n)
+                    FILTER (WHERE k.n IS NOT NULL),
+               string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum)
+          INTO match, cols
+          FROM (SELECT attname, atttypid, attnum FROM pg_attribute
+                 WHERE attrelid = 'lik_panaudotas'::regclass AND attnum > 0 AND NOT attisdropped
+                   AND attname = ANY (ARRAY(SELECT jsonb_object_keys(vals))::name[])) a
+          FULL JOIN (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)
+            ON a.attname = k.col COLLATE "C";
+        kept := ARRAY[layout, 'DELETE FROM lik_panaudotas WHERE ' || match,
+                      format('INSERT INTO lik_panaudotas (%s) SELECT %s FROM jsonb_populate_record(NULL::lik_panaudotas, $1)',
+                             cols, cols)];
+        PERFORM set_config('p_likp.' || head_col, array_to_string(kept, E'\n'), false);
+    END IF;
+    CALL p_likp_run(kept[2], 'text, text, text', format('%L, %L, %L', p_head, p_line, p_pre));
+    CALL p_likp_run(kept[3], 'jsonb', quote_literal(vals::text));
 END
 $body$;
 GO
