@@ -9,26 +9,11 @@
 -- integer key arrives as text, as SQL Server converts a call's arguments), and the login columns
 -- exist only from version 1.63 on.
 -- The fixers call it once for every line of every unconfirmed document, so its two statements are
--- written once a session for each kind and planned once (p_likp_run), then only run. Each call
--- still reads the table's columns and their types, the one thing their text depends on: a key
--- retyped or a column added or dropped within the session has them written again for the table's
--- new form (a kept plan of the same text whose table changed is planned again by the server).
-CREATE OR REPLACE PROCEDURE p_likp_run(p_query text, p_types text, p_args text)
-LANGUAGE plpgsql AS $body$
-DECLARE
-    stmt text := 'p_likp_' || md5(p_query);
-BEGIN
-    -- Tried first and made when missing: the list of the session's plans also holds every
-    -- statement the client keeps, and is no quicker to ask.
-    BEGIN
-        EXECUTE format('EXECUTE %I(%s)', stmt, p_args);
-    EXCEPTION WHEN invalid_sql_statement_name THEN
-        EXECUTE format('PREPARE %I(%s) AS %s', stmt, p_types, p_query);
-        EXECUTE format('EXECUTE %I(%s)', stmt, p_args);
-    END;
-END
-$body$;
-GO
+-- written once a session for each kind, kept planned under names made from their text, and then
+-- only run. Each call still reads the table's columns and their types, the one thing their text
+-- depends on: a key retyped or a column added or dropped within the session has them written again
+-- for the table's new form (a kept plan of the same text whose table changed is planned again by
+-- the server itself).
 CREATE OR REPLACE PROCEDURE p_likp(p_kind text, p_head text, p_line text, p_san text, p_pre text,
     p_data timestamp, p_kiekis numeric, p_pakuote integer, p_pakuoteje numeric, p_login text)
 LANGUAGE plpgsql AS $body$
@@ -40,6 +25,8 @@ DECLARE
     vals jsonb;
     layout text;
     kept text[];
+    del text;
+    ins text;
 BEGIN
     CASE lower(trim(p_kind))
         WHEN 'pard' THEN head_col := 'likp_parh_id'; line_col := 'likp_pard_id';
@@ -78,8 +65,25 @@ BEGIN
                              cols, cols)];
         PERFORM set_config('p_likp.' || head_col, array_to_string(kept, E'\n'), false);
     END IF;
-    CALL p_likp_run(kept[2], 'text, text, text', format('%L, %L, %L', p_head, p_line, p_pre));
-    CALL p_likp_run(kept[3], 'jsonb', quote_literal(vals::text));
+    del := 'p_likp_' || md5(kept[2]);
+    ins := 'p_likp_' || md5(kept[3]);
+    -- Run first and made when missing: the list of the session's plans also holds every statement
+    -- the client keeps, and is no quicker to ask on every call.
+    BEGIN
+        EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
+        EXECUTE format('EXECUTE %I(%L)', ins, vals::text);
+    EXCEPTION WHEN invalid_sql_statement_name THEN
+        -- The first call of the session for this form of the table: what is missing is made, and
+        -- both run again (the block undid what had run of them).
+        IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements WHERE name = del) THEN
+            EXECUTE format('PREPARE %I(text, text, text) AS %s', del, kept[2]);
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements WHERE name = ins) THEN
+            EXECUTE format('PREPARE %I(jsonb) AS %s', ins, kept[3]);
+        END IF;
+        EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
+        EXECUTE format('EXECUTE %I(%L)', ins, vals::text);
+    END;
 END
 $body$;
 GO
