@@ -131,6 +131,36 @@ TEST_F(TkFixersFifo, TheStandinRecomputeDropsOrphanSaleLayersAndRepricesTheRest)
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+// Once the origin columns replace the purchase line column, a layer is repriced only from the
+// purchase line its origin names as received from a supplier; orphan sale layers still go.
+TEST_F(TkFixersFifo, TheStandinRecomputeRepricesFromTheOriginOnceItReplacesThePurchaseLine) {
+    install("p_fifas1_117.sql");
+    catalogue();
+    run("DELETE FROM fifas\nGO\n"
+        "INSERT INTO pirkimai_h (pirh_id, pirh_data) VALUES ('TPH', '20260201')\nGO\n"
+        "INSERT INTO pirkimai_d (pird_id, pird_pirh_id, pird_pre_id, pird_pirkta, pird_pirk, pird_pirkp, pird_savik, "
+        "pird_savikp) VALUES ('TPD', 'TPH', 'TG', 5, 2, 2.42, 2.1, 2.541)");
+    ASSERT_GT(db.conn().execute_native("ALTER TABLE fifas DROP COLUMN fif_pird_id, ADD COLUMN fif_gime_iskur char(2), "
+                                       "ADD COLUMN fif_gime_iskur_id char(10)"),
+              0)
+        << db.conn().last_error();
+    struct Layer {
+        const char *id, *kur, *kur_id, *origin;
+    };
+    for (const Layer& l : std::vector<Layer>{{"TF1", "SP", "TD1", "TS"},     // its sale line: repriced
+                                             {"TF2", "SP", "GONE1", "TS"},   // its sale line gone
+                                             {"TF3", "PI", nullptr, "GS"}})  // from another kind: kept
+        run("INSERT INTO fifas (fif_id, fif_pre_id, fif_data, fif_kur, fif_kur_id, fif_gime_iskur, fif_gime_iskur_id, "
+            "fif_pirk, fif_savikp) VALUES (?id, 'TG', '20260301', ?k, ?kid, ?o, 'TPD', 9, 9)",
+            {{"id", std::string(l.id)}, {"k", std::string(l.kur)},
+             {"kid", l.kur_id ? db::Value(std::string(l.kur_id)) : db::Value()}, {"o", std::string(l.origin)}});
+    tk::fix_118(s);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM fifas"), "2");
+    EXPECT_EQ(joined("SELECT fif_pirk, fif_savikp FROM fifas WHERE fif_id = 'TF1'"), "2.0000;2.5410;");
+    EXPECT_EQ(joined("SELECT fif_pirk, fif_savikp FROM fifas WHERE fif_id = 'TF3'"), "9.0000;9.0000;");
+    EXPECT_EQ(sql_errors(), 0u);
+}
+
 // The demo firm's layers, disturbed every way the recompute looks at, end as a plain reading of
 // its rules says: within the products recomputed and their dates, a sale layer whose sale line is
 // gone (ids compared as the server compares them: case and trailing blanks aside) is removed and
