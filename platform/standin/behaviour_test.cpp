@@ -235,6 +235,22 @@ TEST_F(Standin, AlterColumnNamesTheConstraintsOfEveryTableThatUseIt) {
               (V{"t_id|int", "t_u|char", "t_c|int", "t_free|int"}));
 }
 
+// A column's change keeps the creation time of every object of its table: those it makes again
+// (a check on the column) and those it leaves (the key, a default of another column).
+TEST_F(Standin, AlterColumnKeepsTheCreationTimesOfTheTablesObjects) {
+    ok("CREATE TABLE t (t_id int NOT NULL, t_c int NULL, t_d int NULL DEFAULT (1), t_free char(10) NULL, "
+       "CONSTRAINT t_pk PRIMARY KEY (t_id), CONSTRAINT t_ck CHECK (t_c > 0))");
+    const std::string times = "SELECT name, CONVERT(varchar(30), crdate, 121) FROM sysobjects "
+                              "WHERE parent_obj = OBJECT_ID('t') OR id = OBJECT_ID('t') ORDER BY name";
+    const V before = lines(times);
+    ASSERT_EQ(before.size(), 4u);
+    db.conn().execute_native("SELECT pg_sleep(0.02)");
+    ok("ALTER TABLE t ALTER COLUMN t_free int NULL");
+    ok("ALTER TABLE t ALTER COLUMN t_c int NOT NULL");
+    EXPECT_EQ(lines(times), before);
+    EXPECT_EQ(one("SELECT IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 't_c'"), "NO");
+}
+
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
     ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
     ok("CREATE INDEX g_v ON g (g_v)");

@@ -273,6 +273,7 @@ DECLARE
     depended_on boolean;
     read_by_rule boolean;
     read_by_views boolean := false;
+    any_depended boolean := false;
     digits text;
 BEGIN
     FOR k IN 1 .. cardinality(cols) LOOP
@@ -297,6 +298,7 @@ BEGIN
                 'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
         END IF;
         read_by_views := read_by_views OR read_by_rule;
+        any_depended := any_depended OR depended_on;
         EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
         new_mod := CASE
             WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
@@ -381,11 +383,14 @@ BEGIN
     END LOOP;
     END IF;
     -- The change makes the columns' defaults and the table's constraints again: they keep their
-    -- creation times.
-    SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
-    FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
-    SELECT jsonb_object_agg(d.adnum::text, m.crdate) INTO made_defaults
-    FROM pg_attrdef d JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = ANY (attnums);
+    -- creation times. It makes again only what depends on a changed column, so a change of columns
+    -- that nothing depends on leaves them as they are.
+    IF any_depended THEN
+        SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
+        FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
+        SELECT jsonb_object_agg(d.adnum::text, m.crdate) INTO made_defaults
+        FROM pg_attrdef d JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = ANY (attnums);
+    END IF;
     EXECUTE format('ALTER TABLE %s %s', r, changes);
     IF made IS NOT NULL THEN
         UPDATE compat.created m SET crdate = (made->>k.conname)::timestamp
@@ -409,8 +414,10 @@ BEGIN
     END IF;
     IF nulls <> '' THEN EXECUTE format('ALTER TABLE %s %s', r, nulls); END IF;
     DELETE FROM compat.column_types WHERE relid = r AND attnum = ANY (attnums);
-    INSERT INTO compat.column_types
-    SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
+    IF cardinality(array_remove(declared, NULL)) > 0 THEN
+        INSERT INTO compat.column_types
+        SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
+    END IF;
 END
 $$;
 
