@@ -251,6 +251,42 @@ TEST_F(Standin, AlterColumnKeepsTheCreationTimesOfTheTablesObjects) {
     EXPECT_EQ(one("SELECT IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 't_c'"), "NO");
 }
 
+// Before an identity is added, rows stored in the order of the clustered key stay where they are
+// and rows out of it are laid in it; the look leaves the session's planner settings as they were.
+TEST_F(Standin, RowsAreReorderedForAnIdentityOnlyWhenStoredOutOfKeyOrder) {
+    auto native = [&](const std::string& sql) {
+        std::vector<db::ResultSet> r;
+        EXPECT_GT(db.conn().execute_native(sql, {}, &r), 0) << db.conn().last_error();
+        return r.empty() || r.back().rows.empty() ? std::string() : r.back().rows[0][0].text();
+    };
+    struct Case {
+        const char* table;
+        const char* rows;
+        bool reordered;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE s (k char(5) NOT NULL PRIMARY KEY, v int NULL)",
+         "INSERT INTO s VALUES ('1', 0) INSERT INTO s VALUES ('10', 0) INSERT INTO s VALUES ('2', 0) INSERT INTO s VALUES ('b', 0)",
+         false},
+        {"CREATE TABLE s (k char(5) NOT NULL PRIMARY KEY, v int NULL)",
+         "INSERT INTO s VALUES ('1', 0) INSERT INTO s VALUES ('2', 0) INSERT INTO s VALUES ('10', 0)", true},
+        {"CREATE TABLE s (g int NOT NULL, k int NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_s ON s (g DESC, k)",
+         "INSERT INTO s VALUES (2, 1) INSERT INTO s VALUES (2, 3) INSERT INTO s VALUES (1, 1)", false},
+        {"CREATE TABLE s (g int NOT NULL, k int NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_s ON s (g DESC, k)",
+         "INSERT INTO s VALUES (1, 1) INSERT INTO s VALUES (2, 1)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.rows);
+        ok(c.table);
+        ok(c.rows);
+        const std::string before = native("SELECT pg_relation_filenode('s')");
+        native("CALL compat.order_by_clustered_key('s')");
+        EXPECT_EQ(native("SELECT pg_relation_filenode('s')") != before, c.reordered);
+        EXPECT_EQ(native("SELECT current_setting('enable_sort') || current_setting('enable_seqscan')"), "onon");
+        ok("DROP TABLE s");
+    }
+}
+
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
     ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
     ok("CREATE INDEX g_v ON g (g_v)");
@@ -705,6 +741,10 @@ const Behaviour kBehaviours[] = {
      "SELECT (SELECT COUNT(*) FROM sysindexes WHERE indid = 1 AND id IN (OBJECT_ID('t'), OBJECT_ID('u'))), RTRIM(k), g, "
      "(SELECT n FROM u WHERE k = 1) FROM t ORDER BY n",
      "2|a|1|1;2|a|2|1;2|b|1|1"},
+    {"... a unique clustered index of columns without nulls, descending ones too, orders them as it sorts",
+     "CREATE TABLE t (g int NOT NULL, k char(5) NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_gk ON t (g DESC, k) "
+     "INSERT INTO t VALUES (1, 'b') INSERT INTO t VALUES (2, 'a') INSERT INTO t VALUES (1, 'a') INSERT INTO t VALUES (2, 'B ')",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT g, RTRIM(k) FROM t ORDER BY n", "2|a;2|B;1|a;1|b"},
     {"... a table without a clustered index keeps the order its rows are stored in",
      "CREATE TABLE t (k int NOT NULL) CREATE NONCLUSTERED INDEX ix_k ON t (k) INSERT INTO t VALUES (3) "
      "INSERT INTO t VALUES (1) INSERT INTO t VALUES (2)",

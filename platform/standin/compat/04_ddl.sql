@@ -147,9 +147,15 @@ DECLARE
     nulls_high boolean;
     by_index text;
     in_order boolean;
+    never_null boolean;
+    as_indexed text;
+    sort_was text;
+    seqscan_was text;
+    out_of_place constant text :=
+        'SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x WHERE back)';
 BEGIN
     IF r IS NULL THEN RETURN; END IF;  -- the addition itself says that the table is missing
-    SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption INTO ix
+    SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption, i.indisunique INTO ix
     FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
     LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
     WHERE i.indrelid = r AND coalesce(m.clustered, i.indisprimary) LIMIT 1;
@@ -157,13 +163,26 @@ BEGIN
     -- indoption: 1 descending, 2 nulls first. Nulls are lowest when they come first ascending.
     SELECT bool_or(NOT a.attnotnull AND ((ix.indoption[k] & 1 = 1) = (ix.indoption[k] & 2 = 2))),
            string_agg(format('%I', a.attname) ||
-                      CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC NULLS LAST' ELSE ' NULLS FIRST' END, ', ' ORDER BY k)
-      INTO nulls_high, list
+                      CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC NULLS LAST' ELSE ' NULLS FIRST' END, ', ' ORDER BY k),
+           bool_and(a.attnotnull),
+           string_agg(format('%I', a.attname) || CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC' ELSE ' ASC' END ||
+                      CASE WHEN ix.indoption[k] & 2 = 2 THEN ' NULLS FIRST' ELSE ' NULLS LAST' END, ', ' ORDER BY k)
+      INTO nulls_high, list, never_null, as_indexed
     FROM generate_series(0, ix.indnkeyatts - 1) AS k
     JOIN pg_attribute a ON a.attrelid = r AND a.attnum = ix.indkey[k];
     -- Rows stored in that order already (as rows inserted by key are, and no rows) need no rewrite.
-    EXECUTE format('SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x '
-                   'WHERE back)', list, r) INTO in_order;
+    -- A unique key without nulls puts the rows in one order, the same whichever way nulls would
+    -- sort: the index itself reads them in it, without a sort, and the look stops at the first row
+    -- stored out of its place.
+    IF ix.indisunique AND never_null THEN
+        sort_was := current_setting('enable_sort');
+        seqscan_was := current_setting('enable_seqscan');
+        PERFORM set_config('enable_sort', 'off', true), set_config('enable_seqscan', 'off', true);
+        EXECUTE format(out_of_place, as_indexed, r) INTO in_order;
+        PERFORM set_config('enable_sort', sort_was, true), set_config('enable_seqscan', seqscan_was, true);
+    ELSE
+        EXECUTE format(out_of_place, list, r) INTO in_order;
+    END IF;
     IF in_order THEN RETURN; END IF;
     by_index := ix.relname;
     IF nulls_high THEN
