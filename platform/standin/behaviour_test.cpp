@@ -177,6 +177,116 @@ TEST_F(Standin, AlterColumnCharToIntTurnsBlankIntoZeroAndFailsOnLetters) {
     EXPECT_EQ(one("SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'c' AND COLUMN_NAME = 'w'"), "char");
 }
 
+// Keys kept as text become numbers: a text of digits alone and every other form (blanks, signs,
+// padding, values near the type's limits) give the numbers and the errors of one conversion.
+TEST_F(Standin, AlterColumnTextToIntegerGivesEachValueAsOneConversion) {
+    ok("CREATE TABLE n (id int NOT NULL, k char(12) NULL, v varchar(20) NULL, b varchar(25) NULL)");
+    ok("INSERT INTO n VALUES (1, '007', '007', '007') INSERT INTO n VALUES (2, '', ' ', '') "
+       "INSERT INTO n VALUES (3, ' 12', '12 ', ' 12 ') INSERT INTO n VALUES (4, '+5', '-3', '+0') "
+       "INSERT INTO n VALUES (5, NULL, NULL, NULL) INSERT INTO n VALUES (6, '999999999', '1234567890', '123456789012345678') "
+       "INSERT INTO n VALUES (7, '2147483647', '0', '9223372036854775807')");
+    ok("ALTER TABLE n ALTER COLUMN k int NULL");
+    ok("ALTER TABLE n ALTER COLUMN v int NULL");
+    ok("ALTER TABLE n ALTER COLUMN b bigint NULL");
+    EXPECT_EQ(lines("SELECT id, k, v, b FROM n ORDER BY id"),
+              (V{"1|7|7|7", "2|0|0|0", "3|12|12|12", "4|5|-3|0", "5|NULL|NULL|NULL", "6|999999999|1234567890|123456789012345678",
+                 "7|2147483647|0|9223372036854775807"}));
+    struct Case {
+        const char* value;
+        const char* type;
+        const char* error;
+    };
+    const Case failing[] = {
+        {"2147483648", "int", "out of range"},
+        {"12a", "int", "Conversion failed when converting the varchar value '12a' to data type int."},
+        {"1.5", "int", "Conversion failed when converting the varchar value '1.5' to data type int."},
+        {"40000", "smallint", "out of range"},
+        {"9223372036854775808", "bigint", "out of range"},
+        {"1 2", "bigint", "Conversion failed when converting the varchar value '1 2' to data type bigint."},
+    };
+    for (const Case& c : failing) {
+        SCOPED_TRACE(std::string(c.value) + " to " + c.type);
+        ok("CREATE TABLE f (c varchar(25) NULL)");
+        ok("INSERT INTO f VALUES ('1') INSERT INTO f VALUES (?v)", {{"v", c.value}});
+        std::string e = fails(std::string("ALTER TABLE f ALTER COLUMN c ") + c.type + " NULL");
+        EXPECT_NE(e.find(c.error), std::string::npos) << e;
+        EXPECT_EQ(one("SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'f'"), "varchar");
+        ok("DROP TABLE f");
+    }
+}
+
+// Every constraint that uses a column refuses its change, whichever table it belongs to: the
+// table's own unique key and check, and another table's foreign key that refers to it.
+TEST_F(Standin, AlterColumnNamesTheConstraintsOfEveryTableThatUseIt) {
+    ok("CREATE TABLE t (t_id int NOT NULL, t_u char(10) NULL, t_c int NULL, t_free char(10) NULL, "
+       "CONSTRAINT t_uq UNIQUE (t_u), CONSTRAINT t_ck CHECK (t_c > 0))");
+    ok("CREATE TABLE r (r_id int NOT NULL, r_u char(10) NULL CONSTRAINT fk_r_u REFERENCES t (t_u))");
+    std::string e = fails("ALTER TABLE t ALTER COLUMN t_u int NULL");
+    EXPECT_NE(e.find("The object 't_uq' is dependent on column 't_u'."), std::string::npos) << e;
+    EXPECT_NE(e.find("The object 'fk_r_u' is dependent on column 't_u'."), std::string::npos) << e;
+    e = fails("ALTER TABLE t ALTER COLUMN t_c bigint NULL");
+    EXPECT_NE(e.find("The object 't_ck' is dependent on column 't_c'."), std::string::npos) << e;
+    ok("ALTER TABLE t ALTER COLUMN t_free int NULL");
+    ok("ALTER TABLE r DROP CONSTRAINT fk_r_u");
+    e = fails("ALTER TABLE t ALTER COLUMN t_u int NULL");
+    EXPECT_EQ(e.find("fk_r_u"), std::string::npos) << e;
+    EXPECT_NE(e.find("The object 't_uq' is dependent on column 't_u'."), std::string::npos) << e;
+    EXPECT_EQ(lines("SELECT COLUMN_NAME, DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' ORDER BY ORDINAL_POSITION"),
+              (V{"t_id|int", "t_u|char", "t_c|int", "t_free|int"}));
+}
+
+// A column's change keeps the creation time of every object of its table: those it makes again
+// (a check on the column) and those it leaves (the key, a default of another column).
+TEST_F(Standin, AlterColumnKeepsTheCreationTimesOfTheTablesObjects) {
+    ok("CREATE TABLE t (t_id int NOT NULL, t_c int NULL, t_d int NULL DEFAULT (1), t_free char(10) NULL, "
+       "CONSTRAINT t_pk PRIMARY KEY (t_id), CONSTRAINT t_ck CHECK (t_c > 0))");
+    const std::string times = "SELECT name, CONVERT(varchar(30), crdate, 121) FROM sysobjects "
+                              "WHERE parent_obj = OBJECT_ID('t') OR id = OBJECT_ID('t') ORDER BY name";
+    const V before = lines(times);
+    ASSERT_EQ(before.size(), 4u);
+    db.conn().execute_native("SELECT pg_sleep(0.02)");
+    ok("ALTER TABLE t ALTER COLUMN t_free int NULL");
+    ok("ALTER TABLE t ALTER COLUMN t_c int NOT NULL");
+    EXPECT_EQ(lines(times), before);
+    EXPECT_EQ(one("SELECT IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 't' AND COLUMN_NAME = 't_c'"), "NO");
+}
+
+// Before an identity is added, rows stored in the order of the clustered key stay where they are
+// and rows out of it are laid in it; the look leaves the session's planner settings as they were.
+TEST_F(Standin, RowsAreReorderedForAnIdentityOnlyWhenStoredOutOfKeyOrder) {
+    auto native = [&](const std::string& sql) {
+        std::vector<db::ResultSet> r;
+        EXPECT_GT(db.conn().execute_native(sql, {}, &r), 0) << db.conn().last_error();
+        return r.empty() || r.back().rows.empty() ? std::string() : r.back().rows[0][0].text();
+    };
+    struct Case {
+        const char* table;
+        const char* rows;
+        bool reordered;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE s (k char(5) NOT NULL PRIMARY KEY, v int NULL)",
+         "INSERT INTO s VALUES ('1', 0) INSERT INTO s VALUES ('10', 0) INSERT INTO s VALUES ('2', 0) INSERT INTO s VALUES ('b', 0)",
+         false},
+        {"CREATE TABLE s (k char(5) NOT NULL PRIMARY KEY, v int NULL)",
+         "INSERT INTO s VALUES ('1', 0) INSERT INTO s VALUES ('2', 0) INSERT INTO s VALUES ('10', 0)", true},
+        {"CREATE TABLE s (g int NOT NULL, k int NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_s ON s (g DESC, k)",
+         "INSERT INTO s VALUES (2, 1) INSERT INTO s VALUES (2, 3) INSERT INTO s VALUES (1, 1)", false},
+        {"CREATE TABLE s (g int NOT NULL, k int NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_s ON s (g DESC, k)",
+         "INSERT INTO s VALUES (1, 1) INSERT INTO s VALUES (2, 1)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.rows);
+        ok(c.table);
+        ok(c.rows);
+        const std::string before = native("SELECT pg_relation_filenode('s')");
+        native("CALL compat.order_by_clustered_key('s')");
+        EXPECT_EQ(native("SELECT pg_relation_filenode('s')") != before, c.reordered);
+        EXPECT_EQ(native("SELECT current_setting('enable_sort') || current_setting('enable_seqscan')"), "onon");
+        ok("DROP TABLE s");
+    }
+}
+
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
     ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
     ok("CREATE INDEX g_v ON g (g_v)");
@@ -631,6 +741,10 @@ const Behaviour kBehaviours[] = {
      "SELECT (SELECT COUNT(*) FROM sysindexes WHERE indid = 1 AND id IN (OBJECT_ID('t'), OBJECT_ID('u'))), RTRIM(k), g, "
      "(SELECT n FROM u WHERE k = 1) FROM t ORDER BY n",
      "2|a|1|1;2|a|2|1;2|b|1|1"},
+    {"... a unique clustered index of columns without nulls, descending ones too, orders them as it sorts",
+     "CREATE TABLE t (g int NOT NULL, k char(5) NOT NULL) CREATE UNIQUE CLUSTERED INDEX ix_gk ON t (g DESC, k) "
+     "INSERT INTO t VALUES (1, 'b') INSERT INTO t VALUES (2, 'a') INSERT INTO t VALUES (1, 'a') INSERT INTO t VALUES (2, 'B ')",
+     "ALTER TABLE t ADD n int IDENTITY (1, 1) NOT NULL SELECT g, RTRIM(k) FROM t ORDER BY n", "2|a;2|B;1|a;1|b"},
     {"... a table without a clustered index keeps the order its rows are stored in",
      "CREATE TABLE t (k int NOT NULL) CREATE NONCLUSTERED INDEX ix_k ON t (k) INSERT INTO t VALUES (3) "
      "INSERT INTO t VALUES (1) INSERT INTO t VALUES (2)",

@@ -147,9 +147,15 @@ DECLARE
     nulls_high boolean;
     by_index text;
     in_order boolean;
+    never_null boolean;
+    as_indexed text;
+    sort_was text;
+    seqscan_was text;
+    out_of_place constant text :=
+        'SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x WHERE back)';
 BEGIN
     IF r IS NULL THEN RETURN; END IF;  -- the addition itself says that the table is missing
-    SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption INTO ix
+    SELECT i.indexrelid, ic.relname, i.indnkeyatts, i.indkey, i.indoption, i.indisunique INTO ix
     FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
     LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
     WHERE i.indrelid = r AND coalesce(m.clustered, i.indisprimary) LIMIT 1;
@@ -157,13 +163,26 @@ BEGIN
     -- indoption: 1 descending, 2 nulls first. Nulls are lowest when they come first ascending.
     SELECT bool_or(NOT a.attnotnull AND ((ix.indoption[k] & 1 = 1) = (ix.indoption[k] & 2 = 2))),
            string_agg(format('%I', a.attname) ||
-                      CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC NULLS LAST' ELSE ' NULLS FIRST' END, ', ' ORDER BY k)
-      INTO nulls_high, list
+                      CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC NULLS LAST' ELSE ' NULLS FIRST' END, ', ' ORDER BY k),
+           bool_and(a.attnotnull),
+           string_agg(format('%I', a.attname) || CASE WHEN ix.indoption[k] & 1 = 1 THEN ' DESC' ELSE ' ASC' END ||
+                      CASE WHEN ix.indoption[k] & 2 = 2 THEN ' NULLS FIRST' ELSE ' NULLS LAST' END, ', ' ORDER BY k)
+      INTO nulls_high, list, never_null, as_indexed
     FROM generate_series(0, ix.indnkeyatts - 1) AS k
     JOIN pg_attribute a ON a.attrelid = r AND a.attnum = ix.indkey[k];
     -- Rows stored in that order already (as rows inserted by key are, and no rows) need no rewrite.
-    EXECUTE format('SELECT NOT EXISTS (SELECT FROM (SELECT ctid < lag(ctid) OVER (ORDER BY %s) AS back FROM %s) x '
-                   'WHERE back)', list, r) INTO in_order;
+    -- A unique key without nulls puts the rows in one order, the same whichever way nulls would
+    -- sort: the index itself reads them in it, without a sort, and the look stops at the first row
+    -- stored out of its place.
+    IF ix.indisunique AND never_null THEN
+        sort_was := current_setting('enable_sort');
+        seqscan_was := current_setting('enable_seqscan');
+        PERFORM set_config('enable_sort', 'off', true), set_config('enable_seqscan', 'off', true);
+        EXECUTE format(out_of_place, as_indexed, r) INTO in_order;
+        PERFORM set_config('enable_sort', sort_was, true), set_config('enable_seqscan', seqscan_was, true);
+    ELSE
+        EXECUTE format(out_of_place, list, r) INTO in_order;
+    END IF;
     IF in_order THEN RETURN; END IF;
     by_index := ix.relname;
     IF nulls_high THEN
@@ -270,16 +289,35 @@ DECLARE
     saved jsonb := '[]';
     made jsonb;
     made_defaults jsonb;
+    depended_on boolean;
+    read_by_rule boolean;
+    read_by_views boolean := false;
+    any_depended boolean := false;
+    digits text;
 BEGIN
     FOR k IN 1 .. cardinality(cols) LOOP
         c := cols[k];
         newtype := newtypes[k];
-        a := compat.attnum(r, c);
+        -- The column, and whether anything of the server depends on it: every default, constraint
+        -- (also another table's foreign key) and index that the check below names is recorded as
+        -- depending on the column, so a column that nothing depends on skips that check, and one
+        -- that no view's rule reads skips the search for views.
+        SELECT x.attnum, x.atttypid, x.atttypmod, x.attnotnull,
+               EXISTS (SELECT 1 FROM pg_depend dp
+                       WHERE dp.refclassid = 'pg_class'::regclass AND dp.refobjid = r AND dp.refobjsubid = x.attnum
+                         AND dp.classid <> 'pg_rewrite'::regclass),
+               EXISTS (SELECT 1 FROM pg_depend dp
+                       WHERE dp.refclassid = 'pg_class'::regclass AND dp.refobjid = r AND dp.refobjsubid = x.attnum
+                         AND dp.classid = 'pg_rewrite'::regclass)
+          INTO a, old_typ, old_mod, was_not_null, depended_on, read_by_rule
+        FROM pg_attribute x
+        WHERE x.attrelid = r AND x.attname = compat.bare_name(c) AND x.attnum > 0 AND NOT x.attisdropped;
         IF a IS NULL THEN
             RAISE EXCEPTION USING ERRCODE = '42703', MESSAGE = format(
                 'ALTER TABLE ALTER COLUMN failed because column ''%s'' does not exist in table ''%s''.', c, t);
         END IF;
-        SELECT atttypid, atttypmod, attnotnull INTO old_typ, old_mod, was_not_null FROM pg_attribute WHERE attrelid = r AND attnum = a;
+        read_by_views := read_by_views OR read_by_rule;
+        any_depended := any_depended OR depended_on;
         EXECUTE format('SELECT %L::regtype::oid', newtype) INTO new_typ;
         new_mod := CASE
             WHEN newtype ~ '^(char|varchar)\(([0-9]+)\)$' THEN substring(newtype from '\(([0-9]+)\)')::integer + 4
@@ -288,12 +326,15 @@ BEGIN
             ELSE -1 END;
         same_base := old_typ = new_typ;
         grows := same_base AND (new_mod < 0 AND old_mod >= 0 OR (old_mod >= 0 AND new_mod >= old_mod));
-        SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', d.kind, d.name, c)) INTO deps
-        FROM compat.column_dependents(r, a) d
-        WHERE NOT (
-            (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
-            OR (d.contype IN ('i', 'u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
-            OR (d.contype <> 'i' AND old_typ = new_typ AND old_mod = new_mod));        -- nullability or collation only
+        deps := NULL;
+        IF depended_on THEN
+            SELECT array_agg(format('The %s ''%s'' is dependent on column ''%s''.', d.kind, d.name, c)) INTO deps
+            FROM compat.column_dependents(r, a) d
+            WHERE NOT (
+                (d.contype = 'd' AND same_base)                                             -- size of a defaulted column
+                OR (d.contype IN ('i', 'u', 'c') AND grows AND old_typ IN ('varchar'::regtype, 'bytea'::regtype))
+                OR (d.contype <> 'i' AND old_typ = new_typ AND old_mod = new_mod));        -- nullability or collation only
+        END IF;
         IF deps IS NOT NULL THEN
             RAISE EXCEPTION USING ERRCODE = '2BP01', MESSAGE = compat.dependent_message(deps, 'ALTER TABLE ALTER COLUMN', c);
         END IF;
@@ -308,6 +349,17 @@ BEGIN
             WHEN new_typ IN ('numeric'::regtype, 'compat.money'::regtype, 'compat.smallmoney'::regtype)
                 THEN format('compat.to_numeric(%I)::%s', c, newtype)
             ELSE format('%I::%s', c, newtype) END;
+        -- A text of digits alone (the common case: keys kept as text) is read by the server's own
+        -- cast, which gives the same number; any other text goes through the full conversion, with
+        -- its blanks, signs and errors.
+        IF old_typ IN ('bpchar'::regtype, 'varchar'::regtype, 'text'::regtype)
+           AND new_typ IN ('int4'::regtype, 'int2'::regtype, 'compat.tinyint'::regtype, 'int8'::regtype) THEN
+            digits := format('%I::text', c);
+            conv := format('CASE WHEN octet_length(%1$s) BETWEEN 1 AND %2$s AND octet_length(ltrim(%1$s, ''0123456789'')) = 0 '
+                           'THEN %1$s::%3$s ELSE %4$s END', digits,
+                           CASE WHEN new_typ = 'int8'::regtype THEN 18 ELSE 9 END,
+                           CASE WHEN new_typ = 'int8'::regtype THEN 'bigint' ELSE 'integer' END, conv);
+        END IF;
         -- char to a varying type keeps each value's padding, as SQL Server does.
         IF old_typ = 'bpchar'::regtype AND new_typ IN ('varchar'::regtype, 'text'::regtype, 'compat.ntext'::regtype) THEN
             conv := format('CASE WHEN %1$I IS NOT NULL THEN concat(%1$I) END', c);
@@ -324,6 +376,7 @@ BEGIN
         attnums := attnums || a;
     END LOOP;
     -- The views that read the columns, and those that read them, in the order they can be made again.
+    IF read_by_views THEN
     FOR views IN
         WITH RECURSIVE v(oid, depth) AS (
             SELECT DISTINCT rw.ev_class, 1 FROM pg_depend dp JOIN pg_rewrite rw ON rw.oid = dp.objid
@@ -347,17 +400,26 @@ BEGIN
                  ORDER BY (x.value->>'depth')::integer DESC LOOP
         EXECUTE format('DROP VIEW %s', views.name);
     END LOOP;
+    END IF;
     -- The change makes the columns' defaults and the table's constraints again: they keep their
-    -- creation times.
-    SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
-    FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
-    SELECT jsonb_object_agg(d.adnum::text, m.crdate) INTO made_defaults
-    FROM pg_attrdef d JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = ANY (attnums);
+    -- creation times. It makes again only what depends on a changed column, so a change of columns
+    -- that nothing depends on leaves them as they are.
+    IF any_depended THEN
+        SELECT jsonb_object_agg(k.conname, m.crdate) INTO made
+        FROM pg_constraint k JOIN compat.created m ON m.id = k.oid WHERE k.conrelid = r;
+        SELECT jsonb_object_agg(d.adnum::text, m.crdate) INTO made_defaults
+        FROM pg_attrdef d JOIN compat.created m ON m.id = d.oid WHERE d.adrelid = r AND d.adnum = ANY (attnums);
+    END IF;
     EXECUTE format('ALTER TABLE %s %s', r, changes);
-    UPDATE compat.created m SET crdate = (made->>k.conname)::timestamp
-    FROM pg_constraint k WHERE m.id = k.oid AND k.conrelid = r AND made ? k.conname;
-    UPDATE compat.created m SET crdate = (made_defaults->>d.adnum::text)::timestamp
-    FROM pg_attrdef d WHERE m.id = d.oid AND d.adrelid = r AND made_defaults ? d.adnum::text;
+    IF made IS NOT NULL THEN
+        UPDATE compat.created m SET crdate = (made->>k.conname)::timestamp
+        FROM pg_constraint k WHERE m.id = k.oid AND k.conrelid = r AND made ? k.conname;
+    END IF;
+    IF made_defaults IS NOT NULL THEN
+        UPDATE compat.created m SET crdate = (made_defaults->>d.adnum::text)::timestamp
+        FROM pg_attrdef d WHERE m.id = d.oid AND d.adrelid = r AND made_defaults ? d.adnum::text;
+    END IF;
+    IF read_by_views THEN
     FOR views IN SELECT x.value->>'name' AS name, x.value->>'def' AS def, x.value->>'made' AS made,
                         x.value->>'shown' AS shown, x.value->>'colnames' AS colnames
                  FROM jsonb_array_elements(saved) x ORDER BY (x.value->>'depth')::integer LOOP
@@ -368,10 +430,13 @@ BEGIN
                                 colnames = views.colnames::text[]
         WHERE cls = 'r' AND oid = views.name::regclass;
     END LOOP;
+    END IF;
     IF nulls <> '' THEN EXECUTE format('ALTER TABLE %s %s', r, nulls); END IF;
     DELETE FROM compat.column_types WHERE relid = r AND attnum = ANY (attnums);
-    INSERT INTO compat.column_types
-    SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
+    IF cardinality(array_remove(declared, NULL)) > 0 THEN
+        INSERT INTO compat.column_types
+        SELECT r, attnums[k], declared[k] FROM generate_subscripts(attnums, 1) AS k WHERE declared[k] IS NOT NULL;
+    END IF;
 END
 $$;
 
