@@ -14,6 +14,7 @@ struct Token {
     std::string text;  // a word or a name in lower case; a mark's one character; a dollar-quoted
                        // body as it stands; empty for other texts
     int depth = 0;     // parentheses around it
+    size_t at = 0;     // where it starts in the text
 };
 
 std::string lower(std::string_view s) {
@@ -64,7 +65,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
             size_t from = c == '\'' ? i + 1 : i + 2;
             size_t e = closing('\'', from);
             if (e == std::string_view::npos) return std::nullopt;
-            out.push_back({Token::Text, {}, depth});
+            out.push_back({Token::Text, {}, depth, i});
             i = e + 1;
             continue;
         }
@@ -77,7 +78,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 name += s[j];
                 if (s[j] == close) ++j;  // a doubled closing character stands for one
             }
-            out.push_back({Token::Name, lower(name), depth});
+            out.push_back({Token::Name, lower(name), depth, i});
             i = e + 1;
             continue;
         }
@@ -88,7 +89,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 std::string_view tag = s.substr(i, j + 1 - i);
                 size_t e = s.find(tag, j + 1);
                 if (e == std::string_view::npos) return std::nullopt;
-                out.push_back({Token::Text, std::string(s.substr(j + 1, e - j - 1)), depth});
+                out.push_back({Token::Text, std::string(s.substr(j + 1, e - j - 1)), depth, i});
                 i = e + tag.size();
                 continue;
             }
@@ -96,19 +97,19 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
         if (word_char(c, true)) {
             size_t j = i + 1;
             while (j < n && word_char(s[j], false)) ++j;
-            out.push_back({Token::Word, lower(s.substr(i, j - i)), depth});
+            out.push_back({Token::Word, lower(s.substr(i, j - i)), depth, i});
             i = j;
             continue;
         }
         if (std::isdigit(static_cast<unsigned char>(c))) {
             size_t j = i + 1;
             while (j < n && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
-            out.push_back({Token::Number, {}, depth});
+            out.push_back({Token::Number, {}, depth, i});
             i = j;
             continue;
         }
         if (c == ')') --depth;
-        out.push_back({Token::Mark, std::string(1, c), depth});
+        out.push_back({Token::Mark, std::string(1, c), depth, i});
         if (c == '(') ++depth;
         ++i;
     }
@@ -188,6 +189,45 @@ public:
         return out;
     }
 
+    // True when the SET list that starts at `set` may assign a column of `columns`. Each item of
+    // the list (up to a comma outside parentheses, or the UPDATE's own FROM, WHERE, OUTPUT or
+    // OPTION) starts with what it assigns: a column, maybe qualified, or a chain of them as in
+    // "@v = c = ...", each followed by "=" or a compound assignment ("+=" and the like). Each name
+    // of that chain counts; the value after it is only read.
+    bool assigns_any(size_t set, const std::set<std::string, std::less<>>& columns) const {
+        size_t k = set + 1;
+        while (k < t_.size()) {
+            // One item: its leading chain of targets; an item that starts otherwise (a method call on
+            // a column, say) may assign anything.
+            bool target = false;
+            for (;;) {
+                size_t name = k;
+                while (is_name(k) && is_mark(k + 1, '.')) k += 2;
+                if (!is_name(k)) break;
+                size_t last = k++;
+                if (is_mark(k, '=')) ++k;
+                else if (k + 1 < t_.size() && t_[k].kind == Token::Mark && is_mark(k + 1, '=') &&
+                         std::string_view("+-*/%&|^").find(t_[k].text[0]) != std::string_view::npos)
+                    k += 2;
+                else {
+                    k = name;
+                    break;
+                }
+                if (columns.count(t_[last].text)) return true;
+                target = true;
+            }
+            if (!target) return true;
+            // The rest of the item.
+            while (k < t_.size() && !(t_[k].depth == 0 && is_mark(k, ','))) {
+                if (t_[k].depth == 0 && (is(k, "from") || is(k, "where") || is(k, "output") || is(k, "option")))
+                    return false;
+                ++k;
+            }
+            ++k;
+        }
+        return false;
+    }
+
     const Token& operator[](size_t i) const { return t_[i]; }
 
 private:
@@ -213,8 +253,41 @@ std::optional<std::string> history_trigger_table(const Shape& t) {
     return lower(m.str(1));
 }
 
+// The statements of a stand-in block "DO $$ BEGIN ...; ...; END $$" with nothing but statements
+// between its BEGIN and END (no declarations, no handlers): run as they stand.
+std::optional<std::string> plain_block(const Shape& t) {
+    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || t.size() > 3 || (t.size() == 3 && !t.is_mark(2, ';')))
+        return std::nullopt;
+    const std::string& body = t[1].text;
+    auto inner = tokens(body);
+    if (!inner || inner->size() < 2) return std::nullopt;
+    Shape b(std::move(*inner));
+    size_t last = b.size() - 1;
+    if (b.is_mark(last, ';')) --last;
+    if (!b.is(0, "begin") || !b.is(last, "end") || last == 0) return std::nullopt;
+    size_t from = b[0].at + 5;
+    return body.substr(from, b[last].at - from);
+}
+
 bool routine_kind(const Shape& t, size_t i) {
     return t.is(i, "function") || t.is(i, "procedure") || t.is(i, "proc") || t.is(i, "view");
+}
+
+// True for a function made as a trigger's (RETURNS trigger, the stand-in's form).
+bool returns_trigger(const Shape& t, size_t kind) {
+    if (!t.is(kind, "function")) return false;
+    for (size_t i = kind + 1; i + 1 < t.size(); ++i)
+        if (t.is(i, "returns") && t.is(i + 1, "trigger")) return true;
+    return false;
+}
+
+// True for a text that makes or alters a routine or a view.
+bool makes_routine(std::string_view text) {
+    auto list = tokens(text);
+    if (!list) return true;
+    Shape t(std::move(*list));
+    size_t k = t.is(1, "or") && (t.is(2, "alter") || t.is(2, "replace")) ? 3 : 1;
+    return (t.is(0, "create") || t.is(0, "alter")) && routine_kind(t, k);
 }
 
 }  // namespace
@@ -222,9 +295,29 @@ bool routine_kind(const Shape& t, size_t i) {
 bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     auto list = tokens(statement);
     if (!list) return false;
-    // A second statement after a semicolon is not judged: the text as a whole may write.
+    // Statements separated by semicolons are judged one by one, in order. T-SQL takes what follows
+    // a routine's header as its body, which is then not run: judged as run, without what it would
+    // add to the scope.
+    std::vector<size_t> ends;
     for (size_t i = 0; i + 1 < list->size(); ++i)
-        if ((*list)[i].kind == Token::Mark && (*list)[i].text == ";") return false;
+        if ((*list)[i].kind == Token::Mark && (*list)[i].text == ";") {
+            if ((*list)[i].depth != 0) return false;
+            ends.push_back(i);
+        }
+    if (!ends.empty()) {
+        WriteScope* into = &scope;
+        std::optional<WriteScope> body;
+        size_t from = 0;
+        ends.push_back(list->size());
+        for (size_t e : ends) {
+            size_t to = e < list->size() ? (*list)[e].at : statement.size();
+            std::string_view part = statement.substr(from, to - from);
+            if (!leaves_watched_alone(part, *into)) return false;
+            if (!body && makes_routine(part)) into = &body.emplace(scope);
+            if (e < list->size()) from = (*list)[e].at + 1;
+        }
+        return true;
+    }
     Shape t(std::move(*list));
     if (t.size() == 0) return true;
 
@@ -245,7 +338,11 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
             if (tables.size() > 1) return false;
             if (tables.size() == 1) target = tables[0];
         }
-        return writable(scope, target, false) && !t.acts_beyond({0, table->second});
+        if (t.acts_beyond({0, table->second})) return false;
+        // Other columns of a watched table may change: its history triggers record the change in
+        // `istorija` and write nothing else.
+        return writable(scope, target, false) ||
+               (scope.updatable.count(target) && !t.assigns_any(table->second, scope.columns));
     }
     if (t.is(0, "delete")) {
         auto table = t.is(1, "from") ? t.table_at(2) : std::nullopt;
@@ -257,11 +354,14 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         size_t k = 1;
         if (t.is(1, "or") && (t.is(2, "alter") || t.is(2, "replace"))) k = 3;
         // A routine or view is made and nothing run; T-SQL makes it the only statement of its batch.
-        if (routine_kind(t, k)) return true;
+        // A trigger's function is run by its trigger: a new body may change what a history trigger
+        // writes.
+        if (routine_kind(t, k)) return !returns_trigger(t, k);
         if (k != 1) return false;
         if (t.is(1, "table")) {
             auto table = t.table_at(2);
-            if (!table || t.acts_beyond({0}) || scope.watched.count(table->first)) return false;
+            if (!table || t.acts_beyond({0}) || scope.watched.count(table->first) || scope.guarded.count(table->first))
+                return false;
             scope.plain.insert(table->first);
             return true;
         }
@@ -269,7 +369,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         return t.is(k, "index") && !t.acts_beyond({0});
     }
     if (t.is(0, "alter")) {
-        if (routine_kind(t, 1)) return true;
+        if (routine_kind(t, 1)) return !returns_trigger(t, 1);
         if (!t.is(1, "table")) return false;
         auto table = t.table_at(2);
         if (!table) return false;
@@ -297,14 +397,20 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         return false;
     }
     if (t.is(0, "drop")) {
-        if (routine_kind(t, 1)) return !t.acts_beyond({0});
+        if (routine_kind(t, 1)) return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
         return t.is(1, "index") && !t.acts_beyond({0});
     }
     if (auto table = history_trigger_table(t)) {
-        // Its table has a trigger from now on, and so is no longer written without consequence.
-        scope.plain.erase(*table);
+        // Its table has a history trigger from now on: unless those write only `istorija`, it is no
+        // longer written without consequence.
+        if (!scope.history_harmless) {
+            scope.plain.erase(*table);
+            scope.updatable.erase(*table);
+            if (!scope.watched.count(*table)) scope.guarded.insert(*table);
+        }
         return true;
     }
+    if (auto body = plain_block(t)) return leaves_watched_alone(*body, scope);
     if (t.is(0, "set")) return t.is_name(1) && kOptions.count(t[1].text) && !t.acts_beyond({0});
     if (t.is(0, "begin")) return (t.is(1, "tran") || t.is(1, "transaction")) && !t.acts_beyond({0});
     if (t.is(0, "commit")) return !t.acts_beyond({0});
