@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/fixers/writes.h"
+#include "toolkit/keys/keys.h"
 
 namespace {
 
@@ -228,4 +229,79 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
     // A watched table that is not known to be updated without consequence is read after any update.
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE prekes SET pre_pav = ''", scope));
+}
+
+// The history triggers made again in the stand-in's form, batch by batch as the script runner sends
+// them: nothing that matters changes while the history triggers write only `istorija`.
+TEST(TkFixersWrites, HistoryTriggersMadeAgainLeaveTheWatchedTablesAlone) {
+    using Form = tk::HistoryColumn::Form;
+    std::vector<tk::HistoryColumn> columns = {{"pre_id", Form::Char, 20}, {"pre_kaina_a", Form::Decimal, 17},
+                                              {"pre_koregavo", Form::Char, 10}};
+    auto batches = [](const std::string& script) {
+        std::vector<std::string> out(1);
+        size_t from = 0;
+        while (from < script.size()) {
+            size_t end = script.find('\n', from);
+            std::string line = script.substr(from, end == std::string::npos ? std::string::npos : end - from);
+            from = end == std::string::npos ? script.size() : end + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line == "GO") out.emplace_back();
+            else out.back() += line + "\n";
+        }
+        return out;
+    };
+    auto scope = [](bool harmless) {
+        tk::fixers::WriteScope out;
+        out.watched = {"prekes", "likuciai"};
+        out.columns = {"pre_id", "pre_kaina_a", "lik_pre_id"};
+        out.plain = {"sablonai"};
+        out.updatable = {"prekes"};
+        out.history_harmless = harmless;
+        return out;
+    };
+    for (const char* table : {"prekes", "sablonai"}) {
+        std::string script = tk::history_trigger_standin(table, "pre", columns);
+        tk::fixers::WriteScope harmless = scope(true), unknown = scope(false);
+        bool all = true, any_unknown = false;
+        for (const std::string& b : batches(script)) {
+            all = tk::fixers::leaves_watched_alone(b, harmless) && all;
+            any_unknown = !tk::fixers::leaves_watched_alone(b, unknown) || any_unknown;
+        }
+        EXPECT_TRUE(all) << table;
+        EXPECT_TRUE(any_unknown) << table;
+        EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE prekes SET pre_pav = ''", harmless)) << table;
+        EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE sablonai SET sab_pav = ''", harmless)) << table;
+    }
+    // What differs from those shapes may write elsewhere.
+    const char* fn = "CREATE OR REPLACE FUNCTION \"tr_pre_istorija_fn\"() RETURNS trigger LANGUAGE plpgsql SET jit = off AS $$\n";
+    const char* trigger = "CREATE TRIGGER \"tr_pre_istorija\" AFTER UPDATE ON \"sablonai\" REFERENCING OLD TABLE AS deleted "
+                          "NEW TABLE AS inserted FOR EACH STATEMENT EXECUTE FUNCTION \"tr_pre_istorija_fn\"();";
+    const struct {
+        std::string sql;
+        bool alone;
+    } cases[] = {
+        {std::string(fn) + "BEGIN INSERT INTO istorija (ist_lent) SELECT 'x' FROM deleted; RETURN NULL; END $$;\n" + trigger, true},
+        {std::string(fn) + "BEGIN UPDATE prekes SET pre_kaina_a = NULL; RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN INSERT INTO sablonai (x) VALUES (1); RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN PERFORM f_x(); RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN EXECUTE 'DELETE FROM prekes'; RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "DECLARE n int; BEGIN SELECT 1 INTO n; RETURN NULL; END $$;\n" + trigger, false},
+        {trigger, false},  // its function is not known to write only the history
+        {std::string(fn) + "BEGIN RETURN NULL; END $$;\nCREATE TRIGGER tr_pre_istorija BEFORE UPDATE ON sablonai FOR EACH ROW "
+                           "EXECUTE FUNCTION tr_pre_istorija_fn();", false},
+        {std::string(fn) + "BEGIN RETURN NULL; END $$;\nCREATE TRIGGER tr_kitas AFTER UPDATE ON sablonai FOR EACH STATEMENT "
+                           "EXECUTE FUNCTION tr_pre_istorija_fn();", false},
+        {"DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel FROM pg_trigger g JOIN pg_class c "
+         "ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace = 'public'::regnamespace AND g.tgname IN "
+         "('tr_x_istorija', 'tr_x_istorija_del') LOOP EXECUTE format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$",
+         true},
+        {"DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel FROM pg_trigger g JOIN pg_class c "
+         "ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace = 'public'::regnamespace AND g.tgname IN "
+         "('t_kitas', 'tr_x_istorija_del') LOOP EXECUTE format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$",
+         false},
+    };
+    for (const auto& c : cases) {
+        tk::fixers::WriteScope s = scope(true);
+        EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, s), c.alone) << c.sql;
+    }
 }

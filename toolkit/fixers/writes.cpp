@@ -238,27 +238,116 @@ bool writable(const WriteScope& scope, const std::string& table, bool adds_only)
     return !scope.watched.count(table) && scope.plain.count(table) && (adds_only || !scope.referenced.count(table));
 }
 
+// The body of a stand-in block "DO $tag$ ... $tag$" (a semicolon after it allowed); null for
+// another statement.
+const std::string* block_body(const Shape& t) {
+    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || t.size() > 3 || (t.size() == 3 && !t.is_mark(2, ';')))
+        return nullptr;
+    return &t[1].text;
+}
+
 // The table of a stand-in block that only (re)makes a table's change-history triggers, as the
 // server-object bodies send it: "DO $$ BEGIN PERFORM compat.history_trigger('t', 'p'); END $$".
 // Such a block writes no row; the triggers it makes write `istorija` when their table changes.
 std::optional<std::string> history_trigger_table(const Shape& t) {
-    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || (t.size() == 3 && !t.is_mark(2, ';')) || t.size() > 3)
-        return std::nullopt;
     static const std::regex kBody(
         R"(\s*begin\s+perform\s+compat\.history_trigger\(\s*'([a-z0-9_]+)'\s*,\s*'[a-z0-9_]+'\s*\)\s*;\s*end\s*;?\s*)",
         std::regex::icase);
     std::smatch m;
-    const std::string& body = t[1].text;
+    const std::string* block = block_body(t);
+    if (!block) return std::nullopt;
+    const std::string& body = *block;
     if (!std::regex_match(body, m, kBody)) return std::nullopt;
     return lower(m.str(1));
+}
+
+// True for a trigger's name as the history triggers have it: tr_<prefix>_istorija, tr_<prefix>_istorija_del.
+bool history_name(std::string_view name) {
+    static const std::regex kName(R"(tr_[a-z0-9_]+_istorija(_del)?)");
+    return std::regex_match(name.begin(), name.end(), kName);
+}
+
+// The stand-in's block that drops the history triggers of one name wherever they are, before they
+// are made again: "DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel
+// FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace =
+// 'public'::regnamespace AND g.tgname IN ('tr_x_istorija', 'tr_x_istorija_del') LOOP EXECUTE
+// format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$". A table then has fewer triggers.
+bool drops_history_triggers(const Shape& t) {
+    static const std::regex kBody(
+        R"(\s*declare\s+o\s+record\s*;\s*begin\s+for\s+o\s+in\s+select\s+g\.tgname\s*,\s*g\.tgrelid::regclass\s+as\s+rel\s+)"
+        R"(from\s+pg_trigger\s+g\s+join\s+pg_class\s+c\s+on\s+c\.oid\s*=\s*g\.tgrelid\s+where\s+not\s+g\.tgisinternal\s+)"
+        R"(and\s+c\.relnamespace\s*=\s*'public'::regnamespace\s+and\s+g\.tgname\s+in\s*\(\s*'([a-z0-9_]+)'\s*,\s*'([a-z0-9_]+)'\s*\)\s*)"
+        R"(loop\s+execute\s+format\s*\(\s*'drop trigger %i on %s'\s*,\s*o\.tgname\s*,\s*o\.rel\s*\)\s*;\s*end\s+loop\s*;\s*end\s*;?\s*)",
+        std::regex::icase);
+    std::smatch m;
+    const std::string* block = block_body(t);
+    if (!block) return false;
+    const std::string& body = *block;
+    return std::regex_match(body, m, kBody) && history_name(lower(m.str(1))) && history_name(lower(m.str(2)));
+}
+
+// The function of "CREATE [OR REPLACE] FUNCTION f() RETURNS trigger LANGUAGE plpgsql [SET jit = off]
+// AS $$ body $$" whose body writes nothing but rows of `istorija`: it sends no statement but
+// queries, INSERT INTO istorija and RETURN, calls no routine by PERFORM, CALL or EXECUTE, and its
+// queries select into no variable or table.
+std::optional<std::string> history_function(const Shape& t) {
+    size_t k = t.is(1, "or") && t.is(2, "replace") ? 3 : 1;
+    if (!t.is(0, "create") || !t.is(k, "function") || !t.is_name(k + 1)) return std::nullopt;
+    std::string name = t[k + 1].text;
+    size_t i = k + 2;
+    if (!t.is_mark(i, '(') || !t.is_mark(i + 1, ')') || !t.is(i + 2, "returns") || !t.is(i + 3, "trigger") ||
+        !t.is(i + 4, "language") || !t.is(i + 5, "plpgsql"))
+        return std::nullopt;
+    i += 6;
+    if (t.is(i, "set") && t.is(i + 1, "jit") && t.is_mark(i + 2, '=') && t.is(i + 3, "off")) i += 4;
+    if (!t.is(i, "as") || i + 1 >= t.size() || t[i + 1].kind != Token::Text || t[i + 1].text.empty()) return std::nullopt;
+    if (i + 2 < t.size() && !(i + 3 == t.size() && t.is_mark(i + 2, ';'))) return std::nullopt;
+    auto body = tokens(t[i + 1].text);
+    if (!body) return std::nullopt;
+    Shape b(std::move(*body));
+    static const std::set<std::string, std::less<>> kAllowed = {"begin", "if", "return", "insert", "into"};
+    static const std::set<std::string, std::less<>> kCalls = {"perform", "call", "copy", "notify", "listen", "lock",
+                                                              "do", "analyze", "vacuum", "cluster", "reindex"};
+    for (size_t j = 0; j < b.size(); ++j) {
+        if (b[j].kind != Token::Word) continue;
+        const std::string& w = b[j].text;
+        if (kCalls.count(w) || (kActing.count(w) && !kAllowed.count(w))) return std::nullopt;
+        if (w == "insert" && !(b.is(j + 1, "into") && b.is(j + 2, "istorija"))) return std::nullopt;
+        if (w == "into" && !b.is(j - 1, "insert")) return std::nullopt;
+    }
+    return name;
+}
+
+// The table of "CREATE TRIGGER tr_x_istorija[_del] AFTER UPDATE|DELETE ON t REFERENCING ... FOR EACH
+// STATEMENT EXECUTE FUNCTION f()" with f one of `functions`: a history trigger that writes only
+// `istorija`.
+std::optional<std::string> history_trigger_made(const Shape& t, const std::set<std::string, std::less<>>& functions) {
+    if (!t.is(0, "create") || !t.is(1, "trigger") || !t.is_name(2) || !history_name(t[2].text)) return std::nullopt;
+    if (!t.is(3, "after") || !(t.is(4, "update") || t.is(4, "delete")) || !t.is(5, "on")) return std::nullopt;
+    auto table = t.table_at(6);
+    if (!table) return std::nullopt;
+    size_t i = table->second;
+    if (t.is(i, "referencing")) {
+        ++i;
+        while ((t.is(i, "old") || t.is(i, "new")) && t.is(i + 1, "table") && t.is(i + 2, "as") &&
+               (t.is(i + 3, "deleted") || t.is(i + 3, "inserted")))
+            i += 4;
+    }
+    if (!t.is(i, "for") || !t.is(i + 1, "each") || !t.is(i + 2, "statement") || !t.is(i + 3, "execute") ||
+        !t.is(i + 4, "function") || !t.is_name(i + 5) || !functions.count(t[i + 5].text) || !t.is_mark(i + 6, '(') ||
+        !t.is_mark(i + 7, ')'))
+        return std::nullopt;
+    i += 8;
+    if (i < t.size() && !(i + 1 == t.size() && t.is_mark(i, ';'))) return std::nullopt;
+    return table->first;
 }
 
 // The statements of a stand-in block "DO $$ BEGIN ...; ...; END $$" with nothing but statements
 // between its BEGIN and END (no declarations, no handlers): run as they stand.
 std::optional<std::string> plain_block(const Shape& t) {
-    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || t.size() > 3 || (t.size() == 3 && !t.is_mark(2, ';')))
-        return std::nullopt;
-    const std::string& body = t[1].text;
+    const std::string* block = block_body(t);
+    if (!block) return std::nullopt;
+    const std::string& body = *block;
     auto inner = tokens(body);
     if (!inner || inner->size() < 2) return std::nullopt;
     Shape b(std::move(*inner));
@@ -320,6 +409,16 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     }
     Shape t(std::move(*list));
     if (t.size() == 0) return true;
+    // The history triggers made again in the stand-in's form: the old ones dropped, a function that
+    // only writes `istorija`, the triggers that run it.
+    if (scope.history_harmless) {
+        if (drops_history_triggers(t)) return true;
+        if (auto function = history_function(t)) {
+            scope.history_functions.insert(*function);
+            return true;
+        }
+        if (history_trigger_made(t, scope.history_functions)) return true;
+    }
 
     if (t.is(0, "select")) return !t.acts_beyond({});
 

@@ -13,7 +13,8 @@
 // indexes, keys without actions, defaults and the columns that do not matter, or routines and
 // views other than a trigger's function (a routine changes nothing until it is run, and running
 // one, EXEC, may write anything); the stand-in's block that (re)makes a table's change-history
-// triggers; session options and the start and commit of a transaction. A rollback may undo what
+// triggers, and the drops, trigger functions and triggers by which the history triggers are made
+// again in the stand-in's own form; session options and the start and commit of a transaction. A rollback may undo what
 // the fix wrote, a trigger made or dropped otherwise changes what the other tables carry, and a
 // text that holds a second statement is judged as a whole: any of these answers "it may".
 #include <set>
@@ -43,6 +44,9 @@ struct WriteScope {
     // refers to with an action on update: an UPDATE there that sets none of `columns` leaves what
     // the fix reads as it was.
     std::set<std::string, std::less<>> updatable;
+    // Trigger functions made since, in lower case, whose bodies write nothing but rows of
+    // `istorija`: a history trigger made with one of them changes nothing that matters.
+    std::set<std::string, std::less<>> history_functions;
     // Those of them that a watched table references by a foreign key that cascades (or sets null or
     // the default) on an update or a delete there: a row may be added to them, but an update or a
     // delete could reach the watched table.
