@@ -155,10 +155,20 @@ public:
     fixers::WriteScope scope;
 };
 
+// A trigger of the name the change-history triggers have (tr_<prefix>_istorija and its _del twin).
+bool history_trigger(std::string_view name) {
+    constexpr std::string_view kHead = "tr_", kTail = "_istorija", kDel = "_del";
+    if (name.size() > kDel.size() && name.substr(name.size() - kDel.size()) == kDel)
+        name.remove_suffix(kDel.size());
+    return name.size() > kHead.size() + kTail.size() && name.substr(0, kHead.size()) == kHead &&
+           name.substr(name.size() - kTail.size()) == kTail;
+}
+
 // After a run that found nothing to write: the tables the statements from now on may write
-// without reaching `prekes` or `likuciai` (those without a trigger, and which of them those two
-// reference by a foreign key with an action), read from the catalogue, and the columns the fix
-// reads. False when that read fails: the next run reads the tables again.
+// without reaching `prekes` or `likuciai` (those without a trigger but the history ones, and which
+// of them those two reference by a foreign key with an action), which of the two may be updated
+// in other columns, read from the catalogue, and the columns the fix reads. False when that read
+// fails: the next run reads the tables again.
 bool settle(Session& s, PriceWatch& watch, int mode) {
     constexpr std::string_view kCursor = "c_kaina_null_scope";
     std::string before = s.current();
@@ -168,26 +178,44 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
     for (const PriceTable& t : {kPrekes, kLikuciai})
         for (const char* level : kAllLevels)
             for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
-    // The tables, those with a trigger, and those that a key of the two references with an action.
+    // The tables, their triggers, the tables that a key of the two references with an action, and
+    // the columns of the two that a key refers to with an action on update (an update there may
+    // carry on to the referring table).
     bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
                           "WHERE o.xtype IN ('U', 'TR') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
                           "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
                           "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
                           "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
-                          "AND rc.UPDATE_RULE = 'NO ACTION' AND rc.DELETE_RULE = 'NO ACTION')",
+                          "AND rc.UPDATE_RULE = 'NO ACTION' AND rc.DELETE_RULE = 'NO ACTION') "
+                          "UNION ALL SELECT k.name, 'RU', r.name FROM sysforeignkeys f JOIN sysobjects r ON r.id = f.rkeyid "
+                          "JOIN syscolumns k ON k.id = f.rkeyid AND k.colid = f.rkey JOIN sysobjects c ON c.id = f.constid "
+                          "WHERE f.rkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
+                          "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
+                          "AND rc.UPDATE_RULE = 'NO ACTION')",
                           {}, kCursor) > 0;
     const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
     if (r && r->columns.size() == 3) {
-        std::set<std::string, std::less<>> tables, triggered;
+        std::set<std::string, std::less<>> tables, triggered, logged, carried;
         for (const db::Row& row : r->rows) {
             if (row[0].is_null() || row[1].is_null()) continue;
             std::string kind(trim(row[1].text()));
-            if (kind == "U") tables.insert(lower(trim(row[0].text())));
-            else if (kind == "TR" && !row[2].is_null()) triggered.insert(lower(trim(row[2].text())));
-            else if (kind == "RF") scope.referenced.insert(lower(trim(row[0].text())));
+            std::string name = lower(trim(row[0].text()));
+            if (kind == "U") tables.insert(name);
+            else if (kind == "TR" && !row[2].is_null())
+                (history_trigger(name) ? logged : triggered).insert(lower(trim(row[2].text())));
+            else if (kind == "RF") scope.referenced.insert(name);
+            else if (kind == "RU" && !row[2].is_null() && !scope.columns.count(name))
+                carried.insert(lower(trim(row[2].text())));
         }
-        for (const std::string& t : tables)
-            if (!triggered.count(t) && !scope.watched.count(t)) scope.plain.insert(t);
+        scope.history_harmless = tables.count("istorija") && !triggered.count("istorija");
+        for (const std::string& t : tables) {
+            if (triggered.count(t) || (logged.count(t) && !scope.history_harmless)) {
+                if (!scope.watched.count(t)) scope.guarded.insert(t);
+                continue;
+            }
+            if (!scope.watched.count(t)) scope.plain.insert(t);
+            else if (!carried.count(t)) scope.updatable.insert(t);
+        }
         watch.scope = std::move(scope);
         watch.mode = mode;
         watch.settled = true;

@@ -48,6 +48,15 @@ protected:
             "lik_kaina_c = ?n3, lik_kaina_cp = ?g3, lik_kaina_s = NULL, lik_kaina_sp = NULL",
             p);
     }
+    // A trigger in the server's own form, made past the session (which is told of nothing).
+    void native_trigger(const std::string& table, const std::string& body) {
+        ASSERT_GT(db.conn().execute_native("CREATE FUNCTION t_" + table + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN " +
+                                           body + " END $$"),
+                  0) << db.conn().last_error();
+        ASSERT_GT(db.conn().execute_native("CREATE TRIGGER t_" + table + " AFTER INSERT ON " + table +
+                                           " FOR EACH STATEMENT EXECUTE FUNCTION t_" + table + "()"),
+                  0) << db.conn().last_error();
+    }
     // The net and gross prices of levels A, B and C of one row: "net gross | net gross | net gross".
     std::string levels(const std::string& table, const std::string& where) {
         std::string pre = table == "prekes" ? "pre" : "lik";
@@ -119,12 +128,7 @@ TEST_F(TkFixersKainaNull, RederivesLevelsABAndCByTheModeOnCatalogueAndRows) {
 TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCouldHaveChangedIt) {
     // A table whose trigger writes a price, as a table of another package might have.
     run("CREATE TABLE zurnalas (z_id int NULL)");
-    ASSERT_GT(db.conn().execute_native("CREATE FUNCTION t_zurnalas() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                       "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'; RETURN NEW; END $$"),
-              0) << db.conn().last_error();
-    ASSERT_GT(db.conn().execute_native("CREATE TRIGGER t_zurnalas AFTER INSERT ON zurnalas FOR EACH ROW EXECUTE FUNCTION "
-                                       "t_zurnalas()"),
-              0) << db.conn().last_error();
+    native_trigger("zurnalas", "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'; RETURN NULL;");
     prices("10.005", "0");
     s.para["para_6"] = int64_t(2);
     tk::kaina_null(s);
@@ -175,6 +179,50 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
     EXPECT_EQ(sql_errors(), 1u);
     EXPECT_GT(sent_by_fix(), 2);
     EXPECT_EQ(sql_errors(), 2u);
+}
+
+TEST_F(TkFixersKainaNull, AnotherColumnOfATableWithOnlyItsHistoryTriggersChangesNothingItReads) {
+    run("CREATE TABLE istorija (ist_id int IDENTITY (1, 1) NOT NULL, ist_lent varchar(35) NULL, ist_lent_id varchar(15) NULL, "
+        "ist_pav varchar(35) NULL, ist_old varchar(150) NULL, ist_new varchar(150) NULL, ist_rdata datetime NULL, "
+        "ist_koregavo char(10) NULL)");
+    run("DO $$ BEGIN PERFORM compat.history_trigger('prekes', 'pre'); END $$");
+    prices("10.01", "12.1121");  // in place for price mode 2 but for the null prices
+    s.para["para_6"] = int64_t(2);
+    tk::kaina_null(s);
+    auto sent_by_fix = [&] {
+        long long sent = s.ss->round_trips();
+        tk::kaina_null(s);
+        return s.ss->round_trips() - sent;
+    };
+    const long long reread = 3;  // both tables, and the catalogue once nothing was to be written
+    EXPECT_EQ(sent_by_fix(), reread);
+    EXPECT_EQ(sent_by_fix(), 0);
+    // Recorded in the history, which is all the history trigger writes.
+    EXPECT_FALSE(tk::exec(s, "UPDATE prekes SET pre_pav = 'Kita', pre_koregavo = 'X' WHERE pre_id = 'T1'"));
+    EXPECT_FALSE(tk::exec(s, "UPDATE likuciai SET lik_san_id = 'TS1' WHERE lik_pre_id = 'T1'"));
+    EXPECT_EQ(one("SELECT count(*) FROM istorija WHERE ist_pav = 'pre_pav'"), "1");
+    EXPECT_EQ(sent_by_fix(), 0);
+    tk::exec(s, "UPDATE prekes SET pre_kaina_ap = 0, pre_koregavo = 'X' WHERE pre_id = 'T1'");
+    EXPECT_GT(sent_by_fix(), 0);  // read again, and the price derived again
+    EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), "10.010000 12.112100 | 20.020000 24.224200 | 30.030000 36.336300");
+    EXPECT_EQ(sent_by_fix(), reread);
+    // A key that refers to another column of the catalogue and follows its updates: the update goes
+    // on to the referring table, whatever that one's triggers then do.
+    run("CREATE TABLE kodai (k_pav char(80) NULL)");
+    tk::exec(s, "ALTER TABLE prekes ADD CONSTRAINT UQ_prekes_pav UNIQUE (pre_pav)");
+    tk::exec(s, "ALTER TABLE kodai ADD CONSTRAINT FK_kodai_prekes FOREIGN KEY (k_pav) REFERENCES prekes (pre_pav) "
+                "ON UPDATE CASCADE");
+    EXPECT_EQ(sent_by_fix(), reread);
+    tk::exec(s, "UPDATE prekes SET pre_pav = 'Trečia' WHERE pre_id = 'T1'");
+    EXPECT_EQ(sent_by_fix(), reread);
+    // A history log with a trigger of its own: a history trigger may then write anything.
+    tk::exec(s, "ALTER TABLE kodai DROP CONSTRAINT FK_kodai_prekes");
+    native_trigger("istorija", "RETURN NULL;");
+    tk::exec(s, "UPDATE prekes SET pre_pav = 'Ketvirta' WHERE pre_id = 'T1'");
+    EXPECT_EQ(sent_by_fix(), reread);
+    tk::exec(s, "UPDATE prekes SET pre_pav = 'Penkta' WHERE pre_id = 'T1'");
+    EXPECT_EQ(sent_by_fix(), reread);
+    EXPECT_EQ(sql_errors(), 0u);
 }
 
 TEST_F(TkFixersKainaNull, AFailingStatementShowsItsDialogAndTheOthersAreStillSent) {

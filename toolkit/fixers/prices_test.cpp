@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/fixers/writes.h"
+#include "toolkit/keys/keys.h"
 
 namespace {
 
@@ -98,11 +99,27 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"UPDATE sablonai SET pre_kaina_a = NULL FROM prekes AS sablonai", false},
         {"UPDATE d SET x = 1 FROM sablonai d", true},          // d stands for sablonai
         {"UPDATE d SET x = 1 FROM sablonai d JOIN prekes p ON p.pre_id = d.sab_id", true},
-        {"UPDATE d SET x = 1 FROM prekes AS d", false},
+        {"UPDATE d SET pre_pvm = 1 FROM prekes AS d", false},
+        {"UPDATE d SET x = 1 FROM prekes AS d", true},         // another column of prekes
         {"UPDATE d SET x = 1 FROM (SELECT * FROM sablonai) d", false},
         {"UPDATE d SET x = 1 FROM sablonai d, bz_nr d", false},
         {"UPDATE d SET x = 1", false},
         {"UPDATE prekes SET pre_pvm = 21", false},
+        // The watched tables' other columns: their history triggers write only `istorija`.
+        {"UPDATE prekes SET pre_pav = 'x', pre_tipas = 2 WHERE pre_kaina_a = 0", true},
+        {"UPDATE [prekes] SET [pre_paieska] = CASE [pre_id] WHEN ?k0 THEN ?v0 ELSE [pre_paieska] END", true},
+        {"UPDATE likuciai SET lik_x = (SELECT p.pre_x FROM prekes p WHERE p.pre_id = likuciai.lik_pre_id)", true},
+        {"UPDATE p SET pre_pav = p.pre_pav FROM prekes p JOIN likuciai l ON l.lik_pre_id = p.pre_id", true},
+        {"UPDATE prekes SET pre_pav = 'x', [pre_kaina_a] = 0", false},
+        {"UPDATE prekes SET pre_kaina_a = ROUND(pre_kaina_a, 2) WHERE pre_pav = ''", false},
+        {"UPDATE p SET p.pre_kaina_a = 1 FROM prekes p", false},
+        {"UPDATE prekes SET dbo.prekes.pre_kaina_a = 1", false},
+        {"UPDATE prekes SET @v = pre_pvm = 0", false},
+        {"UPDATE prekes SET pre_x += 1, pre_kaina_a -= 1", false},
+        {"UPDATE likuciai SET lik_pre_id = NULL", false},
+        {"UPDATE prekes SET pre_x.Mutate(1)", false},          // a method of a column: no plain target
+        {"UPDATE prekes SET pre_pav = '' OUTPUT deleted.pre_id INTO prekes", false},
+        {"UPDATE prekes SET pre_pav = '' EXEC p_x", false},
         {"UPDATE vnt SET vnt_id = 2", false},                  // a watched table's key points there
         {"DELETE FROM vnt WHERE vnt_id = 2", false},
         {"INSERT INTO vnt (vnt_id) VALUES (3)", true},
@@ -119,6 +136,28 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"CREATE PROCEDURE p_x AS UPDATE prekes SET pre_pvm = 0", true},  // made, not run
         {"CREATE OR REPLACE FUNCTION f_x() RETURNS int AS $$ SELECT 1 $$; UPDATE prekes SET pre_pvm = 0", false},
         {"CREATE TRIGGER tr_x ON sablonai AFTER INSERT AS UPDATE prekes SET pre_pvm = 0", false},
+        // A trigger's function: a new body changes what its trigger writes.
+        {"CREATE OR REPLACE FUNCTION tr_x_fn() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NULL; END $$", false},
+        {"CREATE TABLE istorinis (x int)", false},            // there already: the statement fails
+        // Statements one after another, each judged in its turn.
+        {"DROP VIEW IF EXISTS v_x; CREATE VIEW v_x AS SELECT pre_id FROM prekes;", true},
+        {"INSERT INTO sablonai (x) VALUES (1); UPDATE prekes SET pre_pav = ''; SELECT 1", true},
+        {"INSERT INTO sablonai (x) VALUES (1); UPDATE prekes SET pre_kaina_a = NULL", false},
+        {"SELECT 1; INSERT INTO istorinis (x) VALUES (1)", false},
+        {"SELECT (1; 2)", false},
+        // What follows a T-SQL routine's header is its body; judged as run, but without the tables
+        // it would make.
+        {"CREATE PROCEDURE p_x AS CREATE TABLE naujas (x int); INSERT INTO naujas (x) VALUES (1)", false},
+        {"CREATE TABLE naujas (x int); INSERT INTO naujas (x) VALUES (1)", true},
+        // The stand-in's blocks of plain statements.
+        {"DO $do$ BEGIN DROP VIEW IF EXISTS v_x; CREATE VIEW v_x AS SELECT 1 AS x; END $do$", true},
+        {"-- a note\nDO $$\nBEGIN\n    UPDATE sablonai SET sab_pav = '';\nEND\n$$;", true},
+        {"DO $$ BEGIN UPDATE prekes SET pre_pvm = 0; END $$", false},
+        {"DO $$ DECLARE n int; BEGIN DROP VIEW v_x; END $$", false},
+        {"DO $$ BEGIN DROP VIEW v_x; EXCEPTION WHEN others THEN NULL; END $$", false},
+        {"DO $$ BEGIN PERFORM f_x(); END $$", false},
+        {"DO $$ BEGIN BEGIN DROP VIEW v_x; END; END $$", false},
+        {"DO $$ BEGIN DROP VIEW v_x; END $$ UPDATE prekes SET pre_pvm = 0", false},
         {"ALTER TABLE prekes ADD pre_naujas char(10) COLLATE Lithuanian_CI_AS NULL DEFAULT ('') WITH VALUES", true},
         {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id)", true},
         {"ALTER TABLE prekes ADD CONSTRAINT FK_prekes_vnt FOREIGN KEY (pre_vnt_id) REFERENCES vnt (vnt_id) "
@@ -141,6 +180,8 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"ALTER TABLE sablonai WITH NOCHECK CHECK CONSTRAINT ALL", false},
         {"DROP INDEX prekes.pre_pav", true},
         {"DROP FUNCTION f_x", true},
+        {"DROP VIEW IF EXISTS v_x", true},
+        {"DROP VIEW IF EXISTS v_x DELETE FROM prekes", false},
         {"DROP TABLE sablonai", false},
         {"DROP TRIGGER tr_x", false},
         {"EXEC dbo.p_fifas1 ?pre_id, '1900.01.01'", false},
@@ -165,7 +206,9 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         scope.watched = {"prekes", "likuciai"};
         scope.columns = {"pre_id", "pre_pvm", "pre_kaina_a", "lik_pre_id", "lik_kaina_a"};
         scope.plain = {"sablonai", "bz_nr", "bzurnalas", "mok_operacijos", "vnt"};  // not istorinis (trigger)
+        scope.guarded = {"istorinis"};
         scope.referenced = {"vnt"};
+        scope.updatable = {"prekes", "likuciai"};
         EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, scope), c.alone) << c.sql;
     }
     // A table the run makes may be written then.
@@ -179,4 +222,86 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("DO $$ BEGIN PERFORM compat.history_trigger('Naujas', 'n'); END $$", scope));
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
+    // Unless those triggers are known to write only their log.
+    scope.history_harmless = true;
+    scope.plain.insert("naujas");
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("DO $$ BEGIN PERFORM compat.history_trigger('naujas', 'n'); END $$", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
+    // A watched table that is not known to be updated without consequence is read after any update.
+    EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE prekes SET pre_pav = ''", scope));
+}
+
+// The history triggers made again in the stand-in's form, batch by batch as the script runner sends
+// them: nothing that matters changes while the history triggers write only `istorija`.
+TEST(TkFixersWrites, HistoryTriggersMadeAgainLeaveTheWatchedTablesAlone) {
+    using Form = tk::HistoryColumn::Form;
+    std::vector<tk::HistoryColumn> columns = {{"pre_id", Form::Char, 20}, {"pre_kaina_a", Form::Decimal, 17},
+                                              {"pre_koregavo", Form::Char, 10}};
+    auto batches = [](const std::string& script) {
+        std::vector<std::string> out(1);
+        size_t from = 0;
+        while (from < script.size()) {
+            size_t end = script.find('\n', from);
+            std::string line = script.substr(from, end == std::string::npos ? std::string::npos : end - from);
+            from = end == std::string::npos ? script.size() : end + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line == "GO") out.emplace_back();
+            else out.back() += line + "\n";
+        }
+        return out;
+    };
+    auto scope = [](bool harmless) {
+        tk::fixers::WriteScope out;
+        out.watched = {"prekes", "likuciai"};
+        out.columns = {"pre_id", "pre_kaina_a", "lik_pre_id"};
+        out.plain = {"sablonai"};
+        out.updatable = {"prekes"};
+        out.history_harmless = harmless;
+        return out;
+    };
+    for (const char* table : {"prekes", "sablonai"}) {
+        std::string script = tk::history_trigger_standin(table, "pre", columns);
+        tk::fixers::WriteScope harmless = scope(true), unknown = scope(false);
+        bool all = true, any_unknown = false;
+        for (const std::string& b : batches(script)) {
+            all = tk::fixers::leaves_watched_alone(b, harmless) && all;
+            any_unknown = !tk::fixers::leaves_watched_alone(b, unknown) || any_unknown;
+        }
+        EXPECT_TRUE(all) << table;
+        EXPECT_TRUE(any_unknown) << table;
+        EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE prekes SET pre_pav = ''", harmless)) << table;
+        EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE sablonai SET sab_pav = ''", harmless)) << table;
+    }
+    // What differs from those shapes may write elsewhere.
+    const char* fn = "CREATE OR REPLACE FUNCTION \"tr_pre_istorija_fn\"() RETURNS trigger LANGUAGE plpgsql SET jit = off AS $$\n";
+    const char* trigger = "CREATE TRIGGER \"tr_pre_istorija\" AFTER UPDATE ON \"sablonai\" REFERENCING OLD TABLE AS deleted "
+                          "NEW TABLE AS inserted FOR EACH STATEMENT EXECUTE FUNCTION \"tr_pre_istorija_fn\"();";
+    const struct {
+        std::string sql;
+        bool alone;
+    } cases[] = {
+        {std::string(fn) + "BEGIN INSERT INTO istorija (ist_lent) SELECT 'x' FROM deleted; RETURN NULL; END $$;\n" + trigger, true},
+        {std::string(fn) + "BEGIN UPDATE prekes SET pre_kaina_a = NULL; RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN INSERT INTO sablonai (x) VALUES (1); RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN PERFORM f_x(); RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "BEGIN EXECUTE 'DELETE FROM prekes'; RETURN NULL; END $$;\n" + trigger, false},
+        {std::string(fn) + "DECLARE n int; BEGIN SELECT 1 INTO n; RETURN NULL; END $$;\n" + trigger, false},
+        {trigger, false},  // its function is not known to write only the history
+        {std::string(fn) + "BEGIN RETURN NULL; END $$;\nCREATE TRIGGER tr_pre_istorija BEFORE UPDATE ON sablonai FOR EACH ROW "
+                           "EXECUTE FUNCTION tr_pre_istorija_fn();", false},
+        {std::string(fn) + "BEGIN RETURN NULL; END $$;\nCREATE TRIGGER tr_kitas AFTER UPDATE ON sablonai FOR EACH STATEMENT "
+                           "EXECUTE FUNCTION tr_pre_istorija_fn();", false},
+        {"DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel FROM pg_trigger g JOIN pg_class c "
+         "ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace = 'public'::regnamespace AND g.tgname IN "
+         "('tr_x_istorija', 'tr_x_istorija_del') LOOP EXECUTE format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$",
+         true},
+        {"DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel FROM pg_trigger g JOIN pg_class c "
+         "ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace = 'public'::regnamespace AND g.tgname IN "
+         "('t_kitas', 'tr_x_istorija_del') LOOP EXECUTE format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$",
+         false},
+    };
+    for (const auto& c : cases) {
+        tk::fixers::WriteScope s = scope(true);
+        EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, s), c.alone) << c.sql;
+    }
 }

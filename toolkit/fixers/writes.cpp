@@ -14,6 +14,7 @@ struct Token {
     std::string text;  // a word or a name in lower case; a mark's one character; a dollar-quoted
                        // body as it stands; empty for other texts
     int depth = 0;     // parentheses around it
+    size_t at = 0;     // where it starts in the text
 };
 
 std::string lower(std::string_view s) {
@@ -64,7 +65,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
             size_t from = c == '\'' ? i + 1 : i + 2;
             size_t e = closing('\'', from);
             if (e == std::string_view::npos) return std::nullopt;
-            out.push_back({Token::Text, {}, depth});
+            out.push_back({Token::Text, {}, depth, i});
             i = e + 1;
             continue;
         }
@@ -77,7 +78,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 name += s[j];
                 if (s[j] == close) ++j;  // a doubled closing character stands for one
             }
-            out.push_back({Token::Name, lower(name), depth});
+            out.push_back({Token::Name, lower(name), depth, i});
             i = e + 1;
             continue;
         }
@@ -88,7 +89,7 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 std::string_view tag = s.substr(i, j + 1 - i);
                 size_t e = s.find(tag, j + 1);
                 if (e == std::string_view::npos) return std::nullopt;
-                out.push_back({Token::Text, std::string(s.substr(j + 1, e - j - 1)), depth});
+                out.push_back({Token::Text, std::string(s.substr(j + 1, e - j - 1)), depth, i});
                 i = e + tag.size();
                 continue;
             }
@@ -96,19 +97,19 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
         if (word_char(c, true)) {
             size_t j = i + 1;
             while (j < n && word_char(s[j], false)) ++j;
-            out.push_back({Token::Word, lower(s.substr(i, j - i)), depth});
+            out.push_back({Token::Word, lower(s.substr(i, j - i)), depth, i});
             i = j;
             continue;
         }
         if (std::isdigit(static_cast<unsigned char>(c))) {
             size_t j = i + 1;
             while (j < n && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
-            out.push_back({Token::Number, {}, depth});
+            out.push_back({Token::Number, {}, depth, i});
             i = j;
             continue;
         }
         if (c == ')') --depth;
-        out.push_back({Token::Mark, std::string(1, c), depth});
+        out.push_back({Token::Mark, std::string(1, c), depth, i});
         if (c == '(') ++depth;
         ++i;
     }
@@ -188,6 +189,45 @@ public:
         return out;
     }
 
+    // True when the SET list that starts at `set` may assign a column of `columns`. Each item of
+    // the list (up to a comma outside parentheses, or the UPDATE's own FROM, WHERE, OUTPUT or
+    // OPTION) starts with what it assigns: a column, maybe qualified, or a chain of them as in
+    // "@v = c = ...", each followed by "=" or a compound assignment ("+=" and the like). Each name
+    // of that chain counts; the value after it is only read.
+    bool assigns_any(size_t set, const std::set<std::string, std::less<>>& columns) const {
+        size_t k = set + 1;
+        while (k < t_.size()) {
+            // One item: its leading chain of targets; an item that starts otherwise (a method call on
+            // a column, say) may assign anything.
+            bool target = false;
+            for (;;) {
+                size_t name = k;
+                while (is_name(k) && is_mark(k + 1, '.')) k += 2;
+                if (!is_name(k)) break;
+                size_t last = k++;
+                if (is_mark(k, '=')) ++k;
+                else if (k + 1 < t_.size() && t_[k].kind == Token::Mark && is_mark(k + 1, '=') &&
+                         std::string_view("+-*/%&|^").find(t_[k].text[0]) != std::string_view::npos)
+                    k += 2;
+                else {
+                    k = name;
+                    break;
+                }
+                if (columns.count(t_[last].text)) return true;
+                target = true;
+            }
+            if (!target) return true;
+            // The rest of the item.
+            while (k < t_.size() && !(t_[k].depth == 0 && is_mark(k, ','))) {
+                if (t_[k].depth == 0 && (is(k, "from") || is(k, "where") || is(k, "output") || is(k, "option")))
+                    return false;
+                ++k;
+            }
+            ++k;
+        }
+        return false;
+    }
+
     const Token& operator[](size_t i) const { return t_[i]; }
 
 private:
@@ -198,23 +238,145 @@ bool writable(const WriteScope& scope, const std::string& table, bool adds_only)
     return !scope.watched.count(table) && scope.plain.count(table) && (adds_only || !scope.referenced.count(table));
 }
 
+// The body of a stand-in block "DO $tag$ ... $tag$" (a semicolon after it allowed); null for
+// another statement.
+const std::string* block_body(const Shape& t) {
+    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || t.size() > 3 || (t.size() == 3 && !t.is_mark(2, ';')))
+        return nullptr;
+    return &t[1].text;
+}
+
 // The table of a stand-in block that only (re)makes a table's change-history triggers, as the
 // server-object bodies send it: "DO $$ BEGIN PERFORM compat.history_trigger('t', 'p'); END $$".
 // Such a block writes no row; the triggers it makes write `istorija` when their table changes.
 std::optional<std::string> history_trigger_table(const Shape& t) {
-    if (!t.is(0, "do") || t.size() < 2 || t[1].kind != Token::Text || (t.size() == 3 && !t.is_mark(2, ';')) || t.size() > 3)
-        return std::nullopt;
     static const std::regex kBody(
         R"(\s*begin\s+perform\s+compat\.history_trigger\(\s*'([a-z0-9_]+)'\s*,\s*'[a-z0-9_]+'\s*\)\s*;\s*end\s*;?\s*)",
         std::regex::icase);
     std::smatch m;
-    const std::string& body = t[1].text;
+    const std::string* block = block_body(t);
+    if (!block) return std::nullopt;
+    const std::string& body = *block;
     if (!std::regex_match(body, m, kBody)) return std::nullopt;
     return lower(m.str(1));
 }
 
+// True for a trigger's name as the history triggers have it: tr_<prefix>_istorija, tr_<prefix>_istorija_del.
+bool history_name(std::string_view name) {
+    static const std::regex kName(R"(tr_[a-z0-9_]+_istorija(_del)?)");
+    return std::regex_match(name.begin(), name.end(), kName);
+}
+
+// The stand-in's block that drops the history triggers of one name wherever they are, before they
+// are made again: "DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel
+// FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace =
+// 'public'::regnamespace AND g.tgname IN ('tr_x_istorija', 'tr_x_istorija_del') LOOP EXECUTE
+// format('DROP TRIGGER %I ON %s', o.tgname, o.rel); END LOOP; END $$". A table then has fewer triggers.
+bool drops_history_triggers(const Shape& t) {
+    static const std::regex kBody(
+        R"(\s*declare\s+o\s+record\s*;\s*begin\s+for\s+o\s+in\s+select\s+g\.tgname\s*,\s*g\.tgrelid::regclass\s+as\s+rel\s+)"
+        R"(from\s+pg_trigger\s+g\s+join\s+pg_class\s+c\s+on\s+c\.oid\s*=\s*g\.tgrelid\s+where\s+not\s+g\.tgisinternal\s+)"
+        R"(and\s+c\.relnamespace\s*=\s*'public'::regnamespace\s+and\s+g\.tgname\s+in\s*\(\s*'([a-z0-9_]+)'\s*,\s*'([a-z0-9_]+)'\s*\)\s*)"
+        R"(loop\s+execute\s+format\s*\(\s*'drop trigger %i on %s'\s*,\s*o\.tgname\s*,\s*o\.rel\s*\)\s*;\s*end\s+loop\s*;\s*end\s*;?\s*)",
+        std::regex::icase);
+    std::smatch m;
+    const std::string* block = block_body(t);
+    if (!block) return false;
+    const std::string& body = *block;
+    return std::regex_match(body, m, kBody) && history_name(lower(m.str(1))) && history_name(lower(m.str(2)));
+}
+
+// The function of "CREATE [OR REPLACE] FUNCTION f() RETURNS trigger LANGUAGE plpgsql [SET jit = off]
+// AS $$ body $$" whose body writes nothing but rows of `istorija`: it sends no statement but
+// queries, INSERT INTO istorija and RETURN, calls no routine by PERFORM, CALL or EXECUTE, and its
+// queries select into no variable or table.
+std::optional<std::string> history_function(const Shape& t) {
+    size_t k = t.is(1, "or") && t.is(2, "replace") ? 3 : 1;
+    if (!t.is(0, "create") || !t.is(k, "function") || !t.is_name(k + 1)) return std::nullopt;
+    std::string name = t[k + 1].text;
+    size_t i = k + 2;
+    if (!t.is_mark(i, '(') || !t.is_mark(i + 1, ')') || !t.is(i + 2, "returns") || !t.is(i + 3, "trigger") ||
+        !t.is(i + 4, "language") || !t.is(i + 5, "plpgsql"))
+        return std::nullopt;
+    i += 6;
+    if (t.is(i, "set") && t.is(i + 1, "jit") && t.is_mark(i + 2, '=') && t.is(i + 3, "off")) i += 4;
+    if (!t.is(i, "as") || i + 1 >= t.size() || t[i + 1].kind != Token::Text || t[i + 1].text.empty()) return std::nullopt;
+    if (i + 2 < t.size() && !(i + 3 == t.size() && t.is_mark(i + 2, ';'))) return std::nullopt;
+    auto body = tokens(t[i + 1].text);
+    if (!body) return std::nullopt;
+    Shape b(std::move(*body));
+    static const std::set<std::string, std::less<>> kAllowed = {"begin", "if", "return", "insert", "into"};
+    static const std::set<std::string, std::less<>> kCalls = {"perform", "call", "copy", "notify", "listen", "lock",
+                                                              "do", "analyze", "vacuum", "cluster", "reindex"};
+    for (size_t j = 0; j < b.size(); ++j) {
+        if (b[j].kind != Token::Word) continue;
+        const std::string& w = b[j].text;
+        if (kCalls.count(w) || (kActing.count(w) && !kAllowed.count(w))) return std::nullopt;
+        if (w == "insert" && !(b.is(j + 1, "into") && b.is(j + 2, "istorija"))) return std::nullopt;
+        if (w == "into" && !b.is(j - 1, "insert")) return std::nullopt;
+    }
+    return name;
+}
+
+// The table of "CREATE TRIGGER tr_x_istorija[_del] AFTER UPDATE|DELETE ON t REFERENCING ... FOR EACH
+// STATEMENT EXECUTE FUNCTION f()" with f one of `functions`: a history trigger that writes only
+// `istorija`.
+std::optional<std::string> history_trigger_made(const Shape& t, const std::set<std::string, std::less<>>& functions) {
+    if (!t.is(0, "create") || !t.is(1, "trigger") || !t.is_name(2) || !history_name(t[2].text)) return std::nullopt;
+    if (!t.is(3, "after") || !(t.is(4, "update") || t.is(4, "delete")) || !t.is(5, "on")) return std::nullopt;
+    auto table = t.table_at(6);
+    if (!table) return std::nullopt;
+    size_t i = table->second;
+    if (t.is(i, "referencing")) {
+        ++i;
+        while ((t.is(i, "old") || t.is(i, "new")) && t.is(i + 1, "table") && t.is(i + 2, "as") &&
+               (t.is(i + 3, "deleted") || t.is(i + 3, "inserted")))
+            i += 4;
+    }
+    if (!t.is(i, "for") || !t.is(i + 1, "each") || !t.is(i + 2, "statement") || !t.is(i + 3, "execute") ||
+        !t.is(i + 4, "function") || !t.is_name(i + 5) || !functions.count(t[i + 5].text) || !t.is_mark(i + 6, '(') ||
+        !t.is_mark(i + 7, ')'))
+        return std::nullopt;
+    i += 8;
+    if (i < t.size() && !(i + 1 == t.size() && t.is_mark(i, ';'))) return std::nullopt;
+    return table->first;
+}
+
+// The statements of a stand-in block "DO $$ BEGIN ...; ...; END $$" with nothing but statements
+// between its BEGIN and END (no declarations, no handlers): run as they stand.
+std::optional<std::string> plain_block(const Shape& t) {
+    const std::string* block = block_body(t);
+    if (!block) return std::nullopt;
+    const std::string& body = *block;
+    auto inner = tokens(body);
+    if (!inner || inner->size() < 2) return std::nullopt;
+    Shape b(std::move(*inner));
+    size_t last = b.size() - 1;
+    if (b.is_mark(last, ';')) --last;
+    if (!b.is(0, "begin") || !b.is(last, "end") || last == 0) return std::nullopt;
+    size_t from = b[0].at + 5;
+    return body.substr(from, b[last].at - from);
+}
+
 bool routine_kind(const Shape& t, size_t i) {
     return t.is(i, "function") || t.is(i, "procedure") || t.is(i, "proc") || t.is(i, "view");
+}
+
+// True for a function made as a trigger's (RETURNS trigger, the stand-in's form).
+bool returns_trigger(const Shape& t, size_t kind) {
+    if (!t.is(kind, "function")) return false;
+    for (size_t i = kind + 1; i + 1 < t.size(); ++i)
+        if (t.is(i, "returns") && t.is(i + 1, "trigger")) return true;
+    return false;
+}
+
+// True for a text that makes or alters a routine or a view.
+bool makes_routine(std::string_view text) {
+    auto list = tokens(text);
+    if (!list) return true;
+    Shape t(std::move(*list));
+    size_t k = t.is(1, "or") && (t.is(2, "alter") || t.is(2, "replace")) ? 3 : 1;
+    return (t.is(0, "create") || t.is(0, "alter")) && routine_kind(t, k);
 }
 
 }  // namespace
@@ -222,11 +384,41 @@ bool routine_kind(const Shape& t, size_t i) {
 bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     auto list = tokens(statement);
     if (!list) return false;
-    // A second statement after a semicolon is not judged: the text as a whole may write.
+    // Statements separated by semicolons are judged one by one, in order. T-SQL takes what follows
+    // a routine's header as its body, which is then not run: judged as run, without what it would
+    // add to the scope.
+    std::vector<size_t> ends;
     for (size_t i = 0; i + 1 < list->size(); ++i)
-        if ((*list)[i].kind == Token::Mark && (*list)[i].text == ";") return false;
+        if ((*list)[i].kind == Token::Mark && (*list)[i].text == ";") {
+            if ((*list)[i].depth != 0) return false;
+            ends.push_back(i);
+        }
+    if (!ends.empty()) {
+        WriteScope* into = &scope;
+        std::optional<WriteScope> body;
+        size_t from = 0;
+        ends.push_back(list->size());
+        for (size_t e : ends) {
+            size_t to = e < list->size() ? (*list)[e].at : statement.size();
+            std::string_view part = statement.substr(from, to - from);
+            if (!leaves_watched_alone(part, *into)) return false;
+            if (!body && makes_routine(part)) into = &body.emplace(scope);
+            if (e < list->size()) from = (*list)[e].at + 1;
+        }
+        return true;
+    }
     Shape t(std::move(*list));
     if (t.size() == 0) return true;
+    // The history triggers made again in the stand-in's form: the old ones dropped, a function that
+    // only writes `istorija`, the triggers that run it.
+    if (scope.history_harmless) {
+        if (drops_history_triggers(t)) return true;
+        if (auto function = history_function(t)) {
+            scope.history_functions.insert(*function);
+            return true;
+        }
+        if (history_trigger_made(t, scope.history_functions)) return true;
+    }
 
     if (t.is(0, "select")) return !t.acts_beyond({});
 
@@ -245,7 +437,11 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
             if (tables.size() > 1) return false;
             if (tables.size() == 1) target = tables[0];
         }
-        return writable(scope, target, false) && !t.acts_beyond({0, table->second});
+        if (t.acts_beyond({0, table->second})) return false;
+        // Other columns of a watched table may change: its history triggers record the change in
+        // `istorija` and write nothing else.
+        return writable(scope, target, false) ||
+               (scope.updatable.count(target) && !t.assigns_any(table->second, scope.columns));
     }
     if (t.is(0, "delete")) {
         auto table = t.is(1, "from") ? t.table_at(2) : std::nullopt;
@@ -257,11 +453,14 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         size_t k = 1;
         if (t.is(1, "or") && (t.is(2, "alter") || t.is(2, "replace"))) k = 3;
         // A routine or view is made and nothing run; T-SQL makes it the only statement of its batch.
-        if (routine_kind(t, k)) return true;
+        // A trigger's function is run by its trigger: a new body may change what a history trigger
+        // writes.
+        if (routine_kind(t, k)) return !returns_trigger(t, k);
         if (k != 1) return false;
         if (t.is(1, "table")) {
             auto table = t.table_at(2);
-            if (!table || t.acts_beyond({0}) || scope.watched.count(table->first)) return false;
+            if (!table || t.acts_beyond({0}) || scope.watched.count(table->first) || scope.guarded.count(table->first))
+                return false;
             scope.plain.insert(table->first);
             return true;
         }
@@ -269,7 +468,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         return t.is(k, "index") && !t.acts_beyond({0});
     }
     if (t.is(0, "alter")) {
-        if (routine_kind(t, 1)) return true;
+        if (routine_kind(t, 1)) return !returns_trigger(t, 1);
         if (!t.is(1, "table")) return false;
         auto table = t.table_at(2);
         if (!table) return false;
@@ -297,14 +496,20 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         return false;
     }
     if (t.is(0, "drop")) {
-        if (routine_kind(t, 1)) return !t.acts_beyond({0});
+        if (routine_kind(t, 1)) return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
         return t.is(1, "index") && !t.acts_beyond({0});
     }
     if (auto table = history_trigger_table(t)) {
-        // Its table has a trigger from now on, and so is no longer written without consequence.
-        scope.plain.erase(*table);
+        // Its table has a history trigger from now on: unless those write only `istorija`, it is no
+        // longer written without consequence.
+        if (!scope.history_harmless) {
+            scope.plain.erase(*table);
+            scope.updatable.erase(*table);
+            if (!scope.watched.count(*table)) scope.guarded.insert(*table);
+        }
         return true;
     }
+    if (auto body = plain_block(t)) return leaves_watched_alone(*body, scope);
     if (t.is(0, "set")) return t.is_name(1) && kOptions.count(t[1].text) && !t.acts_beyond({0});
     if (t.is(0, "begin")) return (t.is(1, "tran") || t.is(1, "transaction")) && !t.acts_beyond({0});
     if (t.is(0, "commit")) return !t.acts_beyond({0});

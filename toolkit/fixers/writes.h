@@ -5,15 +5,18 @@
 //
 // The answer must never be "it cannot" for a statement that can, so the test knows only shapes
 // whose effect is plain from the text and answers "it may" for everything else: a query; an
-// INSERT, UPDATE or DELETE of a table named outright or through its alias that has no trigger (an
-// UPDATE or DELETE also one that no watched table references by a cascading key: a trigger or such
-// a key could carry the write elsewhere); the DDL that makes, alters or drops indexes, keys without
-// actions, defaults and the columns that do not matter, or routines and views (a routine changes
-// nothing until it is run, and running one, EXEC, may write anything); the stand-in's block that
-// (re)makes a table's change-history triggers (after it, that table is no longer written freely);
-// session options and the start and commit of a transaction. A rollback may undo what the fix
-// wrote, a trigger made or dropped otherwise changes what the other tables carry, and a text that
-// holds a second statement is judged as a whole: any of these answers "it may".
+// INSERT, UPDATE or DELETE of a table named outright or through its alias that has no trigger but
+// the change-history ones, which write only `istorija` (an UPDATE or DELETE also one that no
+// watched table references by a cascading key: another trigger or such a key could carry the
+// write elsewhere); an UPDATE of a watched table whose triggers are all history triggers that
+// names none of the columns that matter in its SET list; the DDL that makes, alters or drops
+// indexes, keys without actions, defaults and the columns that do not matter, or routines and
+// views other than a trigger's function (a routine changes nothing until it is run, and running
+// one, EXEC, may write anything); the stand-in's block that (re)makes a table's change-history
+// triggers, and the drops, trigger functions and triggers by which the history triggers are made
+// again in the stand-in's own form; session options and the start and commit of a transaction. A rollback may undo what
+// the fix wrote, a trigger made or dropped otherwise changes what the other tables carry, and a
+// text that holds a second statement is judged as a whole: any of these answers "it may".
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,8 +30,23 @@ struct WriteScope {
     // or dropped.
     std::set<std::string, std::less<>> columns;
     // The other tables a statement may write without touching a watched one: base tables without a
-    // trigger, in lower case. A table made by a statement that the test passes joins them.
+    // trigger other than the history ones (while those are harmless), in lower case. A table made by
+    // a statement that the test passes joins them.
     std::set<std::string, std::less<>> plain;
+    // Whether the change-history triggers (tr_<prefix>_istorija and tr_<prefix>_istorija_del, names
+    // this system gives those and nothing else) write nothing but `istorija`: true while that table
+    // has no other trigger. A history trigger made on a table then leaves it as it was.
+    bool history_harmless = false;
+    // The other base tables, those with other triggers: a CREATE TABLE of one of their names fails
+    // and leaves the table as it is.
+    std::set<std::string, std::less<>> guarded;
+    // The watched tables whose triggers are all history triggers and whose other columns no key
+    // refers to with an action on update: an UPDATE there that sets none of `columns` leaves what
+    // the fix reads as it was.
+    std::set<std::string, std::less<>> updatable;
+    // Trigger functions made since, in lower case, whose bodies write nothing but rows of
+    // `istorija`: a history trigger made with one of them changes nothing that matters.
+    std::set<std::string, std::less<>> history_functions;
     // Those of them that a watched table references by a foreign key that cascades (or sets null or
     // the default) on an update or a delete there: a row may be added to them, but an update or a
     // delete could reach the watched table.
