@@ -228,16 +228,20 @@ CREATE FUNCTION compat.on_drop() RETURNS event_trigger LANGUAGE plpgsql AS $$
 DECLARE
     ids oid[];
     indexes name[];
+    relations boolean;
     x oid;
 BEGIN
-    SELECT array_agg(d.objid), array_agg(d.object_name) FILTER (WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'index')
-      INTO ids, indexes
+    SELECT array_agg(d.objid), array_agg(d.object_name) FILTER (WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'index'),
+           bool_or(d.classid = 'pg_class'::regclass)
+      INTO ids, indexes, relations
     FROM pg_event_trigger_dropped_objects() d;
     FOREACH x IN ARRAY coalesce(ids, '{}') LOOP
         DELETE FROM compat.created c WHERE c.id = x;
     END LOOP;
     DELETE FROM compat.names m USING pg_event_trigger_dropped_objects() d
     WHERE m.oid = d.objid AND m.cls = compat.name_class(d.classid) AND d.objsubid = 0;
+    -- The rest is kept per relation and column: nothing of it goes with a trigger, a routine or a constraint.
+    IF NOT coalesce(relations, false) THEN RETURN; END IF;
     -- Of a relation dropped whole, its indexes' names and clustering; of an index, its own.
     DELETE FROM compat.index_meta m USING pg_event_trigger_dropped_objects() d
     WHERE d.classid = 'pg_class'::regclass AND d.objsubid = 0 AND m.relid = d.objid;
