@@ -392,6 +392,35 @@ TEST_F(Standin, IndexNamesAreScopedToTheirTable) {
     EXPECT_EQ(one("SELECT indid FROM sysindexes WHERE name = 'cx'"), "1");
 }
 
+// The look-ups of an index by its name and of a column by its name keep their plans for the
+// session: one session makes, renames and drops indexes and columns again and again, and each
+// statement still sees what the one before it left.
+TEST_F(Standin, IndexAndColumnLookupsFollowEachStatementOfTheSession) {
+    ok("CREATE TABLE lk (a int NULL, b int NULL, c int NULL)");
+    const char* indeksas = "SELECT i.name FROM sysindexes i WHERE i.id = (SELECT id FROM sysobjects WHERE name = 'lk') "
+                           "AND i.name = ?n";
+    struct Round { const char* made; const char* asked; };
+    for (Round r : {Round{"ix_lk", "IX_LK"}, Round{"IX_LK", "ix_lk"}, Round{"Ix_Lk", "iX_lK"}}) {
+        SCOPED_TRACE(r.made);
+        ok(std::string("CREATE INDEX ") + r.made + " ON lk (a)");
+        std::string e = fails(std::string("CREATE INDEX ") + r.asked + " ON lk (b)");
+        EXPECT_NE(e.find("already exists on table 'lk'"), std::string::npos) << e;
+        ok(std::string("EXEC sp_rename 'lk.") + r.asked + "', 'ix_lk2', 'INDEX'");
+        EXPECT_EQ(lines(indeksas, {{"n", "ix_lk2"}}), V{"ix_lk2"});
+        e = fails(std::string("DROP INDEX lk.") + r.made);
+        EXPECT_NE(e.find("Cannot drop the index 'lk." + std::string(r.made) + "'"), std::string::npos) << e;
+        ok("DROP INDEX lk.IX_LK2");
+        EXPECT_EQ(lines(indeksas, {{"n", "ix_lk2"}}), V{});
+    }
+    ok("ALTER TABLE lk DROP COLUMN B");
+    std::string e = fails("ALTER TABLE lk DROP COLUMN b");
+    EXPECT_NE(e.find("column 'b' does not exist in table 'lk'"), std::string::npos) << e;
+    ok("ALTER TABLE lk ADD b int NULL");
+    ok("ALTER TABLE lk DROP COLUMN b");
+    EXPECT_EQ(lines("SELECT name FROM syscolumns WHERE id = (SELECT id FROM sysobjects WHERE name = 'lk') ORDER BY colid"),
+              (V{"a", "c"}));
+}
+
 // One session holds the application lock until it ends; another is told at once that it is taken.
 TEST_F(Standin, ApplicationLockIsHeldByOneSessionAtATime) {
     const std::string take = "DECLARE @r int\nEXEC @r = sp_getapplock @Resource = ?res, @LockMode = 'Exclusive', "

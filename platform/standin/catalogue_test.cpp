@@ -265,6 +265,25 @@ const std::vector<Row>& rows() {
            "error: The index 'ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius' is dependent"},
           {"DROP INDEX likuciai.ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius", ""},
           {"SELECT COUNT(*) FROM sysindexes WHERE id = OBJECT_ID('likuciai')", "0"}}},
+
+        // What a drop leaves must not stand in the way of the same names made again: an index of the
+        // same name (its kept name and clustering), a table with its key, default and creation time.
+        {"DroppedObjectsLeaveTheirNamesFree",
+         {"CREATE TABLE dr (dr_id int NOT NULL CONSTRAINT pk_dr PRIMARY KEY NONCLUSTERED, "
+          "dr_b int NULL CONSTRAINT df_dr_b DEFAULT (1), dr_c int NULL)",
+          "CREATE INDEX ix_dr ON dr (dr_c)", "CREATE PROCEDURE p_dr() LANGUAGE sql AS $$ SELECT 1 $$"},
+         {{"DROP INDEX dr.ix_dr", ""},
+          {"CREATE CLUSTERED INDEX IX_DR ON dr (dr_c)", ""},
+          {"SELECT name, indid FROM sysindexes WHERE id = OBJECT_ID('dr') AND name = 'ix_dr'", "IX_DR|1"},
+          {"DROP PROCEDURE p_dr", ""},
+          {"DROP TABLE dr", ""},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name IN ('dr', 'pk_dr', 'df_dr_b', 'p_dr')", "0"},
+          {"CREATE TABLE p_dr (x int NULL)", ""},
+          {"CREATE TABLE dr (dr_id int NOT NULL CONSTRAINT pk_dr PRIMARY KEY, dr_b int NULL CONSTRAINT df_dr_b DEFAULT (2))", ""},
+          {"CREATE INDEX ix_dr ON dr (dr_b)", ""},
+          {"SELECT name, xtype FROM sysobjects WHERE name IN ('dr', 'pk_dr', 'df_dr_b') AND crdate > '2010-11-13' ORDER BY name",
+           "df_dr_b|D ; dr|U ; pk_dr|PK"},
+          {"SELECT name, indid FROM sysindexes WHERE id = OBJECT_ID('dr') AND name = 'ix_dr'", "ix_dr|2"}}},
     };
     return list;
 }

@@ -220,20 +220,39 @@ BEGIN
 END
 $$;
 
--- Metadata follows the objects it describes when they are dropped.
+-- Metadata follows the objects it describes when they are dropped. Every DROP (a trigger, an index,
+-- a column) comes here, so each delete reaches its rows by an index: compat.created holds a row for
+-- every object of the database and is looked up one dropped id at a time, which the planner would
+-- otherwise read whole against the hundred rows it supposes the dropped objects to be.
 CREATE FUNCTION compat.on_drop() RETURNS event_trigger LANGUAGE plpgsql AS $$
 DECLARE
-    r record;
+    ids oid[];
+    indexes name[];
+    relations boolean;
+    x oid;
 BEGIN
-    DELETE FROM compat.created WHERE id IN (SELECT d.objid FROM pg_event_trigger_dropped_objects() d);
+    SELECT array_agg(d.objid), array_agg(d.object_name) FILTER (WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'index'),
+           bool_or(d.classid = 'pg_class'::regclass)
+      INTO ids, indexes, relations
+    FROM pg_event_trigger_dropped_objects() d;
+    FOREACH x IN ARRAY coalesce(ids, '{}') LOOP
+        DELETE FROM compat.created c WHERE c.id = x;
+    END LOOP;
     DELETE FROM compat.names m USING pg_event_trigger_dropped_objects() d
     WHERE m.oid = d.objid AND m.cls = compat.name_class(d.classid) AND d.objsubid = 0;
-    FOR r IN SELECT * FROM pg_event_trigger_dropped_objects() WHERE classid = 'pg_class'::regclass LOOP
-        DELETE FROM compat.index_meta WHERE (relid = r.objid AND r.objsubid = 0)
-                                         OR (r.object_type = 'index' AND internal = r.object_name);
-        DELETE FROM compat.default_names WHERE relid = r.objid AND (r.objsubid = 0 OR attnum = r.objsubid);
-        DELETE FROM compat.column_types WHERE relid = r.objid AND (r.objsubid = 0 OR attnum = r.objsubid);
-    END LOOP;
+    -- The rest is kept per relation and column: nothing of it goes with a trigger, a routine or a constraint.
+    IF NOT coalesce(relations, false) THEN RETURN; END IF;
+    -- Of a relation dropped whole, its indexes' names and clustering; of an index, its own.
+    DELETE FROM compat.index_meta m USING pg_event_trigger_dropped_objects() d
+    WHERE d.classid = 'pg_class'::regclass AND d.objsubid = 0 AND m.relid = d.objid;
+    IF indexes IS NOT NULL THEN
+        DELETE FROM compat.index_meta m WHERE m.internal = ANY (indexes);
+    END IF;
+    -- Of a relation dropped whole, the names and declared types of all its columns; of a column, its own.
+    DELETE FROM compat.default_names n USING pg_event_trigger_dropped_objects() d
+    WHERE d.classid = 'pg_class'::regclass AND n.relid = d.objid AND (d.objsubid = 0 OR n.attnum = d.objsubid);
+    DELETE FROM compat.column_types n USING pg_event_trigger_dropped_objects() d
+    WHERE d.classid = 'pg_class'::regclass AND n.relid = d.objid AND (d.objsubid = 0 OR n.attnum = d.objsubid);
 END
 $$;
 CREATE EVENT TRIGGER compat_on_drop ON sql_drop EXECUTE FUNCTION compat.on_drop();

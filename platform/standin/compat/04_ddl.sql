@@ -15,9 +15,14 @@ BEGIN
 END
 $$;
 
-CREATE FUNCTION compat.attnum(r regclass, c text) RETURNS smallint LANGUAGE sql STABLE AS $$
-    SELECT a.attnum FROM pg_attribute a
-    WHERE a.attrelid = r AND a.attname = compat.bare_name(c) AND a.attnum > 0 AND NOT a.attisdropped
+-- This helper and find_index are called once or twice by every DDL procedure. A function of
+-- LANGUAGE sql whose body reads a table is planned again on each call (a third of a millisecond
+-- for find_index); the query of a plpgsql function keeps its plan for the session.
+CREATE FUNCTION compat.attnum(r regclass, c text) RETURNS smallint LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT a.attnum FROM pg_attribute a
+            WHERE a.attrelid = r AND a.attname = compat.bare_name(c) AND a.attnum > 0 AND NOT a.attisdropped);
+END
 $$;
 
 -- What SQL Server names as depending on a column: default constraints, constraints (also foreign
@@ -87,12 +92,14 @@ CREATE PROCEDURE compat.note_index(t text, n text, clustered boolean, cols text[
     ON CONFLICT (relid, internal) DO UPDATE SET clustered = excluded.clustered;
 $$;
 
-CREATE FUNCTION compat.find_index(r regclass, n text) RETURNS oid LANGUAGE sql STABLE AS $$
-    SELECT i.indexrelid FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
-    LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
-    WHERE i.indrelid = r
-      AND (coalesce(m.name, ic.relname::text) COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS")
-    LIMIT 1
+CREATE FUNCTION compat.find_index(r regclass, n text) RETURNS oid LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT i.indexrelid FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid
+            LEFT JOIN compat.index_meta m ON m.relid = i.indrelid AND m.internal = ic.relname
+            WHERE i.indrelid = r
+              AND (coalesce(m.name, ic.relname::text) COLLATE compat."Lithuanian_CI_AS") = (n COLLATE compat."Lithuanian_CI_AS")
+            LIMIT 1);
+END
 $$;
 
 CREATE PROCEDURE compat.create_index(t text, n text, is_unique boolean, clustered boolean, cols text[], descs boolean[])
