@@ -224,7 +224,11 @@ const std::vector<Row>& rows() {
           {"CREATE PROCEDURE p_x() LANGUAGE sql AS $$ SELECT 1 $$", ""},
           {"SELECT COUNT(*) FROM sysobjects WHERE name = 'p_x' AND crdate > '2010-11-13'", "1"},
           {"ALTER TABLE klientai ALTER COLUMN kln_val_id_tiek char(12) NULL", ""},
-          {"SELECT COUNT(*) FROM sysobjects WHERE name LIKE 'DF__klientai__kln_va%' AND crdate > '2010-11-13'", "1"}}},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name LIKE 'DF__klientai__kln_va%' AND crdate > '2010-11-13'", "1"},
+          // A dropped column takes nothing of its table's own creation time.
+          {"ALTER TABLE klientai ADD kln_x int NULL", ""},
+          {"ALTER TABLE klientai DROP COLUMN kln_x", ""},
+          {"SELECT COUNT(*) FROM sysobjects WHERE name = 'klientai' AND crdate > '2010-11-13'", "1"}}},
 
         {"OneNamespaceOfObjectsPerSchema",
          {"CREATE TABLE prekes (pre_id char(10) NOT NULL, pre_kiekis int NULL, CONSTRAINT pre_id PRIMARY KEY (pre_id))",

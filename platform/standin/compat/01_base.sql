@@ -231,7 +231,8 @@ DECLARE
     relations boolean;
     x oid;
 BEGIN
-    SELECT array_agg(d.objid), array_agg(d.object_name) FILTER (WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'index'),
+    -- A dropped column is its table's id with the column's number: the table keeps its creation time.
+    SELECT array_agg(d.objid) FILTER (WHERE d.objsubid = 0), array_agg(d.object_name) FILTER (WHERE d.classid = 'pg_class'::regclass AND d.object_type = 'index'),
            bool_or(d.classid = 'pg_class'::regclass)
       INTO ids, indexes, relations
     FROM pg_event_trigger_dropped_objects() d;
