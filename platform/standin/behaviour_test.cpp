@@ -287,6 +287,23 @@ TEST_F(Standin, RowsAreReorderedForAnIdentityOnlyWhenStoredOutOfKeyOrder) {
     }
 }
 
+// Rows of equal clustered keys take an added identity in the order they are stored: for rows never
+// moved, the order they were inserted in, whether the rows must be laid in key order first or not.
+TEST_F(Standin, AnAddedIdentityNumbersEqualClusteredKeysInTheOrderTheyAreStored) {
+    for (const char* rows : {"INSERT INTO s (n, k) SELECT g, g % 5 FROM generate_series(1, 2000) g",
+                             "INSERT INTO s (n, k) SELECT g, g / 400 FROM generate_series(0, 1999) g"}) {
+        SCOPED_TRACE(rows);
+        ok("CREATE TABLE s (n int NOT NULL, k int NOT NULL) CREATE CLUSTERED INDEX ix_s ON s (k)");
+        ASSERT_GT(db.conn().execute_native(rows), 0) << db.conn().last_error();
+        ok("ALTER TABLE s ADD id int IDENTITY (1, 1) NOT NULL");
+        std::vector<db::ResultSet> r;
+        ASSERT_GT(db.conn().execute("SELECT COUNT(*) FROM s a JOIN s b ON b.id = a.id + 1 WHERE b.k < a.k OR (b.k = a.k AND b.n < a.n)",
+                                    {}, &r), 0) << db.conn().last_error();
+        EXPECT_EQ(r.back().rows[0][0].text(), "0");
+        ok("DROP TABLE s");
+    }
+}
+
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
     ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
     ok("CREATE INDEX g_v ON g (g_v)");
