@@ -120,6 +120,10 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"UPDATE prekes SET pre_x.Mutate(1)", false},          // a method of a column: no plain target
         {"UPDATE prekes SET pre_pav = '' OUTPUT deleted.pre_id INTO prekes", false},
         {"UPDATE prekes SET pre_pav = '' EXEC p_x", false},
+        // A second statement without a semicolon between them.
+        {"UPDATE prekes SET pre_pav = '' UPDATE prekes SET pre_kaina_a = NULL", false},
+        {"UPDATE sablonai SET sab_pav = '' DELETE FROM likuciai", false},
+        {"UPDATE prekes SET pre_pav = 'x' WHERE pre_id = '1' INSERT INTO likuciai (lik_pre_id) VALUES ('1')", false},
         {"UPDATE vnt SET vnt_id = 2", false},                  // a watched table's key points there
         {"DELETE FROM vnt WHERE vnt_id = 2", false},
         {"INSERT INTO vnt (vnt_id) VALUES (3)", true},

@@ -14,9 +14,11 @@
 // views other than a trigger's function (a routine changes nothing until it is run, and running
 // one, EXEC, may write anything); the stand-in's block that (re)makes a table's change-history
 // triggers, and the drops, trigger functions and triggers by which the history triggers are made
-// again in the stand-in's own form; session options and the start and commit of a transaction. A rollback may undo what
-// the fix wrote, a trigger made or dropped otherwise changes what the other tables carry, and a
-// text that holds a second statement is judged as a whole: any of these answers "it may".
+// again in the stand-in's own form; session options and the start and commit of a transaction. A
+// rollback may undo what the fix wrote and a trigger made or dropped otherwise changes what the
+// other tables carry: both answer "it may". A text of several statements (or a block of plain
+// ones) is judged statement by statement; after a routine's header the rest is its body, and a
+// table it makes joins none of the sets below.
 #include <set>
 #include <string>
 #include <string_view>
