@@ -155,15 +155,6 @@ public:
     fixers::WriteScope scope;
 };
 
-// A trigger of the name the change-history triggers have (tr_<prefix>_istorija and its _del twin).
-bool history_trigger(std::string_view name) {
-    constexpr std::string_view kHead = "tr_", kTail = "_istorija", kDel = "_del";
-    if (name.size() > kDel.size() && name.substr(name.size() - kDel.size()) == kDel)
-        name.remove_suffix(kDel.size());
-    return name.size() > kHead.size() + kTail.size() && name.substr(0, kHead.size()) == kHead &&
-           name.substr(name.size() - kTail.size()) == kTail;
-}
-
 // After a run that found nothing to write: the tables the statements from now on may write
 // without reaching `prekes` or `likuciai` (those without a trigger but the history ones, and which
 // of them those two reference by a foreign key with an action), which of the two may be updated
@@ -202,7 +193,7 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
             std::string name = lower(trim(row[0].text()));
             if (kind == "U") tables.insert(name);
             else if (kind == "TR" && !row[2].is_null())
-                (history_trigger(name) ? logged : triggered).insert(lower(trim(row[2].text())));
+                (fixers::history_trigger_name(name) ? logged : triggered).insert(lower(trim(row[2].text())));
             else if (kind == "RF") scope.referenced.insert(name);
             else if (kind == "RU" && !row[2].is_null() && !scope.columns.count(name))
                 carried.insert(lower(trim(row[2].text())));

@@ -261,12 +261,6 @@ std::optional<std::string> history_trigger_table(const Shape& t) {
     return lower(m.str(1));
 }
 
-// True for a trigger's name as the history triggers have it: tr_<prefix>_istorija, tr_<prefix>_istorija_del.
-bool history_name(std::string_view name) {
-    static const std::regex kName(R"(tr_[a-z0-9_]+_istorija(_del)?)");
-    return std::regex_match(name.begin(), name.end(), kName);
-}
-
 // The stand-in's block that drops the history triggers of one name wherever they are, before they
 // are made again: "DO $$ DECLARE o record; BEGIN FOR o IN SELECT g.tgname, g.tgrelid::regclass AS rel
 // FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid WHERE NOT g.tgisinternal AND c.relnamespace =
@@ -283,7 +277,8 @@ bool drops_history_triggers(const Shape& t) {
     const std::string* block = block_body(t);
     if (!block) return false;
     const std::string& body = *block;
-    return std::regex_match(body, m, kBody) && history_name(lower(m.str(1))) && history_name(lower(m.str(2)));
+    return std::regex_match(body, m, kBody) && history_trigger_name(lower(m.str(1))) &&
+           history_trigger_name(lower(m.str(2)));
 }
 
 // The function of "CREATE [OR REPLACE] FUNCTION f() RETURNS trigger LANGUAGE plpgsql [SET jit = off]
@@ -322,7 +317,7 @@ std::optional<std::string> history_function(const Shape& t) {
 // STATEMENT EXECUTE FUNCTION f()" with f one of `functions`: a history trigger that writes only
 // `istorija`.
 std::optional<std::string> history_trigger_made(const Shape& t, const std::set<std::string, std::less<>>& functions) {
-    if (!t.is(0, "create") || !t.is(1, "trigger") || !t.is_name(2) || !history_name(t[2].text)) return std::nullopt;
+    if (!t.is(0, "create") || !t.is(1, "trigger") || !t.is_name(2) || !history_trigger_name(t[2].text)) return std::nullopt;
     if (!t.is(3, "after") || !(t.is(4, "update") || t.is(4, "delete")) || !t.is(5, "on")) return std::nullopt;
     auto table = t.table_at(6);
     if (!table) return std::nullopt;
@@ -380,6 +375,11 @@ bool makes_routine(std::string_view text) {
 }
 
 }  // namespace
+
+bool history_trigger_name(std::string_view name) {
+    static const std::regex kName(R"(tr_[a-z0-9_]+_istorija(_del)?)");
+    return std::regex_match(name.begin(), name.end(), kName);
+}
 
 bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     auto list = tokens(statement);

@@ -59,4 +59,8 @@ struct WriteScope {
 // trigger of the watched tables. A CREATE TABLE it passes adds its table to `scope.plain`.
 bool leaves_watched_alone(std::string_view statement, WriteScope& scope);
 
+// True for a trigger's name, in lower case, as the change-history triggers have it:
+// tr_<prefix>_istorija and tr_<prefix>_istorija_del.
+bool history_trigger_name(std::string_view name);
+
 }  // namespace tk::fixers
