@@ -149,6 +149,13 @@ TEST(V5xJournal, ConversionSplitsByClientAndMatchesEachKindByItsQueries) {
     EXPECT_EQ(entry_of("T4"), "951 K3");
     EXPECT_EQ(entry_of("T6"), "200 K7");
     EXPECT_EQ(entry_of("T5"), "952 K3");
+    // The rows are numbered in the order the conversion takes them: the numbers in ascending order,
+    // each number's entries greatest client first, each entry's rows one after another.
+    std::map<std::string, std::string> named;
+    for (const auto& [id, tag] : tags) named[tag] = id;
+    std::vector<std::string> order;
+    for (const std::string& tag : b.rows("SELECT RTRIM(bzd_sys2015) FROM bzurnalas_d ORDER BY bzd_id")) order.push_back(named[tag]);
+    EXPECT_THAT(order, ElementsAre("T3", "T2", "T4", "T6", "T5", "T7", "T8", "T9", "T10", "T11", "T12", "T13", "T1"));
     auto link = [&](const char* id, const char* column) {
         return b.value(std::string("SELECT ISNULL(CAST(") + column + " AS varchar(10)), 'null') + ' ' + bzd_tipas FROM "
                        "bzurnalas_d WHERE bzd_sys2015 = '" + tags.at(id) + "'");

@@ -272,9 +272,13 @@ void convert_old_journal(Step& s) {
                 s.exec("UPDATE #bz_eil SET tipas = '' WHERE tipas = ?k AND " + id_column + " IS NULL", {{"k", std::string(m.tipas)}});
         }
 
+        // Entries and rows take their ids in the order the conversion goes through them, whatever order
+        // the server would read its scratch tables in: the numbers in ascending order, each number's
+        // entries greatest client first, each entry's rows one after another, greatest client first.
         s.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data, bzh_kln_id, bzh_idata, bzh_ivede, bzh_rdata, bzh_koregavo, "
                "bzh_sys2015) SELECT g.nr_naujas, b.bz_data, g.g, b.bz_idata, b.bz_ivede, b.bz_rdata, b.bz_koregavo, g.zyme "
-               "FROM #bz_gr g JOIN bzurnalas b ON b.bz_id = g.atidaro");
+               "FROM #bz_gr g JOIN bzurnalas b ON b.bz_id = g.atidaro "
+               "ORDER BY CAST(LTRIM(RTRIM(g.nr_tekstas)) AS int), g.nr_tekstas, g.eile");
         std::string links, picks;
         for (const DocumentKind& k : kKinds) {
             links += std::string(", ") + k.row_link;
@@ -292,7 +296,8 @@ void convert_old_journal(Step& s) {
                "NULLIF(b.bz_dar_id, ''), b.bz_dok_nr, b.bz_turinys, b.bz_debetas, b.bz_kreditas, NULLIF(b.bz_eka_id, ''), "
                "NULLIF(b.bz_rekb_id, 0), b.bz_sudengimas, b.bz_kln_poz, NULLIF(b.bz_obj_id, ''), x.tipas" + picks +
                ", b.bz_idata, b.bz_ivede, b.bz_rdata, b.bz_koregavo, x.zyme FROM #bz_eil x JOIN bzurnalas b ON "
-               "b.bz_id = x.bz_id JOIN bzurnalas_h h ON h.bzh_sys2015 = x.g_zyme");
+               "b.bz_id = x.bz_id JOIN bzurnalas_h h ON h.bzh_sys2015 = x.g_zyme "
+               "ORDER BY h.bzh_id, b.bz_kln_id DESC, b.bz_id");
         // The totals of the new entries, as the totals procedure makes them.
         s.exec("UPDATE h SET bzh_debetas = t.deb, bzh_kreditas = t.kred FROM bzurnalas_h h JOIN (SELECT d.bzd_bzh_id, "
                "ISNULL(SUM(d.bzd_debetas), 0) AS deb, ISNULL(SUM(d.bzd_kreditas), 0) AS kred FROM bzurnalas_d d JOIN "
