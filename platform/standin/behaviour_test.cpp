@@ -304,6 +304,34 @@ TEST_F(Standin, AnAddedIdentityNumbersEqualClusteredKeysInTheOrderTheyAreStored)
     }
 }
 
+// The steps update whole tables again and again, mostly columns that no index holds: nearly every
+// row's new version stays on its page, so that no index of the table takes a new entry, on every
+// such update and not only on the first (the versions that the last one left behind make room).
+TEST_F(Standin, WholeTableUpdatesOfUnindexedColumnsStayOnTheirPages) {
+    ok("CREATE TABLE w (w_id int NOT NULL, w_a numeric(12,4) NULL, w_b char(10) NULL, CONSTRAINT w_id PRIMARY KEY (w_id))");
+    ok("CREATE INDEX w_b ON w (w_b)");
+    ASSERT_GT(db.conn().execute_native("INSERT INTO w SELECT g, g, g::text FROM generate_series(1, 3000) g"), 0)
+        << db.conn().last_error();
+    // The session's counts of updated rows and of those that stayed on their page, so far.
+    auto counts = [&] {
+        std::vector<db::ResultSet> r;
+        EXPECT_GT(db.conn().execute_native("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_xact_user_tables "
+                                           "WHERE relname = 'w'", {}, &r), 0) << db.conn().last_error();
+        return std::pair{r.back().rows[0][0].integer(), r.back().rows[0][1].integer()};
+    };
+    auto before = counts();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ok("UPDATE w SET w_a = w_a + 1");
+        auto after = counts();
+        EXPECT_EQ(after.first - before.first, 3000);
+        EXPECT_GE(after.second - before.second, 2700);
+        before = after;
+    }
+    EXPECT_EQ(one("SELECT COUNT(*), MIN(w_a), MAX(w_a), SUM(CASE WHEN w_a = w_id + 3 THEN 1 ELSE 0 END) FROM w"),
+              "3000|4.0000|3003.0000|3000");
+}
+
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
     ok("CREATE TABLE g (g_id char(10) NOT NULL, g_v varchar(10) NULL, CONSTRAINT g_id PRIMARY KEY (g_id))");
     ok("CREATE INDEX g_v ON g (g_v)");

@@ -411,6 +411,11 @@ void Translator::create_table(size_t i, size_t e, std::vector<Statement>& out) {
         }
     }
     o.put(")");
+    // Half of each page is left free: the steps update whole tables again and again, mostly columns
+    // that no index holds, and a row whose new version fits on its own page is written without a
+    // new entry in every index of the table (a table of two dozen indexes updates several times
+    // faster).
+    if (!temp) o.put("WITH (fillfactor = 50)");
     size_t x = skip_storage(c + 1, e);
     if (x < e) unsupported("CREATE TABLE clause " + word_at(x));
     // A temporary table is no object of the catalogue.
