@@ -232,7 +232,7 @@ bool pair_batch(tk::Session& s, const std::vector<int64_t>& entries, size_t from
     // pairing a later version repeats) mostly finds every link in place, and an unchanged value
     // leaves nothing for the change history to record.
     for (auto it = links.begin(); it != links.end();) it = held[it->first] == it->second ? links.erase(it) : std::next(it);
-    // Each row named takes its link; the money pairing names every row of its entries. A row's key
+    // Each row left takes its link (the money pairing named every row of its entries). A row's key
     // is bound twice, and a statement stays under the server's 2,100 values.
     constexpr size_t kPerStatement = 600;
     for (auto it = links.begin(); it != links.end();) {
