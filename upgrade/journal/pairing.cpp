@@ -205,7 +205,7 @@ namespace {
 // links, as pairing each on its own would leave them; false (nothing shown) when a statement failed.
 // A failure leaves some of the entries paired, which pairing them again on their own repeats.
 bool pair_batch(tk::Session& s, const std::vector<int64_t>& entries, size_t from, size_t to, bool money) {
-    std::string sql = std::string("SELECT bzd_bzh_id, ") + kRowColumns + " FROM bzurnalas_d WHERE bzd_bzh_id IN (";
+    std::string sql = std::string("SELECT bzd_bzh_id, bzd_bzd_id, ") + kRowColumns + " FROM bzurnalas_d WHERE bzd_bzh_id IN (";
     db::Params p;
     for (size_t i = from; i < to; ++i) {
         std::string n = "e" + std::to_string(i - from);
@@ -216,14 +216,23 @@ bool pair_batch(tk::Session& s, const std::vector<int64_t>& entries, size_t from
         unchecked(s, sql + ")" + (money ? "" : kDocumentRows) + " ORDER BY bzd_bzh_id, bzd_id", p);
     if (!r) return false;
     Links links;
+    Links held;  // the link each row read holds now
     for (size_t i = 0; i < r->size();) {
         int64_t entry = int_of(col(*r, "bzd_bzh_id", i));
         std::vector<JRow> rows;
-        for (; i < r->size() && int_of(col(*r, "bzd_bzh_id", i)) == entry; ++i) rows.push_back(row_of(*r, i));
+        for (; i < r->size() && int_of(col(*r, "bzd_bzh_id", i)) == entry; ++i) {
+            rows.push_back(row_of(*r, i));
+            db::Value link = col(*r, "bzd_bzd_id", i);
+            held[rows.back().id] = link.is_null() ? std::nullopt : std::optional<int64_t>(int_of(link));
+        }
         if (money) pair_money_rows(s, rows, links);
         else pair_document_rows(rows, links);
     }
-    // Each row named takes its link; the money pairing names every row of its entries. A row's key
+    // A row that already holds its link is not written: pairing again (a second run, or the same
+    // pairing a later version repeats) mostly finds every link in place, and an unchanged value
+    // leaves nothing for the change history to record.
+    for (auto it = links.begin(); it != links.end();) it = held[it->first] == it->second ? links.erase(it) : std::next(it);
+    // Each row left takes its link (the money pairing named every row of its entries). A row's key
     // is bound twice, and a statement stays under the server's 2,100 values.
     constexpr size_t kPerStatement = 600;
     for (auto it = links.begin(); it != links.end();) {

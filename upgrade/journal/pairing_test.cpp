@@ -124,6 +124,52 @@ TEST_F(Pairing, DriversPairEveryEntryOnce) {
                                       ::testing::MatchesRegex("2 +2")));
 }
 
+TEST_F(Pairing, DriversWriteOnlyTheLinksThatDiffer) {
+    int64_t f = entry({"276 D 40", "500 K 40"});
+    int64_t g = entry({"276 D 25", "4492 K 25"});
+    int64_t h = entry({"276 D 10", "500 K 10", "241 D 5"});
+    int64_t k = entry({"276 D 30", "500 K 30"});
+    int64_t m = entry({"271 D 100", "241 K 100"}, "1");
+    run("UPDATE bzurnalas_d SET bzd_tipas = 'MOK' WHERE bzd_bzh_id = " + std::to_string(m));
+    journal::tvarkyti_surisimus(s);
+    journal::tvarkyti_surisimus2(s);
+    auto id_at = [&](int64_t e, int pos) {
+        return rows("SELECT bzd_id FROM bzurnalas_d WHERE bzd_bzh_id = " + std::to_string(e) + " ORDER BY bzd_id")
+            .rows.at(pos - 1)[0]
+            .text();
+    };
+    // A link missing where one belongs, one to the wrong row, one where none belongs; k stays right.
+    run("UPDATE bzurnalas_d SET bzd_bzd_id = NULL WHERE bzd_id IN (" + id_at(f, 1) + ", " + id_at(m, 1) + ")");
+    run("UPDATE bzurnalas_d SET bzd_bzd_id = " + id_at(f, 1) + " WHERE bzd_id = " + id_at(g, 2));
+    run("UPDATE bzurnalas_d SET bzd_bzd_id = " + id_at(h, 1) + " WHERE bzd_id = " + id_at(h, 3));
+    // Every row the server writes, in the order written.
+    for (const char* sql :
+         {"CREATE TABLE pairing_written (n serial, id int)",
+          "CREATE FUNCTION pairing_written_fn() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "INSERT INTO pairing_written (id) VALUES (NEW.bzd_id); RETURN NULL; END $$",
+          "CREATE TRIGGER pairing_written AFTER UPDATE ON bzurnalas_d FOR EACH ROW EXECUTE FUNCTION pairing_written_fn()"})
+        ASSERT_GT(db.conn().execute_native(sql), 0) << db.conn().last_error();
+    auto written = [&] {
+        std::vector<std::string> out;
+        for (const db::Row& r : rows("SELECT id FROM pairing_written ORDER BY id, n").rows) out.push_back(r[0].text());
+        run("DELETE FROM pairing_written");
+        return out;
+    };
+    journal::tvarkyti_surisimus(s);
+    journal::tvarkyti_surisimus2(s);
+    EXPECT_EQ(links(f), "21");
+    EXPECT_EQ(links(g), "21");
+    EXPECT_EQ(links(h), "21-");
+    EXPECT_EQ(links(k), "21");
+    EXPECT_EQ(links(m), "21");
+    EXPECT_THAT(written(), ElementsAre(id_at(f, 1), id_at(g, 2), id_at(h, 3), id_at(m, 1)));
+    // Again: every link is in place, and nothing is written.
+    journal::tvarkyti_surisimus(s);
+    journal::tvarkyti_surisimus2(s);
+    EXPECT_THAT(written(), ::testing::IsEmpty());
+    EXPECT_EQ(sql_errors(), 0u) << testing::PrintToString(dialogs());
+}
+
 TEST_F(Pairing, AnEntryWhoseLinksAreRefusedFailsAloneInTheDriver) {
     int64_t f = entry({"276 D 40", "500 K 40"});
     int64_t g = entry({"276 D 25", "276 K 25"});
