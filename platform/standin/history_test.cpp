@@ -116,10 +116,12 @@ struct StandinHistory : ::testing::Test {
                " REFERENCING OLD TABLE AS deleted FOR EACH STATEMENT EXECUTE FUNCTION history_ref_rows('" + prefix + "')");
     }
     // Runs the cases on `table` as `fresh` makes it, under the reference and then under the fixed
-    // script's trigger: each case must record alike, and something where it says so. Returns what
-    // the fixed script's trigger recorded, case by case.
+    // script's trigger: each case must record alike, and something where it says so (unless the
+    // table was given more rows, `filler`). Returns what the fixed script's trigger recorded, case
+    // by case.
     std::vector<Lines> compare(const std::vector<Case>& cases, const std::string& table, const std::string& prefix,
-                               const std::vector<std::string>& fresh) {
+                               std::vector<std::string> fresh, const std::string& filler = {}) {
+        if (!filler.empty()) fresh.push_back(filler);
         std::vector<Lines> got[2];
         for (bool reference : {true, false}) {
             native("DROP TABLE IF EXISTS " + table);
@@ -133,7 +135,9 @@ struct StandinHistory : ::testing::Test {
         }
         for (size_t k = 0; k < cases.size(); ++k) {
             EXPECT_EQ(got[false][k], got[true][k]) << cases[k].what;
-            EXPECT_EQ(!got[true][k].empty(), cases[k].records) << cases[k].what;
+            if (filler.empty()) {
+                EXPECT_EQ(!got[true][k].empty(), cases[k].records) << cases[k].what;
+            }
         }
         return got[false];
     }
@@ -177,13 +181,14 @@ TEST_F(StandinHistory, RecordsWhatTheJsonReadingOfTheRowsRecords) {
         {"a key changed in a one-row update pairs the row", "UPDATE hist_t SET ht_id = 12, ht_vc = 'k' WHERE ht_id = 9", true},
         {"keys changed in a larger update pair nothing", "UPDATE hist_t SET ht_id = ht_id + 100, ht_vc = 'z'", false},
         {"a delete of several rows", "DELETE FROM hist_t WHERE ht_id IN (110, 112)", true},
+        {"a delete of the added rows", "DELETE FROM hist_t WHERE ht_id >= 10000", false},
         {"rows to go on with", "INSERT INTO hist_t (ht_id, ht_int, ht_vc, ht_koregavo) VALUES (1, 1, 'a', 'x'), (2, 2, 'b', 'y')", false},
         {"the key column dropped", "ALTER TABLE hist_t DROP COLUMN ht_id", false},
         {"... a larger update pairs nothing", "UPDATE hist_t SET ht_vc = 'q'", false},
         {"... a one-row update records without a key", "UPDATE hist_t SET ht_vc = 'r' WHERE ht_int = 2", true},
         {"... a one-row delete too", "DELETE FROM hist_t WHERE ht_int = 1", true},
     };
-    const std::vector<Lines> got = compare(cases, "hist_t", "ht", {
+    const std::vector<std::string> fresh = {
         "CREATE TABLE hist_t (ht_id int NOT NULL, ht_ch char(6) NULL, ht_vc varchar(20) NULL, ht_int int NULL, "
         "ht_bit bit NULL, ht_dt datetime NULL, ht_d date NULL, ht_m money NULL, ht_fl float NULL, ht_re real NULL, "
         "ht_uid uniqueidentifier NULL, ht_tm time NULL, ht_txt text NULL, ht_koregavo char(10) NULL)",
@@ -195,11 +200,19 @@ TEST_F(StandinHistory, RecordsWhatTheJsonReadingOfTheRowsRecords) {
         "(10, 'de', 'Dešimt ąž', -10, 1, '2023-12-31T00:00:00', '2023-12-31', 0.125, 1e-7, 0.5, "
         "'00000000-0000-0000-0000-000000000001', '23:59:59', NULL, 'ona'), "
         "(11, 'f', NULL, NULL, NULL, NULL, NULL, 3, 0, 1, NULL, NULL, NULL, NULL)",
-        "pg:UPDATE hist_t SET ht_lais = 1.5"});
+        "pg:UPDATE hist_t SET ht_lais = 1.5"};
+    const std::vector<Lines> got = compare(cases, "hist_t", "ht", fresh);
     // Written out for a few, so that what both write is seen to be right.
     EXPECT_EQ(got[0], Lines{"hist_t|9|ht_ch|abc   |ab    |jonas     "});
     EXPECT_EQ(got[1], (Lines{"hist_t|10|ht_vc|Dešimt ąž|Dešimt ąž x|ona       "}));
     EXPECT_EQ(got[5], (Lines{"hist_t|10|ht_lais|1.5|1.50|ona       ", "hist_t|9|ht_lais|1.5|1.50|jonas     "}));
+    // A statement of a hundred rows or more is recorded another way, to the same rows; the added
+    // rows (every third without a login) take keys that a key changed by 100 does not meet.
+    compare(cases, "hist_t", "ht", fresh,
+            "pg:INSERT INTO hist_t (ht_id, ht_ch, ht_vc, ht_int, ht_bit, ht_dt, ht_d, ht_m, ht_fl, ht_re, ht_tm, ht_txt, "
+            "ht_koregavo, ht_lais) SELECT 10000 + 200 * k, 'f' || k, 'Eil ' || k, k, k % 2, timestamp '2024-01-01' + k * "
+            "interval '1 hour 1.5 seconds', date '2024-01-01' + k, k * 1.25, k / 7.0, k / 3.0, time '08:00' + k * interval "
+            "'1 minute', 'tekstas', CASE WHEN k % 3 > 0 THEN 'f' || k END, 1.5 FROM generate_series(0, 149) k");
 }
 
 // A table whose key is a text: rows pair by the key as written, so a key changed in letter case
@@ -211,11 +224,13 @@ TEST_F(StandinHistory, TextKeysPairAsWritten) {
         {"several rows by their keys", "UPDATE hist_k SET hk_pav = hk_pav + '!'", true},
         {"a delete", "DELETE FROM hist_k", true},
     };
-    const std::vector<Lines> got = compare(cases, "hist_k", "hk", {
+    const std::vector<std::string> fresh = {
         "CREATE TABLE hist_k (hk_id char(4) COLLATE Lithuanian_CI_AS NOT NULL, hk_pav varchar(10) NULL, "
         "hk_koregavo varchar(10) NULL)",
-        "INSERT INTO hist_k VALUES ('b', 'B', 'x'), ('a', 'A', 'y'), ('B0', 'C', 'z')"});
-    EXPECT_EQ(got[0], Lines{"hist_k|B0  |hk_pav|C|x|z         "});
+        "INSERT INTO hist_k VALUES ('b', 'B', 'x'), ('a', 'A', 'y'), ('B0', 'C', 'z')"};
+    EXPECT_EQ(compare(cases, "hist_k", "hk", fresh)[0], Lines{"hist_k|B0  |hk_pav|C|x|z         "});
+    compare(cases, "hist_k", "hk", fresh,
+            "pg:INSERT INTO hist_k SELECT 'f' || k, 'P' || k, CASE WHEN k % 3 > 0 THEN 'f' || k END FROM generate_series(0, 149) k");
 }
 
 }  // namespace
