@@ -13,8 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The reference: each old and new row turned into JSON, each value's history text made from its
-// JSON text, one row a changed column.
+// The reference, the contract written out row by row: each old and new row turned into JSON, each
+// value's history text made from its JSON text, one row a changed column, rows in the order of
+// their keys' texts.
 constexpr const char* kReference = R"sql(
 CREATE FUNCTION history_ref_text(form text, width integer, v text) RETURNS text LANGUAGE sql STABLE AS $$
     SELECT CASE form
@@ -30,42 +31,34 @@ CREATE FUNCTION history_ref_rows() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     id_col text := lower(TG_ARGV[0]) || '_id';
     by_col text := lower(TG_ARGV[0]) || '_koregavo';
-    pairing text;
+    one boolean := false;
+    k record;
+    p record;
+    c record;
+    was text;
+    now_ text;
 BEGIN
-    IF TG_OP = 'DELETE' THEN
-        EXECUTE $q$
-            WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
-                 k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
-                 d AS MATERIALIZED (SELECT to_jsonb(x) AS r FROM deleted x)
-            INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
-            SELECT $1, left(history_ref_text(k.form, k.width, d.r ->> $2), 10), c.name,
-                   left(history_ref_text(c.form, c.width, d.r ->> c.name), 150), NULL, compat.getdate(),
-                   left(d.r ->> $3, 10)
-              FROM d CROSS JOIN c LEFT JOIN k ON true
-             WHERE d.r ->> c.name IS NOT NULL
-             ORDER BY d.r ->> $2, c.n
-        $q$ USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
-        RETURN NULL;
+    SELECT form, width INTO k FROM compat.history_columns(TG_RELID) WHERE name = id_col;
+    IF TG_OP = 'UPDATE' THEN
+        one := (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1;
     END IF;
-    pairing := CASE WHEN (SELECT count(*) FROM deleted) = 1 AND (SELECT count(*) FROM inserted) = 1 THEN 'true'
-                    WHEN EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = TG_RELID AND attname = id_col
-                                                              AND NOT attisdropped)
-                    THEN format($f$to_jsonb(o.%1$I) #>> '{}' = to_jsonb(n.%1$I) #>> '{}'$f$, id_col)
-                    ELSE 'false' END;
-    EXECUTE format($q$
-        WITH c AS MATERIALIZED (SELECT * FROM compat.history_columns($4)),
-             k AS MATERIALIZED (SELECT form, width FROM c WHERE name = $2),
-             p AS MATERIALIZED (SELECT to_jsonb(o) AS old, to_jsonb(n) AS new FROM deleted o JOIN inserted n ON %s)
-        INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
-        SELECT $1, left(history_ref_text(k.form, k.width, p.new ->> $2), 10), c.name,
-               left(v.old, 150), left(v.new, 150), compat.getdate(), left(p.new ->> $3, 10)
-          FROM p CROSS JOIN c LEFT JOIN k ON true
-         CROSS JOIN LATERAL (SELECT history_ref_text(c.form, c.width, p.old ->> c.name) AS old,
-                                    history_ref_text(c.form, c.width, p.new ->> c.name) AS new) v
-         WHERE (rtrim(v.old) COLLATE compat."Lithuanian_CI_AS" <> rtrim(v.new) AND p.new ->> $3 IS NOT NULL)
-            OR (v.new IS NULL AND v.old IS NOT NULL)
-         ORDER BY p.new ->> $2, c.n
-    $q$, pairing) USING TG_TABLE_NAME, id_col, by_col, TG_RELID;
+    FOR p IN EXECUTE CASE TG_OP
+            WHEN 'DELETE' THEN 'SELECT to_jsonb(o) AS old, NULL::jsonb AS new, to_jsonb(o) AS r FROM deleted o ORDER BY to_jsonb(o) ->> $2'
+            ELSE 'SELECT to_jsonb(o) AS old, to_jsonb(n) AS new, to_jsonb(n) AS r FROM deleted o JOIN inserted n '
+                 'ON $1 OR to_jsonb(o) ->> $2 = to_jsonb(n) ->> $2 ORDER BY to_jsonb(n) ->> $2' END
+            USING one, id_col LOOP
+        FOR c IN SELECT * FROM compat.history_columns(TG_RELID) ORDER BY n LOOP
+            was := history_ref_text(c.form, c.width, p.old ->> c.name);
+            now_ := history_ref_text(c.form, c.width, p.new ->> c.name);
+            IF (TG_OP = 'DELETE' AND was IS NOT NULL)
+               OR (TG_OP = 'UPDATE' AND ((rtrim(was) COLLATE compat."Lithuanian_CI_AS" <> rtrim(now_) AND p.r ->> by_col IS NOT NULL)
+                                         OR (now_ IS NULL AND was IS NOT NULL))) THEN
+                INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
+                VALUES (TG_TABLE_NAME, left(history_ref_text(k.form, k.width, p.r ->> id_col), 10), c.name, left(was, 150),
+                        left(now_, 150), compat.getdate(), left(p.r ->> by_col, 10));
+            END IF;
+        END LOOP;
+    END LOOP;
     RETURN NULL;
 END
 $$;
