@@ -72,14 +72,18 @@ CREATE FUNCTION compat.history_changed_sql(form text, name text, login_set text)
                ELSE 'o.%1$I::text <> n.%1$I::text' END || '))))', name, login_set)
 $$;
 
+-- One recorded value of a row: its column's number and name, its old and new history texts.
+CREATE TYPE compat.history_value AS (n integer, pav text, old text, new text);
+
 -- The trigger function; its argument is the table's column prefix (<prefix>_id the key,
 -- <prefix>_koregavo who changed the row). The columns are read when it fires, in one of two
 -- ways that record the same rows. A statement of fewer than a hundred rows has each turned into
 -- JSON and spread by a statement of the same text for every table, which is quickly planned. A
 -- larger one is recorded by a statement written for the table's columns of that moment: the
--- rows' typed columns, one row a recorded column spread from arrays of their history texts (the
--- server compiles the arguments of a function once, the rows of a VALUES list anew for every row
--- they are joined to), a text made only for a value that may be recorded. Writing and planning
+-- rows' typed columns, one row a recorded value spread from an array of the row's values that may
+-- be recorded, the others left out of it before it is spread (the server compiles the arguments
+-- of a function once, the rows of a VALUES list anew for every row they are joined to), so that a
+-- text is made only for a value that may be recorded. Writing and planning
 -- that statement costs about what turning a hundred rows into JSON costs, whatever the table's
 -- width (both grow with its columns).
 -- Either way an updated row none of whose values may be recorded is passed over before it is
@@ -96,8 +100,7 @@ DECLARE
     single boolean;
     n_list text;
     names text;
-    olds text;
-    news text;
+    spread text;
     gone text;
     changed text;
     key_form text;
@@ -182,14 +185,13 @@ BEGIN
         RETURN NULL;
     END IF;
     SELECT string_agg(c.n::text, ', ' ORDER BY c.n), string_agg(quote_literal(c.name), ', ' ORDER BY c.n),
-           string_agg(format('CASE WHEN %s THEN %s END', t.test, compat.history_text_sql(c.form, c.width::text, 'o.' || quote_ident(c.name))),
-                      ', ' ORDER BY c.n),
-           string_agg(format('CASE WHEN %s THEN %s END', t.test, compat.history_text_sql(c.form, c.width::text, 'n.' || quote_ident(c.name))),
-                      ', ' ORDER BY c.n),
+           string_agg(format('CASE WHEN %s THEN ROW(%s, %L, %s, %s)::compat.history_value END', t.test, c.n, c.name,
+                             compat.history_text_sql(c.form, c.width::text, 'o.' || quote_ident(c.name)),
+                             compat.history_text_sql(c.form, c.width::text, 'n.' || quote_ident(c.name))), ', ' ORDER BY c.n),
            string_agg(compat.history_text_sql(c.form, c.width::text, 'o.' || quote_ident(c.name)), ', ' ORDER BY c.n),
            string_agg(t.test, ' OR ' ORDER BY c.n),
            max(c.form) FILTER (WHERE c.name = id_col), max(c.width) FILTER (WHERE c.name = id_col)
-      INTO n_list, names, olds, news, gone, changed, key_form, key_width
+      INTO n_list, names, spread, gone, changed, key_form, key_width
       FROM compat.history_columns(TG_RELID) c
      CROSS JOIN LATERAL (SELECT compat.history_changed_sql(c.form, c.name, login_set) AS test) t;
     IF n_list IS NULL THEN
@@ -227,12 +229,11 @@ BEGIN
         INSERT INTO istorija (ist_lent, ist_lent_id, ist_pav, ist_old, ist_new, ist_rdata, ist_koregavo)
         SELECT $1, left(%s, 10), v.pav, left(v.old, 150), left(v.new, 150), compat.getdate(), left(%s, 10)
           FROM deleted o JOIN inserted n ON %s AND (%s)
-         CROSS JOIN LATERAL unnest(ARRAY[%s]::integer[], ARRAY[%s]::text[], ARRAY[%s]::text[], ARRAY[%s]::text[])
-               AS v(n, pav, old, new)
+         CROSS JOIN LATERAL unnest(array_remove(ARRAY[%s], NULL)) AS v
          WHERE (rtrim(v.old) COLLATE compat."Lithuanian_CI_AS" <> rtrim(v.new) AND %s)
             OR (v.new IS NULL AND v.old IS NOT NULL)
          ORDER BY %s, v.n
-    $q$, key_n, login_n, pairing, changed, n_list, names, olds, news, login_set, order_n)
+    $q$, key_n, login_n, pairing, changed, spread, login_set, order_n)
     USING TG_TABLE_NAME;
     RETURN NULL;
 END
