@@ -47,8 +47,8 @@ CREATE FUNCTION compat.history_text_sql(form text, width text, v text) RETURNS t
 $$;
 
 -- One value's history text from its JSON text (as a changed row turned into JSON gives it), for
--- the statement that reads rows as JSON; its forms are those above (a JSON text read as JSON
--- again is itself).
+-- the statement that reads rows as JSON: the forms above, made from the text; a value of no form
+-- listed keeps its JSON text.
 DO $$
 BEGIN
     EXECUTE format('CREATE FUNCTION compat.history_text(form text, width integer, v text) RETURNS text '
@@ -83,9 +83,9 @@ CREATE TYPE compat.history_value AS (n integer, pav text, old text, new text);
 -- rows' typed columns, one row a recorded value spread from an array of the row's values that may
 -- be recorded, the others left out of it before it is spread (the server compiles the arguments
 -- of a function once, the rows of a VALUES list anew for every row they are joined to), so that a
--- text is made only for a value that may be recorded. Writing and planning
--- that statement costs about what turning a hundred rows into JSON costs, whatever the table's
--- width (both grow with its columns).
+-- text is made only for a value that may be recorded. Writing and planning that statement costs
+-- about what turning a hundred rows into JSON costs, whatever the table's width (both grow with
+-- its columns).
 -- Either way an updated row none of whose values may be recorded is passed over before it is
 -- spread (a price derived again in every row changes none), and the recording statement is
 -- planned anew each time (the rows' columns are those of that moment), so it is not compiled to
