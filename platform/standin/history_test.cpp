@@ -148,7 +148,7 @@ struct StandinHistory : ::testing::Test {
 
 // Each form of value, in statements of one row and of several, through the columns a table has
 // when the trigger fires; the rows are recorded by the key's text (10 before 9).
-TEST_F(StandinHistory, RecordsWhatTheJsonReadingOfTheRowsRecords) {
+TEST_F(StandinHistory, RecordsWhatTheRowByRowReadingRecords) {
     const std::vector<Case> cases = {
         {"char, one row", "UPDATE hist_t SET ht_ch = 'ab' WHERE ht_id = 9", true},
         {"varchar of several rows, one changed in letter case only",
