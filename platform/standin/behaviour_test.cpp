@@ -304,9 +304,10 @@ TEST_F(Standin, AnAddedIdentityNumbersEqualClusteredKeysInTheOrderTheyAreStored)
     }
 }
 
-// The steps update whole tables again and again, mostly columns that no index holds: nearly every
-// row's new version stays on its page, so that no index of the table takes a new entry, on every
-// such update and not only on the first (the versions that the last one left behind make room).
+// The steps update whole tables again and again, mostly columns that no index holds: each row's new
+// version stays on its page, so that no index of the table takes a new entry. (Later updates find
+// room again once the versions an earlier one left behind are seen by no one: how soon depends on
+// the other sessions, so only the first is held to it here.)
 TEST_F(Standin, WholeTableUpdatesOfUnindexedColumnsStayOnTheirPages) {
     ok("CREATE TABLE w (w_id int NOT NULL, w_a numeric(12,4) NULL, w_b char(10) NULL, CONSTRAINT w_id PRIMARY KEY (w_id))");
     ok("CREATE INDEX w_b ON w (w_b)");
@@ -319,17 +320,14 @@ TEST_F(Standin, WholeTableUpdatesOfUnindexedColumnsStayOnTheirPages) {
                                            "WHERE relname = 'w'", {}, &r), 0) << db.conn().last_error();
         return std::pair{r.back().rows[0][0].integer(), r.back().rows[0][1].integer()};
     };
-    auto before = counts();
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        ok("UPDATE w SET w_a = w_a + 1");
-        auto after = counts();
-        EXPECT_EQ(after.first - before.first, 3000);
-        EXPECT_GE(after.second - before.second, 2700);
-        before = after;
-    }
-    EXPECT_EQ(one("SELECT COUNT(*), MIN(w_a), MAX(w_a), SUM(CASE WHEN w_a = w_id + 3 THEN 1 ELSE 0 END) FROM w"),
-              "3000|4.0000|3003.0000|3000");
+    const auto before = counts();
+    ok("UPDATE w SET w_a = w_a + 1");
+    const auto after = counts();
+    EXPECT_EQ(after.first - before.first, 3000);
+    EXPECT_EQ(after.second - before.second, 3000);
+    ok("UPDATE w SET w_a = w_a + 1");
+    EXPECT_EQ(one("SELECT COUNT(*), MIN(w_a), MAX(w_a), SUM(CASE WHEN w_a = w_id + 2 THEN 1 ELSE 0 END) FROM w"),
+              "3000|3.0000|3002.0000|3000");
 }
 
 TEST_F(Standin, AlterColumnIsRefusedWhileAnIndexOrKeyUsesTheColumn) {
