@@ -132,8 +132,21 @@ TEST(V5x540, Step545WritesTheEntryNumberOfEveryDocumentOnEveryRun) {
     const std::string posted = "(SELECT MIN(parh_id) FROM pardavimai_h)";
     b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (125, '20180105')");
     b.exec("UPDATE pardavimai_h SET parh_bzh_id = (SELECT MAX(bzh_id) FROM bzurnalas_h) WHERE parh_id = " + posted);
+    // Numbers that are not the entry's are written, a text that is no number and one with a blank
+    // before the number included; a sale that holds its number already is not, and on the second
+    // run no sale is.
+    const Rows last = b.rows("SELECT TOP 3 parh_id FROM pardavimai_h ORDER BY parh_id DESC");
+    ASSERT_EQ(last.size(), 3u);
+    b.exec("UPDATE pardavimai_h SET parh_bz_nr = '0' WHERE parh_id NOT IN (" + last[0] + ", " + last[1] + ", " + last[2] + ")");
+    b.exec("UPDATE pardavimai_h SET parh_bz_nr = CASE parh_id WHEN " + last[0] + " THEN 'x7' WHEN " + last[1] +
+           " THEN ' 0' ELSE NULL END WHERE parh_id IN (" + last[0] + ", " + last[1] + ", " + last[2] + ")");
+    const std::string first = b.value("SELECT MIN(parh_id) FROM pardavimai_h");
+    const std::string held = "parh_id NOT IN (" + first + ", " + last[0] + ", " + last[1] + ", " + last[2] + ")";
+    std::string versions = b.row_versions("pardavimai_h", held);
     for (int run = 0; run < 2; ++run) {
+        if (run == 1) versions = b.row_versions("pardavimai_h", "true");
         b.run("5.45");
+        EXPECT_EQ(b.row_versions("pardavimai_h", run == 0 ? held : "true"), versions) << "run " << run;
         EXPECT_EQ(sql_errors(b), 0u);
         EXPECT_EQ(b.rows("SELECT RTRIM(parh_bz_nr), COUNT(*) FROM pardavimai_h GROUP BY parh_bz_nr ORDER BY 1"),
                   (Rows{"0|" + b.value("SELECT COUNT(*) - 1 FROM pardavimai_h"), "125|1"}));
