@@ -305,12 +305,13 @@ void sale_line(Bench& b, const std::string& mark, const std::string& values) {
 TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) {
     struct Case {
         int para_37;
-        Rows discounts;  // of the lines T1 to T5
+        Rows discounts;  // of the lines T1 to T6
     } cases[] = {
-        // Net: 100 -> 80; no list price; 100 -> 80 at a rate of 0.5; 30.39 -> 27.35; a dearer price.
-        {0, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|10.0033", "T5|-10.0000"}},
+        // Net: 100 -> 80; no list price; 100 -> 80 at a rate of 0.5; 30.39 -> 27.35; a dearer price;
+        // sold at the list price, which the column holds already.
+        {0, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|10.0033", "T5|-10.0000", "T6|0.0000"}},
         // Gross: 121 -> 96.8, the net prices are not read; no gross list price.
-        {1, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|0.0000", "T5|0.0000"}},
+        {1, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|0.0000", "T5|0.0000", "T6|0.0000"}},
     };
     for (const Case& c : cases) {
         Bench b(Before{"5.57"});
@@ -320,6 +321,7 @@ TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) 
         sale_line(b, "T3", "100, 121, 80, 96.8, 0.5");
         sale_line(b, "T4", "30.39, 0, 27.35, 0, 1");
         sale_line(b, "T5", "100, 0, 110, 0, 1");
+        sale_line(b, "T6", "100, 121, 100, 121, 1");
         b.exec("UPDATE uzsakymaie_d SET uzsed_nuolaida = 12.5");
         b.run("5.57");
         EXPECT_EQ(b.rows("SELECT RTRIM(pard_spl_id), pard_nuolaida FROM pardavimai_d WHERE pard_spl_id LIKE 'T_' "
