@@ -597,6 +597,23 @@ TEST_F(Standin, TextComparisonsIgnoreCaseAndTrailingBlanksAndLikeUsesSqlServerPa
               "2|10|2|dy");
 }
 
+TEST_F(Standin, ABinaryCollationTellsLetterCaseApartAndStillIgnoresTrailingBlanks) {
+    ok("CREATE TABLE kb (v char(10) NULL, w varchar(10) NULL)");
+    ok("INSERT INTO kb (v, w) VALUES ('Ąžuolas', 'Ąžuolas ') INSERT INTO kb (v, w) VALUES ('a\\b', 'A\\b')");
+    struct Case {
+        const char* condition;
+        const char* count;
+    } cases[] = {
+        {"v COLLATE Lithuanian_BIN2 = 'Ąžuolas'", "1"},  {"v COLLATE Lithuanian_BIN2 = 'ĄŽUOLAS'", "0"},
+        {"v = 'ĄŽUOLAS'", "1"},                          {"w COLLATE Lithuanian_BIN2 = 'Ąžuolas'", "1"},
+        {"w COLLATE Lithuanian_BIN = 'ąžuolas'", "0"},   {"v COLLATE Lithuanian_BIN2 = w", "1"},
+        {"v COLLATE Lithuanian_BIN2 <> w", "1"},          {"v = w", "2"},
+        {"v COLLATE Lithuanian_BIN2 = 'a\\b'", "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(one(std::string("SELECT COUNT(*) FROM kb WHERE ") + c.condition), c.count) << c.condition;
+}
+
 TEST_F(Standin, ConversionsAndDateFunctionsFollowSqlServer) {
     EXPECT_EQ(one("SELECT CONVERT(char(10), CAST('2024-03-05 14:07:09' AS datetime), 102), "
                   "CONVERT(varchar(8), CAST('20240305' AS datetime), 112), CAST(' 0042 ' AS int), CAST(2.9 AS int)"),

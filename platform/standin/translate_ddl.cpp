@@ -84,6 +84,10 @@ std::string Translator::collation(size_t i) {
     if (c == "lithuanian_ci_as") return "compat.\"Lithuanian_CI_AS\"";
     if (c == "cyrillic_general_ci_as") return "compat.\"Cyrillic_General_CI_AS\"";
     if (c == "database_default") return "compat.\"Lithuanian_CI_AS\"";
+    // The binary collations of the database's code page: letters compare by their codes, so case
+    // counts; trailing blanks are still no difference, as on the server (the compat operators of
+    // varchar and char leave them out under any collation).
+    if (c == "lithuanian_bin" || c == "lithuanian_bin2") return "\"C\"";
     unsupported("collation " + std::string(t_[i].text));
 }
 

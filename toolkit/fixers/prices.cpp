@@ -12,6 +12,7 @@
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/fixers/internal.h"
 #include "toolkit/fixers/writes.h"
+#include "toolkit/probes.h"
 #include "toolkit/text.h"
 
 namespace tk {
@@ -336,10 +337,23 @@ bool update_pre_paieska(Session& s, const db::Value& product_id) {
 
 size_t update_pre_paieska_all(Session& s, const std::function<void(size_t, size_t)>& each, std::string_view where) {
     std::vector<std::string> set = removals_of(s);
-    std::optional<db::ResultSet> r =
-        fixers::select(s, "SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas FROM prekes" +
-                              (where.empty() ? std::string() : " WHERE " + std::string(where)) + " ORDER BY pre_id");
+    static constexpr const char* kWritten[] = {"pre_paieska", "pre_code_p", "pre_gamkodas_p"};
+    // A product whose three copies already hold what they would be written is left alone: the write
+    // would change nothing but cost a new row version and an entry in each of the catalogue's many
+    // indexes. Before all three columns exist every product is written (and fails, as it does).
+    bool compare = true;
+    for (const char* c : kWritten) compare = compare && laukas(s, "prekes", c);
+    std::optional<db::ResultSet> r = fixers::select(
+        s, std::string("SELECT pre_id, pre_code, pre_gamkodas, pre_pav, pre_aprasymas") +
+               (compare ? ", pre_paieska, pre_code_p, pre_gamkodas_p" : "") + " FROM prekes" +
+               (where.empty() ? std::string() : " WHERE " + std::string(where)) + " ORDER BY pre_id");
     if (!r) return 0;
+    // The copies are fixed-width texts, so trailing blanks are the column's padding; any other
+    // difference, letter case included, is written.
+    auto holds = [&](size_t i, const char* column, const std::string& value) {
+        const db::Value& v = r->at(i, column);
+        return !v.is_null() && rtrim(v.text()) == rtrim(value);
+    };
     std::vector<KeyedRow> rows;
     rows.reserve(r->size());
     for (size_t i = 0; i < r->size(); ++i) {
@@ -347,6 +361,8 @@ size_t update_pre_paieska_all(Session& s, const std::function<void(size_t, size_
         // A blank id names no product to the single call either.
         if (fixers::empty_value(r->at(i, "pre_id"))) continue;
         SearchKey k = search_key(*r, i, set);
+        if (compare && holds(i, kWritten[0], k.key) && holds(i, kWritten[1], k.code) && holds(i, kWritten[2], k.maker))
+            continue;
         rows.push_back({r->at(i, "pre_id"), {db::Value(k.key), db::Value(k.code), db::Value(k.maker)}});
     }
     update_rows(s, "prekes", "pre_id", {"pre_paieska", "pre_code_p", "pre_gamkodas_p"}, rows);

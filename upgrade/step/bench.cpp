@@ -246,6 +246,14 @@ std::string Bench::value(std::string_view sql) {
     return r[0].substr(0, r[0].find('|'));
 }
 
+std::string Bench::row_versions(std::string_view table, std::string_view where) {
+    std::vector<db::ResultSet> out;
+    const std::string sql = "SELECT coalesce(string_agg(v, ',' ORDER BY v), '') FROM (SELECT xmin::text || '/' || ctid::text AS v FROM \"" +
+                            tk::lower(table) + "\" WHERE " + std::string(where) + ") x";
+    if (conn().execute_native(sql, {}, &out) <= 0) throw std::runtime_error(conn().last_error() + "\n" + sql);
+    return out.at(0).rows.at(0).at(0).text();
+}
+
 void Bench::exec(std::string_view sql) {
     tell_watches(sql);
     if (conn().execute(sql) <= 0) throw std::runtime_error(conn().last_error() + "\n" + std::string(sql));

@@ -73,6 +73,10 @@ public:
     // The first cell of a query as text.
     std::string value(std::string_view sql);
     void exec(std::string_view sql);  // throws naming the error
+    // The row versions of the rows of `table` that `where` (the server's own form) selects, in
+    // order: a row an update wrote has a new one (its writing transaction and place), even when it
+    // wrote the value the row held, and a row the update left alone keeps its own.
+    std::string row_versions(std::string_view table, std::string_view where);
 
     testing_support::StandinDb db;
     ui::Recording rec;

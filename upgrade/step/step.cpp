@@ -135,6 +135,12 @@ std::string collated(std::string_view type) {
     return t;
 }
 
+std::string differs(std::string_view column, std::string_view value) {
+    const std::string c(column), v(value);
+    return "(" + c + " <> " + v + " OR (" + c + " IS NULL AND " + v + " IS NOT NULL) OR (" + c + " IS NOT NULL AND " + v +
+           " IS NULL))";
+}
+
 // ---- Banner and preamble -------------------------------------------------------------------------------
 
 std::optional<std::string> banner_text(std::string_view version, std::string_view date) {

@@ -361,4 +361,11 @@ std::string on_table(std::string_view prefix, std::string_view name, std::string
 // carries none.
 std::string collated(std::string_view type);
 
+// The T-SQL condition that `value` would change what `column` holds, nulls included (a null
+// written over a value, a value over a null): added to an update, it leaves alone the rows that
+// hold their value already. Both are expressions of the caller's own. Character comparisons ignore
+// case and trailing blanks, so a text value that may differ from the column in letter case alone
+// needs a test of its own.
+std::string differs(std::string_view column, std::string_view value);
+
 }  // namespace upgrade

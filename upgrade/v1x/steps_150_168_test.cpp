@@ -19,6 +19,7 @@ TEST(V1x, Step150SixDecimalsAndThePairsByPriceMode) {
         const char *net, *gross, *want_net, *want_gross;
     };
     for (const Case& c : {Case{1, "10.0000", "0.0000", "10.000000", "12.100000"},
+                          Case{1, "10.0000", "12.1000", "10.000000", "12.100000"},  // holds it already
                           Case{2, "10.0000", "0.0000", "10.000000", "12.100000"},
                           Case{3, "0.0000", "12.1000", "10.000000", "12.100000"},
                           Case{4, "1.0000", "2.0000", "1.000000", "2.000000"},

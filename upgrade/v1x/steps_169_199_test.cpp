@@ -61,6 +61,7 @@ TEST(V1x, Step178WritesInvoiceContractAndPaymentNumbersAsPlainNumerals) {
         {"5", "NULL", "'007'", "NULL", "7"},
         {"6", "'B-12'", "'12a'", "B-12", "12a"},     // not all digits: kept, not cut to the numeral
         {"7", "'15.5'", "'0012345678901'", "15.5", "12345678901"},
+        {"8", "'pr-7'", "'15'", "pr-7", "15"},  // numbers as they are already, in their own letter case
     };
     for (const Case& c : cases)
         b.exec(std::string("UPDATE pardavimai_h SET parh_sf_nr = ") + c.sf + ", parh_sut_nr = " + c.sut +
@@ -68,8 +69,20 @@ TEST(V1x, Step178WritesInvoiceContractAndPaymentNumbersAsPlainNumerals) {
     std::string cash = b.value("SELECT MIN(mokh_id) FROM mokejimai_h WHERE mokh_tipas = 1");
     b.exec("UPDATE mokejimai_h SET mokh_nr = '0042' WHERE mokh_id = '" + cash + "'");
     b.exec("UPDATE sablonai SET sab_text0 = 'x' WHERE sab_rep_reportas = 'pard_sf14'");
+    // Only the sales whose numbers change are written: those holding their numbers already keep
+    // their row versions, a number with a leading blank is written; on the second run no sale is.
+    const std::string kept = "parh_id IN ('6', '8')", blank = "parh_id = '2'";
+    std::string kept_before = b.row_versions("pardavimai_h", kept), blank_before = b.row_versions("pardavimai_h", blank);
+    std::string all_before;
     for (int run = 1; run <= 2; ++run) {
+        if (run == 2) all_before = b.row_versions("pardavimai_h", "true");
         b.run("1.78");
+        EXPECT_EQ(b.row_versions("pardavimai_h", kept), kept_before) << "run " << run;
+        if (run == 1) {
+            EXPECT_NE(b.row_versions("pardavimai_h", blank), blank_before);
+        } else {
+            EXPECT_EQ(b.row_versions("pardavimai_h", "true"), all_before);
+        }
         for (const Case& c : cases)
             EXPECT_EQ(b.rows(std::string("SELECT ISNULL(parh_sf_nr, 'NULL'), parh_sut_nr FROM pardavimai_h WHERE parh_id = '") +
                              c.id + "'"),
@@ -130,6 +143,18 @@ TEST(V1x, Step179CostsAreTheLastPurchasePricesOfTheDayOfTheRun) {
     EXPECT_EQ(b.rows("SELECT pard_savik, pard_pirk, pard_savikp, pard_pirkp FROM pardavimai_d WHERE pard_id = 'T179'"),
               Rows{"NULL|NULL|NULL|NULL"});
     EXPECT_EQ(b.rows(line + service + "'"), Rows{"NULL|NULL|NULL|NULL"});  // never purchased
+    // The same day again: the lines that hold their product's prices are not written; a line that
+    // lost one (a gross price, a price where the function gives none) gets it back.
+    const std::string lost = b.value("SELECT MIN(pard_id) FROM pardavimai_d WHERE pard_pre_id = '" + goods + "'"),
+                      zero = b.value("SELECT MIN(pard_id) FROM pardavimai_d WHERE pard_pre_id = '" + service + "'");
+    b.exec("UPDATE pardavimai_d SET pard_pirkp = 0 WHERE pard_id = '" + lost + "'");
+    b.exec("UPDATE pardavimai_d SET pard_savik = 0 WHERE pard_id = '" + zero + "'");
+    const std::string held = "pard_pre_id IS NOT NULL AND pard_id NOT IN ('" + lost + "', '" + zero + "')";
+    const std::string versions = b.row_versions("pardavimai_d", held);
+    b.run("1.79");
+    EXPECT_EQ(b.row_versions("pardavimai_d", held), versions);
+    EXPECT_EQ(b.rows(line + goods + "'"), Rows{"11.11|11.11|13.11|13.11"});
+    EXPECT_EQ(b.rows(line + service + "'"), Rows{"NULL|NULL|NULL|NULL"});
     // Another day, another run: every line gets the prices of that day.
     b.s.clock = [] { return db::DateTime{db::Date{2026, 1, 15}, 9, 0, 0, 0}; };
     b.run("1.79");

@@ -114,9 +114,17 @@ std::optional<Derivation> derivation(const PriceTable& t, const PriceColumn& twi
     return std::nullopt;
 }
 
-std::string update_of(const PriceTable& t, const std::string& set) {
+// The update that re-derives `derived` over the rows of `t` with a VAT percent. A row whose twins
+// hold their derived values already is not written: the price arithmetic is the same for it, so an
+// error of it still shows, and a value beyond the column differs from what the column holds.
+std::string update_of(const PriceTable& t, const std::vector<Derivation>& derived) {
+    std::string set, changed;
+    for (const Derivation& d : derived) {
+        set += (set.empty() ? "" : ", ") + d.target + " = " + d.value;
+        changed += (changed.empty() ? "" : " OR ") + differs(std::string(t.table) + "." + d.target, d.value);
+    }
     return "UPDATE " + std::string(t.table) + " SET " + set + std::string(t.from) + " WHERE " + std::string(t.vat) +
-           " IS NOT NULL";
+           " IS NOT NULL AND (" + changed + ")";
 }
 
 // The columns of a table not at six decimals yet are widened and the pairs of the widened twins
@@ -146,14 +154,15 @@ void widen_and_derive(Step& s, const PriceTable& t, const db::Value& mode) {
     };
     if (due.size() > 1 && s.unit([&] {
             for (const PriceColumn* c : due) drop_old_index(*c);
-            std::string batch, set;
+            std::string batch;
             for (const PriceColumn* c : due) batch += alter(*c) + "\n";
             // Failures of the batches show nothing: the columns one by one below show theirs.
             s.routine_failed(s.exec_unchecked(batch));
+            std::vector<Derivation> derived;
             for (const PriceColumn* c : due)
                 if (!c->net.empty())
-                    if (auto d = derivation(t, *c, mode)) set += (set.empty() ? "" : ", ") + d->target + " = " + d->value;
-            if (!set.empty()) s.routine_failed(s.exec_unchecked(update_of(t, set)));
+                    if (auto d = derivation(t, *c, mode)) derived.push_back(*d);
+            if (!derived.empty()) s.routine_failed(s.exec_unchecked(update_of(t, derived)));
             if (s.unit_failed()) return;
             for (const PriceColumn* c : due) {
                 s.say(on_table(text::kWiden, c->name, t.table));
@@ -173,7 +182,7 @@ void widen_and_derive(Step& s, const PriceTable& t, const db::Value& mode) {
         }
         add_new_index(*c);
         if (!c->net.empty())
-            if (auto d = derivation(t, *c, mode)) s.exec(update_of(t, d->target + " = " + d->value));
+            if (auto d = derivation(t, *c, mode)) s.exec(update_of(t, {*d}));
     });
 }
 

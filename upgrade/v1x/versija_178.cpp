@@ -22,11 +22,18 @@ std::string numeral(const std::string& column) {
            ", PATINDEX('%[^0]%', " + t + "), 50) END";
 }
 
+// Only the rows in which a number changes are written: most are plain numerals already, and on a
+// second run all of them. The numeral is a number's own text trimmed of blanks and zeros, or the
+// text as it is, so it never differs from the number in letter case only, and the columns are
+// fixed-width texts whose trailing blanks are padding: the server's comparison, which ignores
+// both, tells exactly which rows would change.
 void renumber(Step& s, std::string_view table, const std::vector<std::string>& columns) {
-    std::string sql = "UPDATE " + db::quote_ident(table) + " SET ";
-    for (size_t i = 0; i < columns.size(); ++i)
+    std::string sql = "UPDATE " + db::quote_ident(table) + " SET ", changed;
+    for (size_t i = 0; i < columns.size(); ++i) {
         sql += (i ? ", " : "") + db::quote_ident(columns[i]) + " = " + numeral(columns[i]);
-    s.exec(sql);
+        changed += (i ? " OR " : "") + db::quote_ident(columns[i]) + " <> " + numeral(columns[i]);
+    }
+    s.exec(sql + " WHERE " + changed);
 }
 
 }  // namespace

@@ -23,10 +23,15 @@ void recompute(Step& s, std::string_view table, std::string_view prefix) {
                " = " + gross + ", " + col("_pirkp") + " = " + gross;
     };
     const db::Params params{{"data", db::DateTime{s.session().clock().date, 0, 0, 0, 0}}, {"san", std::string()}};
+    // A line that holds its product's prices already is not written again (on a second run the
+    // same day, every line): the functions are asked all the same, so an error of theirs still shows.
+    auto held = [&](const char* name, const char* value) { return differs(t + "." + col(name), value); };
+    const std::string changed = held("_savik", "p.net") + " OR " + held("_pirk", "p.net") + " OR " +
+                                         held("_savikp", "p.gross") + " OR " + held("_pirkp", "p.gross");
     bool failed = s.exec("UPDATE " + t + set("p.net", "p.gross") + " FROM " + t +
                " JOIN (SELECT " + pre + " AS pre_id, dbo.f_pirk_pask(?data, " + pre + ", ?san) AS net, dbo.f_pirkp_pask(?data, " +
                pre + ", ?san) AS gross FROM " + t + " WHERE " + pre + " IS NOT NULL GROUP BY " + pre +
-               ") p ON p.pre_id = " + t + "." + pre,
+               ") p ON p.pre_id = " + t + "." + pre + " WHERE " + changed,
            params);
     if (failed) return;
     s.exec("UPDATE " + t +

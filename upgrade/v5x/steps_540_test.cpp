@@ -132,8 +132,21 @@ TEST(V5x540, Step545WritesTheEntryNumberOfEveryDocumentOnEveryRun) {
     const std::string posted = "(SELECT MIN(parh_id) FROM pardavimai_h)";
     b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (125, '20180105')");
     b.exec("UPDATE pardavimai_h SET parh_bzh_id = (SELECT MAX(bzh_id) FROM bzurnalas_h) WHERE parh_id = " + posted);
+    // Numbers that are not the entry's are written, a text that is no number and one with a blank
+    // before the number included; a sale that holds its number already is not, and on the second
+    // run no sale is.
+    const Rows last = b.rows("SELECT TOP 3 parh_id FROM pardavimai_h ORDER BY parh_id DESC");
+    ASSERT_EQ(last.size(), 3u);
+    b.exec("UPDATE pardavimai_h SET parh_bz_nr = '0' WHERE parh_id NOT IN (" + last[0] + ", " + last[1] + ", " + last[2] + ")");
+    b.exec("UPDATE pardavimai_h SET parh_bz_nr = CASE parh_id WHEN " + last[0] + " THEN 'x7' WHEN " + last[1] +
+           " THEN ' 0' ELSE NULL END WHERE parh_id IN (" + last[0] + ", " + last[1] + ", " + last[2] + ")");
+    const std::string first = b.value("SELECT MIN(parh_id) FROM pardavimai_h");
+    const std::string held = "parh_id NOT IN (" + first + ", " + last[0] + ", " + last[1] + ", " + last[2] + ")";
+    std::string versions = b.row_versions("pardavimai_h", held);
     for (int run = 0; run < 2; ++run) {
+        if (run == 1) versions = b.row_versions("pardavimai_h", "true");
         b.run("5.45");
+        EXPECT_EQ(b.row_versions("pardavimai_h", run == 0 ? held : "true"), versions) << "run " << run;
         EXPECT_EQ(sql_errors(b), 0u);
         EXPECT_EQ(b.rows("SELECT RTRIM(parh_bz_nr), COUNT(*) FROM pardavimai_h GROUP BY parh_bz_nr ORDER BY 1"),
                   (Rows{"0|" + b.value("SELECT COUNT(*) - 1 FROM pardavimai_h"), "125|1"}));
@@ -292,12 +305,13 @@ void sale_line(Bench& b, const std::string& mark, const std::string& values) {
 TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) {
     struct Case {
         int para_37;
-        Rows discounts;  // of the lines T1 to T5
+        Rows discounts;  // of the lines T1 to T6
     } cases[] = {
-        // Net: 100 -> 80; no list price; 100 -> 80 at a rate of 0.5; 30.39 -> 27.35; a dearer price.
-        {0, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|10.0033", "T5|-10.0000"}},
+        // Net: 100 -> 80; no list price; 100 -> 80 at a rate of 0.5; 30.39 -> 27.35; a dearer price;
+        // sold at the list price, which the column holds already.
+        {0, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|10.0033", "T5|-10.0000", "T6|0.0000"}},
         // Gross: 121 -> 96.8, the net prices are not read; no gross list price.
-        {1, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|0.0000", "T5|0.0000"}},
+        {1, {"T1|20.0000", "T2|0.0000", "T3|60.0000", "T4|0.0000", "T5|0.0000", "T6|0.0000"}},
     };
     for (const Case& c : cases) {
         Bench b(Before{"5.57"});
@@ -307,6 +321,7 @@ TEST(V5x540, Step557DiscountsFromNetOrGrossListPricesOnceAndNeverDividedByZero) 
         sale_line(b, "T3", "100, 121, 80, 96.8, 0.5");
         sale_line(b, "T4", "30.39, 0, 27.35, 0, 1");
         sale_line(b, "T5", "100, 0, 110, 0, 1");
+        sale_line(b, "T6", "100, 121, 100, 121, 1");
         b.exec("UPDATE uzsakymaie_d SET uzsed_nuolaida = 12.5");
         b.run("5.57");
         EXPECT_EQ(b.rows("SELECT RTRIM(pard_spl_id), pard_nuolaida FROM pardavimai_d WHERE pard_spl_id LIKE 'T_' "

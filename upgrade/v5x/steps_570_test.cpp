@@ -145,10 +145,17 @@ TEST(V5x573, SearchCopiesOfCodesWithoutTheSeparatorsRebuiltOnEveryRun) {
 TEST(V5x573, ASecondRunTakesTheCodesAsTheyAreNow) {
     Bench b(Before{"5.73"});
     b.run("5.73");
+    // A code changed, a maker's code changed in letter case alone: both products are written, and
+    // only they are.
     b.exec("UPDATE prekes SET pre_code = 'N-1' WHERE pre_id = '5'");
+    b.exec("UPDATE prekes SET pre_gamkodas = LOWER(pre_gamkodas) WHERE pre_id = '1'");
+    const std::string others = "pre_id NOT IN ('1', '5')";
+    const std::string versions = b.row_versions("prekes", others);
     b.run("5.73");
     EXPECT_EQ(b.value("SELECT RTRIM(pre_code_p) FROM prekes WHERE pre_id = '5'"), "N1");
-    EXPECT_EQ(b.value("SELECT RTRIM(pre_gamkodas_p) FROM prekes WHERE pre_id = '1'"), "G11489");
+    EXPECT_EQ(b.value("SELECT RTRIM(pre_gamkodas_p) FROM prekes WHERE pre_id = '1'"), "g11489");
+    EXPECT_NE(b.rows("SELECT pre_paieska FROM prekes WHERE pre_id = '1'").at(0).find("|g11489|"), std::string::npos);
+    EXPECT_EQ(b.row_versions("prekes", others), versions);
 }
 
 TEST(V5x577, AHandMadePriceTagTableGetsOnlyTheLaterColumnsAndIndexes) {

@@ -26,11 +26,17 @@ void versija_545(Step& s) {
     s.run_script("\\sql\\f_perkelta_545.sql");
     s.run_script("\\sql\\p_fifas1_545.sql");
     // The function as the server holds it now, whether or not its script ran; each kind in one
-    // statement over its whole table.
-    for (const Posted& p : kPosted)
-        s.exec("UPDATE " + db::quote_ident(p.table) + " SET " + db::quote_ident(p.column) + " = dbo.f_perkelta(?kind, " +
-                   db::quote_ident(p.id) + ")",
+    // statement over its whole table. The function is asked once a document, and only a document
+    // whose number it changes is written: most hold theirs already, and on a second run all do.
+    // The number is compared as the text the column takes, so that a column holding a number that
+    // is not a whole one compares rather than fails.
+    for (const Posted& p : kPosted) {
+        const std::string t = db::quote_ident(p.table), c = db::quote_ident(p.column), id = db::quote_ident(p.id);
+        s.exec("UPDATE " + t + " SET " + c + " = n.nr FROM " + t + " JOIN (SELECT " + id + " AS id, dbo.f_perkelta(?kind, " +
+                   id + ") AS nr FROM " + t + ") n ON n.id = " + t + "." + id + " WHERE " +
+                   differs(t + "." + c, "CAST(n.nr AS varchar(20))"),
                {{"kind", p.kind}});
+    }
 }
 
 }  // namespace upgrade

@@ -13,13 +13,17 @@ namespace {
 
 // The discount of a line against its list price, in percent: the net prices where discounts are
 // reckoned from net prices (para_37 = 0), else the gross ones; the line's price is taken into the
-// list price's currency by the line's rate. A line without a list price keeps 0, undivided.
+// list price's currency by the line's rate. A line without a list price keeps 0, undivided. A line
+// that holds its discount already (most are sold at the list price: 0, as the column starts) is
+// not written; the discount is worked out for it all the same, never divided by a zero list price.
 std::string discount_update(std::string_view table, const std::string& p, bool from_net) {
     const std::string list = db::quote_ident(p + (from_net ? "_pard_k" : "_pardp_k"));
     const std::string price = db::quote_ident(p + (from_net ? "_pard" : "_pardp"));
-    return "UPDATE " + db::quote_ident(table) + " SET " + db::quote_ident(p + "_nuolaida") + " = ROUND(((" + list +
-           " - " + price + " * " + db::quote_ident(p + "_kursas") + ") / " + list + ") * 100, 4) WHERE " + list +
-           " <> 0";
+    const std::string column = db::quote_ident(p + "_nuolaida");
+    const std::string discount =
+        "ROUND(((" + list + " - " + price + " * " + db::quote_ident(p + "_kursas") + ") / " + list + ") * 100, 4)";
+    return "UPDATE " + db::quote_ident(table) + " SET " + column + " = " + discount + " WHERE " + list + " <> 0 AND " +
+           differs(column, "CASE WHEN " + list + " <> 0 THEN " + discount + " END");
 }
 
 }  // namespace

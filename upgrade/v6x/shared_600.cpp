@@ -96,8 +96,11 @@ void order_percentages(Step& s, const OrderPercentage& p, bool progress) {
             s.exec(one_order, {{"id", orders.at(i, "id")}});
         }
     };
+    // An order whose percentage is what the column would take already is left alone (on a second
+    // run every order): the value compared is the one the column stores, rounded to the cent.
+    const std::string stored = "CASE WHEN " + fits + " THEN CAST(p.proc AS numeric(8,2)) END";
     if (s.exec_unchecked("UPDATE " + header + " SET " + column + " = p.proc FROM " + all + " WHERE p.id = " + header + "." +
-                         key + " AND " + fits)) {
+                         key + " AND " + fits + " AND " + differs(header + "." + column, stored))) {
         order_by_order(s.query("SELECT " + key + " AS id FROM " + header + " ORDER BY " + key));
     } else {
         if (progress) {

@@ -72,12 +72,17 @@ void purge_sales_without_warehouse(Step& s) {
 void align_warehouse_codes(Step& s) {
     // Only a code that names a warehouse is rewritten: one that names none keeps its text, so that
     // a sale whose warehouse is written in a way the catalogue does not know is not taken for one
-    // without a warehouse and purged by the next run.
+    // without a warehouse and purged by the next run. A code written as the catalogue writes it,
+    // letter for letter, is left alone (nearly every document, and on a second run all of them):
+    // the binary comparison tells apart the codes that differ in letter case alone, which are written.
     for (const auto& [table, column] : std::initializer_list<std::pair<const char*, const char*>>{
              {"pardavimai_h", "parh_san_id"}, {"servisas_h", "serh_san_id"}, {"pirkimai_h", "pirh_san_id"},
-             {"pardavimaig_h", "pargh_san_id"}, {"pirkimaig_h", "pirgh_san_id"}})
+             {"pardavimaig_h", "pargh_san_id"}, {"pirkimaig_h", "pirgh_san_id"}}) {
+        const std::string code = std::string(table) + "." + column;
         s.exec(std::string("UPDATE ") + table + " SET " + column + " = w.san_id FROM " + table +
-               " JOIN sandeliai w ON LOWER(w.san_id) = LOWER(" + table + "." + column + ")");
+               " JOIN sandeliai w ON LOWER(w.san_id) = LOWER(" + code + ") WHERE " + code +
+               " COLLATE Lithuanian_BIN2 <> w.san_id");
+    }
 }
 
 void price_tag_promotion(Step& s) {

@@ -221,17 +221,20 @@ TEST(V6x600, Step614WritesEveryOrderAtOnceAndOnlyTheOneBeyondTheColumnShowsItsDi
         const char* nr;
         std::vector<std::pair<const char*, const char*>> lines;
         const char* left;
+        const char* before = "7";
     };
     const Case cases[] = {
         {"P614A", {{"3", "1"}, {"5", nullptr}, {"2", "2"}}, "30.00"},
         {"P614B", {{"NULL", "0.5"}}, "50000.00"},
         {"P614C", {{"NULL", "20"}}, "7.00"},
         {"P614D", {{"NULL", "1"}, {"4", nullptr}}, "25.00"},
+        {"P614E", {{"4", "1"}}, "25.00", "25"},    // holds its percentage already: not written
+        {"P614F", {{"8", "2"}}, "25.00", "NULL"},  // had none
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string order = insert_row(b, "uzsakymaip_h", "uzsph_id", c.nr, "uzsph_nr, uzsph_procp",
-                                             std::string("'") + c.nr + "', 7");
+                                             std::string("'") + c.nr + "', " + c.before);
         for (const auto& [ordered, sold] : c.lines) {
             const std::string line = insert_row(b, "uzsakymaip_d", "uzspd_id", "L614" + std::to_string(++n),
                                                 "uzspd_uzsph_id, uzspd_uzsakyta", key_literal(order) + ", " + ordered);
@@ -240,6 +243,7 @@ TEST(V6x600, Step614WritesEveryOrderAtOnceAndOnlyTheOneBeyondTheColumnShowsItsDi
                            key_literal(line) + ", " + sold);
         }
     }
+    const std::string held = "uzsph_nr = 'P614E'", versions = b.row_versions("uzsakymaip_h", held);
     b.run("6.14");
     const Rows errors = sql_errors(b);
     EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
@@ -248,6 +252,12 @@ TEST(V6x600, Step614WritesEveryOrderAtOnceAndOnlyTheOneBeyondTheColumnShowsItsDi
     EXPECT_EQ(b.rows("SELECT RTRIM(uzsph_nr) + '|' + ISNULL(CONVERT(varchar(20), uzsph_procp), 'NULL') FROM uzsakymaip_h "
                      "WHERE uzsph_nr LIKE 'P614%' ORDER BY uzsph_nr"),
               expected);
+    EXPECT_EQ(b.row_versions("uzsakymaip_h", held), versions);
+    // A second run writes no order: the one beyond the column fails again, alone.
+    const std::string all = b.row_versions("uzsakymaip_h", "true");
+    b.run("6.14");
+    EXPECT_EQ(sql_errors(b).size(), 2u);
+    EXPECT_EQ(b.row_versions("uzsakymaip_h", "true"), all);
 }
 
 TEST(V6x600, Step645RepairsTheDocumentsOfNonPayersAndAddsTheTemplatesOnce) {

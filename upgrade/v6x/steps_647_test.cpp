@@ -47,7 +47,13 @@ TEST(V6x647, Step649PurgesTheSalesThatNeverHadAWarehouseAndKeepsCodesItDoesNotKn
     const std::string gone = sale_id(b, "D647S1"), unknown = sale_id(b, "D647S2"), lower = sale_id(b, "D647S3");
     ASSERT_FALSE(gone.empty());
     const std::string receipts = b.value("SELECT COUNT(*) FROM pos_h"), payments = b.value("SELECT COUNT(*) FROM mokejimai_d");
+    // A sale whose code is the catalogue's letter for letter is not written; one in other letters is.
+    const std::string held = "parh_san_id IS NOT NULL AND parh_id NOT IN (" + unknown + ", " + lower + ")",
+                      other = "parh_id = " + lower;
+    const std::string held_before = b.row_versions("pardavimai_h", held), other_before = b.row_versions("pardavimai_h", other);
     const std::vector<std::string> out = b.run("6.49");
+    EXPECT_EQ(b.row_versions("pardavimai_h", held), held_before);
+    EXPECT_NE(b.row_versions("pardavimai_h", other), other_before);
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
     EXPECT_EQ(out, (Rows{"Tikrinama versija v6.49 Versija ideta 2020.06.15", "Tvarko pardavimus be sandelio", ""}));
     // The sale and both its lines are gone; its receipt, receipt line and payment stay, unlinked.
@@ -63,8 +69,10 @@ TEST(V6x647, Step649PurgesTheSalesThatNeverHadAWarehouseAndKeepsCodesItDoesNotKn
     // A code the catalogue does not know is kept (and so is its sale); one in other letters is the catalogue's.
     EXPECT_EQ(b.rows("SELECT parh_san_id FROM pardavimai_h WHERE parh_id IN (" + unknown + ", " + lower + ") ORDER BY parh_id"),
               (Rows{"SENAS", "A"}));
-    // Nothing is left for a second run, which prints no purge line.
+    // Nothing is left for a second run, which prints no purge line and writes no sale.
+    const std::string all = b.row_versions("pardavimai_h", "true");
     EXPECT_EQ(b.run("6.49"), (Rows{"Tikrinama versija v6.49 Versija ideta 2020.06.15"}));
+    EXPECT_EQ(b.row_versions("pardavimai_h", "true"), all);
 }
 
 TEST(V6x647, Step649LeavesEverySaleWhenAReferenceCannotBeCleared) {

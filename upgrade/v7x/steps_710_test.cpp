@@ -170,7 +170,7 @@ TEST(V7x710, Step723FlagsTheRowsOnTheAccountsOfTheSettingsAndNoneByAnEmptyItem) 
     // kind, account, client
     const char* rows[][3] = {{"MOK", "2410", "K1"}, {"MOK", "5000", "K1"}, {"MOK", "2420", " "}, {"MOK", "24201", nullptr},
                              {"PAR", "2410", "K2"}, {"PIG", "4430", "K3"}, {"AVA", "2410", "K1"}, {"SER", "2420", "K4"},
-                             {"MOK", "2 420 9", "K5"}};
+                             {"MOK", "2 420 9", "K5"}, {"PAR", "2410", "K6"}};
     // The journal of the chain keeps its rows' accounts and clients to the chart and the clients.
     for (const auto& r : rows) {
         b.exec(std::string("IF NOT EXISTS (SELECT 1 FROM splanas WHERE spl_id = '") + r[1] +
@@ -186,10 +186,20 @@ TEST(V7x710, Step723FlagsTheRowsOnTheAccountsOfTheSettingsAndNoneByAnEmptyItem) 
         b.exec(std::string("INSERT INTO bzurnalas_d (bzd_bzh_id, bzd_tipas, bzd_spl_id, bzd_kln_id, bzd_kln_poz) VALUES (") +
                entry + ", '" + r[0] + "', '" + r[1] + "', " + (r[2] ? "'" + std::string(r[2]) + "'" : std::string("NULL")) +
                ", 0)");
+    // The first row is flagged already and is not written again; the last has no flag and gets it.
+    const std::string first = b.value("SELECT MIN(bzd_id) FROM bzurnalas_d WHERE bzd_bzh_id = " + entry);
+    b.exec("UPDATE bzurnalas_d SET bzd_kln_poz = 1 WHERE bzd_id = " + first);
+    b.exec("UPDATE bzurnalas_d SET bzd_kln_poz = NULL WHERE bzd_id = (SELECT MAX(bzd_id) FROM bzurnalas_d)");
+    const std::string flagged = b.row_versions("bzurnalas_d", "bzd_id = " + first);
     b.run("7.23");
     EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
     EXPECT_EQ(b.rows("SELECT bzd_kln_poz FROM bzurnalas_d WHERE bzd_bzh_id = " + entry + " ORDER BY bzd_id"),
-              (Rows{"1", "0", "0", "0", "1", "1", "0", "0", "1"}));
+              (Rows{"1", "0", "0", "0", "1", "1", "0", "0", "1", "1"}));
+    EXPECT_EQ(b.row_versions("bzurnalas_d", "bzd_id = " + first), flagged);
+    // A second run finds every row as it leaves it and writes none.
+    const std::string all = b.row_versions("bzurnalas_d", "true");
+    b.run("7.23");
+    EXPECT_EQ(b.row_versions("bzurnalas_d", "true"), all);
 }
 
 TEST(V7x710, Steps726And727MoveFixedAssetsKeepingTheirAccountOnce) {

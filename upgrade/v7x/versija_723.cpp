@@ -48,7 +48,10 @@ void pass(Step& s, const char* heading, const char* kinds, std::initializer_list
             p.push_back({key, prefix});
         }
     if (p.empty()) return;
-    s.exec("UPDATE bzurnalas_d SET bzd_kln_poz = 1 " + rows + " AND bzd_kln_id <> '' AND (" + match + ")", p);
+    // A row flagged already is left alone: on a second run that is every row the pass would write.
+    s.exec("UPDATE bzurnalas_d SET bzd_kln_poz = 1 " + rows + " AND bzd_kln_id <> '' AND (" + match +
+               ") AND (bzd_kln_poz <> 1 OR bzd_kln_poz IS NULL)",
+           p);
 }
 
 }  // namespace
