@@ -987,6 +987,12 @@ TEST_F(Standin, RoutineMadeAgainFromItsOwnTextIsLeftAsItIs) {
     ok(one_row);
     EXPECT_EQ(version().find("work_mem"), std::string::npos);
     EXPECT_EQ(one(shown), catalogue);
+
+    // Dropped and made again from the same text, it is a new object with an id of its own.
+    ok("DROP PROCEDURE P_Kept");
+    ok(one_row);
+    EXPECT_NE(one(shown), catalogue);
+    EXPECT_EQ(rows_made(), "1");
 }
 
 TEST_F(Standin, PostgresFormHistoryTriggersPassThrough) {
