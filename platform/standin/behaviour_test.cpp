@@ -945,8 +945,8 @@ TEST_F(Probes, KeysIndexesAndConstraints) {
 // a replacement rolled back leaves the routine and what is known of its text as they were.
 TEST_F(Standin, RoutineMadeAgainFromItsOwnTextIsLeftAsItIs) {
     ok("CREATE TABLE log (v int NULL)");
-    const std::string one_row = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE sql AS $$ INSERT INTO log VALUES (1) $$;";
-    const std::string two_rows = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE sql AS $$ INSERT INTO log VALUES (2), (2) $$;";
+    const std::string one_row = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE plpgsql AS $$ BEGIN INSERT INTO log VALUES (1); END $$;";
+    const std::string two_rows = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE plpgsql AS $$ BEGIN INSERT INTO log VALUES (2), (2); END $$;";
     auto version = [&] {
         std::vector<db::ResultSet> r;
         db.conn().execute_native("SELECT xmin::text || coalesce(array_to_string(proconfig, ','), '') FROM pg_proc "
@@ -993,6 +993,35 @@ TEST_F(Standin, RoutineMadeAgainFromItsOwnTextIsLeftAsItIs) {
     ok(one_row);
     EXPECT_NE(one(shown), catalogue);
     EXPECT_EQ(rows_made(), "1");
+}
+
+// What the server checks against the tables and types as they are now when a routine is made is
+// checked again when the same text makes it again: a body in SQL, declared variables, a parameter
+// of a table's type. Each text fails the second time, after the change, as it would have.
+TEST_F(Standin, RoutineMadeAgainIsCheckedAgainstWhatChangedSince) {
+    struct Case {
+        const char* text;
+        const char* change;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"CREATE OR REPLACE FUNCTION f_c() RETURNS int LANGUAGE sql AS $$ SELECT c FROM t_c $$;",
+         "ALTER TABLE t_c DROP COLUMN c", "column \"c\" does not exist"},
+        {"CREATE OR REPLACE FUNCTION f_v() RETURNS int LANGUAGE plpgsql AS $$ DECLARE v t_v.c%TYPE; BEGIN RETURN 1; END $$;",
+         "ALTER TABLE t_v DROP COLUMN c", "syntax error at or near \"%\""},
+        {"CREATE OR REPLACE FUNCTION f_r(r t_r) RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN 1; END $$;",
+         "EXEC sp_rename 't_r', 't_r2'", "type t_r does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string t = std::string(c.text).substr(std::string(c.text).find("f_") + 2, 1);
+        ok("CREATE TABLE t_" + t + " (id int NULL, c int NULL)");
+        ok(c.text);
+        ok(c.text);
+        ok(c.change);
+        std::string e = fails(c.text);
+        EXPECT_NE(e.find(c.error), std::string::npos) << e;
+    }
 }
 
 TEST_F(Standin, PostgresFormHistoryTriggersPassThrough) {

@@ -1,6 +1,7 @@
 // T-SQL to PostgreSQL: the statement splitter and the dispatch to each statement family.
 #include "platform/standin/translate_internal.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -83,6 +84,18 @@ std::string text_hash(std::string_view text) {
     std::string out(32, '0');
     for (int k = 31; k >= 0; --k, h >>= 4) out[size_t(k)] = hex[unsigned(h & 0xf)];
     return out;
+}
+
+// Whether a routine's text may declare variables (DECLARE, or a type taken from a column or a
+// table): a word of these anywhere, also in a comment or a string, counts.
+bool declares_variables(std::string_view text) {
+    const std::string l = lower(text);
+    if (l.find("%type") != std::string::npos || l.find("%rowtype") != std::string::npos) return true;
+    for (size_t at = l.find("declare"); at != std::string::npos; at = l.find("declare", at + 1)) {
+        auto word = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(l[k])) || l[k] == '_'; };
+        if ((at == 0 || !word(at - 1)) && (at + 7 >= l.size() || !word(at + 7))) return true;
+    }
+    return false;
 }
 
 // Adjacent ALTER COLUMN statements of one table, each column once, as one Attempt.
@@ -295,8 +308,9 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
         i = pe + semicolon;
         // Made again from the very text that made it, a routine would stay as it is: the runner asks
         // the server first and sends the text only when it would change something.
-        // The text's hash goes at its end, where the server reads it when it makes the routine.
-        if (replaces_routine && out.back().params.empty()) {
+        // The text's hash goes at its end, where the server reads it when it makes the routine. A
+        // text that declares variables is always sent: their types are looked up when it is made.
+        if (replaces_routine && out.back().params.empty() && !declares_variables(out.back().sql)) {
             std::string& made = out.back().sql;
             const std::string hash = text_hash(made);
             made.insert(made.back() == ';' ? made.size() - 1 : made.size(), " /*compat.text " + hash + "*/");

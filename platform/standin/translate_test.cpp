@@ -241,6 +241,16 @@ TEST(Translate, PostgresFormPassesThroughUnchanged) {
     EXPECT_EQ(translate(p1)[0].params, std::vector<std::string>{"'417a00a3391255cd138666639754c664"});
     EXPECT_NE(translate("CREATE OR REPLACE PROCEDURE p() LANGUAGE sql AS $$ SELECT 2 $$;")[0].params,
               translate(p1)[0].params);
+    // A text that declares variables is always sent as it is: their types are looked up anew.
+    for (const char* declares : {"CREATE OR REPLACE FUNCTION f() RETURNS int LANGUAGE plpgsql AS $$ DECLARE n int; BEGIN RETURN 1; END $$;",
+                                 "CREATE OR REPLACE FUNCTION f(a t.c%type) RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN 1; END $$;"}) {
+        auto d1 = translate(declares);
+        ASSERT_EQ(d1.size(), 1u);
+        EXPECT_EQ(d1[0].kind, K::Sql) << declares;
+        EXPECT_EQ(readable(d1[0].sql), declares);
+    }
+    EXPECT_EQ(translate("CREATE OR REPLACE FUNCTION f() RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN undeclared_n; END $$;")[0].kind,
+              K::Attempt);
     // A marker in the text is still bound, one inside the body is not touched.
     auto p = translate("DO $$ BEGIN RAISE NOTICE '?x'; END $$");
     EXPECT_TRUE(p[0].params.empty());

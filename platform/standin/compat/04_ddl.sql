@@ -811,12 +811,19 @@ CREATE TABLE compat.routine_texts (id oid PRIMARY KEY, made xid NOT NULL, hash t
 CREATE INDEX ON compat.routine_texts (hash);
 -- Whether the statement of that hash would leave a routine as it is: the routine of the current
 -- schema that it made last is unchanged since, and the session may replace it (it acts for the
--- routine's owner and may create in the schema).
+-- routine's owner and may create in the schema). Only where making it again could not fail now when
+-- it passed then: a PL/pgSQL body, whose statements the server checks for their syntax alone (the
+-- translation leaves out the texts that declare variables, whose types it would look up), with
+-- parameters and result of the server's own types (one of ours may have been renamed since). A body
+-- in SQL is checked against the tables as they are now.
 CREATE FUNCTION compat.routine_kept(statement_hash text) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 BEGIN
     RETURN EXISTS (SELECT 1 FROM compat.routine_texts r JOIN pg_proc p ON p.oid = r.id AND p.xmin = r.made
                    WHERE r.hash = statement_hash AND r.path = current_setting('search_path')
                      AND p.pronamespace = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = current_schema())
+                     AND p.prolang = (SELECT l.oid FROM pg_language l WHERE l.lanname = 'plpgsql')
+                     AND p.prorettype < 16384
+                     AND NOT EXISTS (SELECT 1 FROM unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) a(t) WHERE a.t >= 16384)
                      AND pg_has_role(p.proowner, 'USAGE') AND has_schema_privilege(p.pronamespace, 'CREATE'));
 END
 $$;
