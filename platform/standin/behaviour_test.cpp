@@ -982,6 +982,91 @@ TEST_F(Probes, KeysIndexesAndConstraints) {
               "1");
 }
 
+// A routine made again in PostgreSQL's form from the text that made it is passed over: its catalogue
+// row stays the version it was (the server did no work) and sysobjects shows it as before. Any other
+// text, or the same text over a routine changed since (by another text, by ALTER), is made as sent;
+// a replacement rolled back leaves the routine and what is known of its text as they were.
+TEST_F(Standin, RoutineMadeAgainFromItsOwnTextIsLeftAsItIs) {
+    ok("CREATE TABLE log (v int NULL)");
+    const std::string one_row = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE plpgsql AS $$ BEGIN INSERT INTO log VALUES (1); END $$;";
+    const std::string two_rows = "CREATE OR REPLACE PROCEDURE P_Kept() LANGUAGE plpgsql AS $$ BEGIN INSERT INTO log VALUES (2), (2); END $$;";
+    auto version = [&] {
+        std::vector<db::ResultSet> r;
+        db.conn().execute_native("SELECT xmin::text || coalesce(array_to_string(proconfig, ','), '') FROM pg_proc "
+                                 "WHERE proname = 'p_kept'", {}, &r);
+        return r.empty() || r.back().rows.empty() ? std::string("?") : r.back().rows[0][0].text();
+    };
+    const char* shown = "SELECT id, name, xtype, crdate FROM sysobjects WHERE name = 'P_Kept'";
+    auto rows_made = [&] {
+        ok("DELETE FROM log");
+        ok("EXEC P_Kept");
+        return one("SELECT COUNT(*) FROM log");
+    };
+    ok(one_row);
+    const std::string first = version(), catalogue = one(shown);
+    ASSERT_NE(catalogue, "<no row>");
+    ok(one_row);
+    EXPECT_EQ(version(), first);
+    EXPECT_EQ(one(shown), catalogue);
+    EXPECT_EQ(rows_made(), "1");
+
+    ok(two_rows);
+    EXPECT_NE(version(), first);
+    EXPECT_EQ(one(shown), catalogue);  // replaced in place, as before
+    EXPECT_EQ(rows_made(), "2");
+    ok(one_row);  // the text of the first making, over a routine that another text changed since
+    EXPECT_EQ(rows_made(), "1");
+
+    ok("BEGIN TRANSACTION " + two_rows);
+    EXPECT_EQ(rows_made(), "2");
+    ok("ROLLBACK");
+    const std::string kept = version();
+    ok(one_row);
+    EXPECT_EQ(version(), kept);
+    EXPECT_EQ(rows_made(), "1");
+
+    db.conn().execute_native("ALTER PROCEDURE p_kept() SET work_mem = '8MB'");
+    ASSERT_NE(version().find("work_mem"), std::string::npos);
+    ok(one_row);
+    EXPECT_EQ(version().find("work_mem"), std::string::npos);
+    EXPECT_EQ(one(shown), catalogue);
+
+    // Dropped and made again from the same text, it is a new object with an id of its own.
+    ok("DROP PROCEDURE P_Kept");
+    ok(one_row);
+    EXPECT_NE(one(shown), catalogue);
+    EXPECT_EQ(rows_made(), "1");
+}
+
+// What the server checks against the tables and types as they are now when a routine is made is
+// checked again when the same text makes it again: a body in SQL, declared variables, a parameter
+// of a table's type. Each text fails the second time, after the change, as it would have.
+TEST_F(Standin, RoutineMadeAgainIsCheckedAgainstWhatChangedSince) {
+    struct Case {
+        const char* text;
+        const char* change;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"CREATE OR REPLACE FUNCTION f_c() RETURNS int LANGUAGE sql AS $$ SELECT c FROM t_c $$;",
+         "ALTER TABLE t_c DROP COLUMN c", "column \"c\" does not exist"},
+        {"CREATE OR REPLACE FUNCTION f_v() RETURNS int LANGUAGE plpgsql AS $$ DECLARE v t_v.c%TYPE; BEGIN RETURN 1; END $$;",
+         "ALTER TABLE t_v DROP COLUMN c", "syntax error at or near \"%\""},
+        {"CREATE OR REPLACE FUNCTION f_r(r t_r) RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN 1; END $$;",
+         "EXEC sp_rename 't_r', 't_r2'", "type t_r does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string t = std::string(c.text).substr(std::string(c.text).find("f_") + 2, 1);
+        ok("CREATE TABLE t_" + t + " (id int NULL, c int NULL)");
+        ok(c.text);
+        ok(c.text);
+        ok(c.change);
+        std::string e = fails(c.text);
+        EXPECT_NE(e.find(c.error), std::string::npos) << e;
+    }
+}
+
 TEST_F(Standin, PostgresFormHistoryTriggersPassThrough) {
     ok("CREATE TABLE kln_auto (klnau_id int NOT NULL, klnau_vnr char(10) NULL, klnau_koregavo char(10) NULL)");
     ok("CREATE TABLE istorija (ist_id int IDENTITY(1,1) NOT NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, "

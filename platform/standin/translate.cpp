@@ -1,6 +1,7 @@
 // T-SQL to PostgreSQL: the statement splitter and the dispatch to each statement family.
 #include "platform/standin/translate_internal.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -70,6 +71,32 @@ Translator::Translator(std::string_view src, bool quoted_identifier)
 }
 
 namespace {
+
+// FNV-1a of 128 bits as 32 hex digits: the same text gives the same digits in every build.
+std::string text_hash(std::string_view text) {
+    unsigned __int128 h = (static_cast<unsigned __int128>(0x6c62272e07bb0142ULL) << 64) | 0x62b821756295c58dULL;
+    const unsigned __int128 prime = (static_cast<unsigned __int128>(1) << 88) | 0x13b;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= prime;
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string out(32, '0');
+    for (int k = 31; k >= 0; --k, h >>= 4) out[size_t(k)] = hex[unsigned(h & 0xf)];
+    return out;
+}
+
+// Whether a routine's text may declare variables (DECLARE, or a type taken from a column or a
+// table): a word of these anywhere, also in a comment or a string, counts.
+bool declares_variables(std::string_view text) {
+    const std::string l = lower(text);
+    if (l.find("%type") != std::string::npos || l.find("%rowtype") != std::string::npos) return true;
+    for (size_t at = l.find("declare"); at != std::string::npos; at = l.find("declare", at + 1)) {
+        auto word = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(l[k])) || l[k] == '_'; };
+        if ((at == 0 || !word(at - 1)) && (at + 7 >= l.size() || !word(at + 7))) return true;
+    }
+    return false;
+}
 
 // Adjacent ALTER COLUMN statements of one table, each column once, as one Attempt.
 std::vector<Statement> column_changes_at_once(std::vector<Statement> in) {
@@ -266,6 +293,7 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
         // A routine or trigger made in PostgreSQL's form shows its name as written: the note goes
         // before the statement's ';'.
         size_t n = i + 1;
+        const bool replaces_routine = kw(n, "or") && kw(n + 1, "replace") && (kw(n + 2, "function") || kw(n + 2, "procedure"));
         if (kw(n, "or") && kw(n + 1, "replace")) n += 2;
         if (kw(n, "constraint")) ++n;
         if (kw(n, "function") || kw(n, "procedure") || kw(n, "trigger")) {
@@ -278,6 +306,21 @@ void Translator::statement(size_t& i, size_t e, std::vector<Statement>& out, boo
         if (!names_.empty()) out.back().sql += names_comment() + (semicolon ? ";" : "");
         out.back().changes_routines = true;
         i = pe + semicolon;
+        // Made again from the very text that made it, a routine would stay as it is: the runner asks
+        // the server first and sends the text only when it would change something.
+        // The text's hash goes at its end, where the server reads it when it makes the routine. A
+        // text that declares variables is always sent: their types are looked up when it is made.
+        if (replaces_routine && out.back().params.empty() && !declares_variables(out.back().sql)) {
+            std::string& made = out.back().sql;
+            const std::string hash = text_hash(made);
+            made.insert(made.back() == ';' ? made.size() - 1 : made.size(), " /*compat.text " + hash + "*/");
+            Statement attempt;
+            attempt.kind = Statement::Kind::Attempt;
+            attempt.sql = std::string("SELECT compat.routine_kept(?") + kMarkerType + ")";
+            attempt.params.push_back("'" + hash);
+            attempt.body.push_back(std::move(out.back()));
+            out.back() = std::move(attempt);
+        }
         return;
     }
     if (k.is("if")) return if_statement(i, e, out);

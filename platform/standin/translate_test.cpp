@@ -1,6 +1,8 @@
 // The translation as text: splitting, rewriting, parameters, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/standin/batch.h"
 #include "platform/standin/translate.h"
 
@@ -210,17 +212,45 @@ TEST(Translate, PostgresFormPassesThroughUnchanged) {
                                          "NEW TABLE AS inserted FOR EACH STATEMENT EXECUTE FUNCTION tr_x();\n"
                                          "DO $$ BEGIN PERFORM 1; END $$;");
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(readable(s[0].sql), fn);
+    // A routine made again is first looked for by the hash of its text, which the text carries at
+    // its end for the server; the text runs when the server says it would change something.
+    auto replaced = [&](const Statement& r) {
+        ASSERT_EQ(r.kind, K::Attempt);
+        EXPECT_EQ(readable(r.sql), "SELECT compat.routine_kept(?)");
+        ASSERT_EQ(r.params.size(), 1u);
+        const std::string hash = r.params[0].substr(1);
+        EXPECT_EQ(hash.size(), 32u);
+        ASSERT_EQ(r.body.size(), 1u);
+        const std::string body(fn, std::strlen(fn) - 1);
+        EXPECT_EQ(readable(r.body[0].sql), body + " /*compat.text " + hash + "*/;");
+        EXPECT_TRUE(r.body[0].changes_routines);
+    };
+    replaced(s[0]);
     EXPECT_EQ(s[1].sql.substr(0, 22), "CREATE TRIGGER tr_x_up");
     EXPECT_EQ(readable(s[2].sql), "DO $$ BEGIN PERFORM 1; END $$;");
     // A T-SQL statement before a routine, without a ';' between them, stays a statement of its own.
     auto d = translate(std::string("DROP FUNCTION f_x\n") + fn);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].sql, "CALL compat.drop_routine('f_x', 'FN', false)");
-    EXPECT_EQ(d[1].sql, fn);
+    replaced(d[1]);
     // A routine whose name is not all in lower case has it noted for the catalogue, before the ';'.
     EXPECT_EQ(one("CREATE FUNCTION F_X() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$;"),
               "CREATE FUNCTION F_X() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$ /*compat.names p=F_X*/;");
+    // The hash is FNV-1a of 128 bits, the same in every build; another text has another.
+    const char* p1 = "CREATE OR REPLACE PROCEDURE p() LANGUAGE sql AS $$ SELECT 1 $$;";
+    EXPECT_EQ(translate(p1)[0].params, std::vector<std::string>{"'417a00a3391255cd138666639754c664"});
+    EXPECT_NE(translate("CREATE OR REPLACE PROCEDURE p() LANGUAGE sql AS $$ SELECT 2 $$;")[0].params,
+              translate(p1)[0].params);
+    // A text that declares variables is always sent as it is: their types are looked up anew.
+    for (const char* declares : {"CREATE OR REPLACE FUNCTION f() RETURNS int LANGUAGE plpgsql AS $$ DECLARE n int; BEGIN RETURN 1; END $$;",
+                                 "CREATE OR REPLACE FUNCTION f(a t.c%type) RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN 1; END $$;"}) {
+        auto d1 = translate(declares);
+        ASSERT_EQ(d1.size(), 1u);
+        EXPECT_EQ(d1[0].kind, K::Sql) << declares;
+        EXPECT_EQ(readable(d1[0].sql), declares);
+    }
+    EXPECT_EQ(translate("CREATE OR REPLACE FUNCTION f() RETURNS int LANGUAGE plpgsql AS $$ BEGIN RETURN undeclared_n; END $$;")[0].kind,
+              K::Attempt);
     // A marker in the text is still bound, one inside the body is not touched.
     auto p = translate("DO $$ BEGIN RAISE NOTICE '?x'; END $$");
     EXPECT_TRUE(p[0].params.empty());

@@ -800,6 +800,49 @@ BEGIN
 END
 $$;
 
+-- The text that last made or changed each routine, by the hash that the translation notes at the
+-- end of the statement that makes it ("/*compat.text <32 hex digits>*/"), with the search path it was
+-- read under (which names its types) and the version of the routine's catalogue row it left. The
+-- scripts make their routines again and again from the same text (a step's history triggers, the
+-- server's bodies): a CREATE OR REPLACE of exactly that text over the row it left would change
+-- nothing, and the server's check of a long body costs milliseconds, so the batch runner asks
+-- compat.routine_kept first and passes over such a statement.
+CREATE TABLE compat.routine_texts (id oid PRIMARY KEY, made xid NOT NULL, hash text NOT NULL, path text NOT NULL);
+CREATE INDEX ON compat.routine_texts (hash);
+-- Whether the statement of that hash would leave a routine as it is: the routine of the current
+-- schema that it made last is unchanged since, and the session may replace it (it acts for the
+-- routine's owner and may create in the schema). Only where making it again could not fail now when
+-- it passed then: a PL/pgSQL body, whose statements the server checks for their syntax alone (the
+-- translation leaves out the texts that declare variables, whose types it would look up), with
+-- parameters and result of the server's own types (one of ours may have been renamed since). A body
+-- in SQL is checked against the tables as they are now.
+CREATE FUNCTION compat.routine_kept(statement_hash text) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN EXISTS (SELECT 1 FROM compat.routine_texts r JOIN pg_proc p ON p.oid = r.id AND p.xmin = r.made
+                   WHERE r.hash = statement_hash AND r.path = current_setting('search_path')
+                     AND p.pronamespace = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = current_schema())
+                     AND p.prolang = (SELECT l.oid FROM pg_language l WHERE l.lanname = 'plpgsql')
+                     AND p.prorettype < 16384
+                     AND NOT EXISTS (SELECT 1 FROM unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) a(t) WHERE a.t >= 16384)
+                     AND pg_has_role(p.proowner, 'USAGE') AND has_schema_privilege(p.pronamespace, 'CREATE'));
+END
+$$;
+-- A routine that a statement made or changed: the statement's hash when it ends with one, else
+-- nothing (a change by ALTER, or by a text without its hash, is not passed over).
+CREATE FUNCTION compat.keep_routine_text(routine oid) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    h text := substring(right(current_query(), 80) FROM '/\*compat\.text ([0-9a-f]{32})\*/\s*;?\s*$');
+BEGIN
+    IF h IS NULL THEN
+        DELETE FROM compat.routine_texts t WHERE t.id = routine;
+        RETURN;
+    END IF;
+    INSERT INTO compat.routine_texts AS t
+    SELECT p.oid, p.xmin, h, current_setting('search_path') FROM pg_proc p WHERE p.oid = routine
+    ON CONFLICT (id) DO UPDATE SET made = excluded.made, hash = excluded.hash, path = excluded.path;
+END
+$$;
+
 -- A routine or trigger that a statement made or changed: its creation time, its row of compat.names
 -- (under its name as written) and, for a routine, its name against the tables and constraints.
 CREATE FUNCTION compat.keep_routine(which "char", id oid, written text[], stamp timestamp) RETURNS void LANGUAGE plpgsql AS $$
@@ -1142,6 +1185,7 @@ BEGIN
             IF tab IS NOT NULL AND NOT tab = ANY (tabs) THEN tabs := tabs || tab; END IF;
         ELSIF c.classid = 'pg_proc'::regclass THEN
             PERFORM compat.keep_routine('p', c.objid, written, stamp);
+            PERFORM compat.keep_routine_text(c.objid);
         ELSIF c.classid = 'pg_trigger'::regclass THEN
             PERFORM compat.keep_routine('t', c.objid, written, stamp);
         END IF;
