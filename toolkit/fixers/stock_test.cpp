@@ -127,8 +127,8 @@ TEST_F(TkFixersStock, ALineRegisteredAgainReplacesItsReservationWhateverTheKeysA
 }
 
 // The statements are written once a session; a table changed under them within the session (the
-// login columns dropped, one of them added again at another place, a key retyped) is written to as
-// it is now, and each line still keeps one reservation.
+// login columns dropped, one of them added again at another place, a key retyped, a column renamed
+// to the other) is written to as it is now, and each line still keeps one reservation.
 TEST_F(TkFixersStock, ReservationFollowsItsTableWithinASession) {
     auto reserve = [&](const char* line, int qty) {
         run("EXEC p_likp 'pard', 'TH1', ?l, 'TS1', 'T1', '20260310', ?q, 0, 0, 'tester'",
@@ -149,6 +149,12 @@ TEST_F(TkFixersStock, ReservationFollowsItsTableWithinASession) {
     EXPECT_EQ(one("SELECT CONVERT(varchar(20), likp_pard_id) + ' ' + CONVERT(varchar(20), likp_kiekis_out) "
                   "FROM lik_panaudotas WHERE likp_pard_id IS NOT NULL"),
               "70 6.000");
+    native("ALTER TABLE lik_panaudotas ADD COLUMN likp_kada timestamp(3) NULL");
+    reserve("70", 7);
+    native("ALTER TABLE lik_panaudotas RENAME COLUMN likp_kada TO likp_idata");
+    reserve("70", 8);
+    EXPECT_EQ(one("SELECT CONVERT(varchar(20), likp_kiekis_out) FROM lik_panaudotas WHERE likp_idata IS NOT NULL"),
+              "8.000");
     EXPECT_EQ(sql_errors(), 0u);
 }
 

@@ -10,10 +10,13 @@
 -- exist only from version 1.63 on.
 -- The fixers call it once for every line of every unconfirmed document, so its two statements are
 -- written once a session for each kind, kept planned under names made from their text, and then
--- only run. Each call still reads the table's columns and their types, the one thing their text
--- depends on: a key retyped or a column added or dropped within the session has them written again
--- for the table's new form (a kept plan of the same text whose table changed is planned again by
--- the server itself).
+-- only run. Each call still checks the table's form, the one thing their text depends on: a key
+-- retyped or a column added, dropped or renamed within the session has them written again for the
+-- table's new form (a kept plan of the same text whose table changed is planned again by the server
+-- itself). The form is told by the table's file and its column names, both read without a
+-- catalogue query: a key changes its type only with the table written anew into a new file (the
+-- one exception, text to char of no length, compares the same rows in either form), and every
+-- other change that matters changes the names.
 CREATE OR REPLACE PROCEDURE p_likp(p_kind text, p_head text, p_line text, p_san text, p_pre text,
     p_data timestamp, p_kiekis numeric, p_pakuote integer, p_pakuoteje numeric, p_login text)
 LANGUAGE plpgsql AS $body$
@@ -39,8 +42,8 @@ BEGIN
         'likp_data', p_data, 'likp_kiekis_out', coalesce(p_kiekis, 0), 'likp_pakuote', coalesce(p_pakuote, 0),
         'likp_pakuoteje', coalesce(p_pakuoteje, 0), 'likp_ivesta', 0, 'likp_ivede', p_login,
         'likp_idata', localtimestamp(3));
-    SELECT string_agg(attname || ' ' || atttypid::integer, ',' ORDER BY attnum) INTO layout
-      FROM pg_attribute WHERE attrelid = 'lik_panaudotas'::regclass AND attnum > 0 AND NOT attisdropped;
+    layout := pg_relation_filenode('lik_panaudotas'::regclass) || ' '
+              || row_to_json(jsonb_populate_record(NULL::lik_panaudotas, '{}'))::text;
     -- The layout and the two statements written for it, one line each.
     kept := string_to_array(current_setting('p_likp.' || head_col, true), E'\n');
     IF kept[1] IS DISTINCT FROM layout THEN
