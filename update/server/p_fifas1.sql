@@ -20,7 +20,9 @@ LANGUAGE plpgsql AS $body$
 DECLARE
     since timestamp := coalesce(p_nuo, timestamp '1900-01-01');
 BEGIN
-    IF p_pre_id IS NULL THEN
+    -- Most products of a firm have no layers, and the two statements would find none: one look
+    -- through the product's index is all such a call needs.
+    IF p_pre_id IS NULL OR NOT EXISTS (SELECT 1 FROM fifas f WHERE f.fif_pre_id = rtrim(p_pre_id)::bpchar) THEN
         RETURN;
     END IF;
     DELETE FROM fifas f
