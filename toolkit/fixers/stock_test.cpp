@@ -126,6 +126,37 @@ TEST_F(TkFixersStock, ALineRegisteredAgainReplacesItsReservationWhateverTheKeysA
     EXPECT_EQ(sql_errors(), 0u);
 }
 
+// Each value goes in as its column reads it from its text: a quantity rounded to the column's
+// places, blanks beyond a char column's width dropped, and a text too long for it refused with the
+// server's error instead of being cut to fit.
+TEST_F(TkFixersStock, AReservationTakesItsValuesAsItsColumnsReadThem) {
+    struct Case {
+        const char* line;
+        std::string warehouse;
+        const char* quantity;
+        const char* kept;  // warehouse and quantity of the reservation; empty when the call fails
+    };
+    const Case cases[] = {
+        {"TD1", "TS1", "2.0005", "TS1 2.001"},
+        {"TD2", "TS2" + std::string(12, ' '), "1", "TS2 1.000"},
+        {"TD3", "TS1XXXXXXXXX", "1", ""},
+    };
+    for (const Case& c : cases) {
+        bool ran = db.conn().execute("EXEC p_likp 'pard', 'TH1', ?l, ?s, 'T1', '20260310', ?q, 0, 0, 'tester'",
+                                     {{"l", std::string(c.line)}, {"s", c.warehouse},
+                                      {"q", *db::Decimal::parse(c.quantity)}}) > 0;
+        EXPECT_EQ(ran, *c.kept != 0) << c.line << ": " << db.conn().last_error();
+        if (!ran) {
+            EXPECT_NE(db.conn().last_error().find("too long"), std::string::npos) << db.conn().last_error();
+        }
+        EXPECT_EQ(one("SELECT RTRIM(likp_san_id) + ' ' + CONVERT(varchar(20), likp_kiekis_out) FROM lik_panaudotas "
+                      "WHERE likp_pard_id = ?l",
+                      {{"l", std::string(c.line)}}),
+                  c.kept)
+            << c.line;
+    }
+}
+
 // The statements are written once a session; a table changed under them within the session (the
 // login columns dropped, one of them added again at another place, a key retyped, a column renamed
 // to the other) is written to as it is now, and each line still keeps one reservation.

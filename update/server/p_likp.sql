@@ -4,10 +4,12 @@
 -- A line keeps one reservation per product: an earlier one of the same line and product is
 -- replaced, so that registering a line again never counts its stock twice. The row is provisional
 -- (likp_ivesta 0); the fixers mark the rows they register as entered.
--- Values reach the table through json_populate_record, which converts them to the columns' own
--- types: the document keys are texts before the key conversion and integers after it (a caller's
--- integer key arrives as text, as SQL Server converts a call's arguments), and the login columns
--- exist only from version 1.63 on.
+-- Values reach the table converted to the columns' own types as their texts would be read: the
+-- document keys are texts before the key conversion and integers after it (a caller's integer key
+-- arrives as text, as SQL Server converts a call's arguments), and the login columns exist only
+-- from version 1.63 on. A value goes in as it is where the column is of its type, else read from
+-- its text (a text into a char column as an assignment, so that a text too long fails as it would
+-- when read, and is not cut short as a cast would cut it).
 -- The fixers call it once for every line of every unconfirmed document, so its two statements are
 -- written once a session for each kind, kept planned under names made from their text, and then
 -- only run. Each call still checks the table's form, the one thing their text depends on: a key
@@ -24,8 +26,9 @@ DECLARE
     head_col text;
     line_col text;
     cols text;
+    vals_of text;
     match text;
-    vals jsonb;
+    vals text;
     layout text;
     kept text[];
     del text;
@@ -38,10 +41,10 @@ BEGIN
         WHEN 'pirkg' THEN head_col := 'likp_pirgh_id'; line_col := 'likp_pirgd_id';
         ELSE RAISE EXCEPTION 'p_likp: unknown reservation kind %', p_kind;
     END CASE;
-    vals := jsonb_build_object(head_col, p_head, line_col, p_line, 'likp_san_id', p_san, 'likp_pre_id', p_pre,
-        'likp_data', p_data, 'likp_kiekis_out', coalesce(p_kiekis, 0), 'likp_pakuote', coalesce(p_pakuote, 0),
-        'likp_pakuoteje', coalesce(p_pakuoteje, 0), 'likp_ivesta', 0, 'likp_ivede', p_login,
-        'likp_idata', localtimestamp(3));
+    -- The insert's values in the order of its parameters (the list below).
+    vals := format('%L, %L, %L, %L, %L, %L, %L, %L, %L, %L, %L', p_head, p_line, p_san, p_pre, p_data,
+                   coalesce(p_kiekis, 0), coalesce(p_pakuote, 0), coalesce(p_pakuoteje, 0), 0, p_login,
+                   localtimestamp(3));
     layout := pg_relation_filenode('lik_panaudotas'::regclass) || ' '
               || row_to_json(jsonb_populate_record(NULL::lik_panaudotas, '{}'))::text;
     -- The layout and the two statements written for it, one line each.
@@ -56,16 +59,31 @@ BEGIN
                                           k.col, k.n, k.n)
                                ELSE format('%I::text = rtrim($%s)', k.col, k.n) END, ' AND ' ORDER BY k.n)
                     FILTER (WHERE k.n IS NOT NULL),
-               string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum)
-          INTO match, cols
-          FROM (SELECT attname, atttypid, attnum FROM pg_attribute
-                 WHERE attrelid = 'lik_panaudotas'::regclass AND attnum > 0 AND NOT attisdropped
-                   AND attname = ANY (ARRAY(SELECT jsonb_object_keys(vals))::name[])) a
+               string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE v.n IS NOT NULL),
+               -- A text is its own text; a number or a time is read from the text it would be written
+               -- as, where it does not go in as it is.
+               string_agg(CASE WHEN a.category = 'S' AND (a.base = v.type OR v.type = 'text'::regtype)
+                                   THEN format('$%s', v.n)
+                               WHEN a.base = v.type OR v.type = 'text'::regtype THEN format('CAST($%s AS %s)', v.n, a.type)
+                               WHEN a.category = 'S' THEN format('to_jsonb($%s) #>> ''{}''', v.n)
+                               ELSE format('CAST(to_jsonb($%s) #>> ''{}'' AS %s)', v.n, a.type) END,
+                          ', ' ORDER BY a.attnum) FILTER (WHERE v.n IS NOT NULL)
+          INTO match, cols, vals_of
+          FROM (SELECT a.attname, a.atttypid, a.attnum, format_type(a.atttypid, a.atttypmod) AS type,
+                       b.oid AS base, b.typcategory AS category
+                  FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid
+                  JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END
+                 WHERE a.attrelid = 'lik_panaudotas'::regclass AND a.attnum > 0 AND NOT a.attisdropped) a
+          LEFT JOIN (VALUES (head_col, 1, 'text'::regtype), (line_col, 2, 'text'), ('likp_san_id', 3, 'text'),
+                            ('likp_pre_id', 4, 'text'), ('likp_data', 5, 'timestamp'),
+                            ('likp_kiekis_out', 6, 'numeric'), ('likp_pakuote', 7, 'integer'),
+                            ('likp_pakuoteje', 8, 'numeric'), ('likp_ivesta', 9, 'integer'), ('likp_ivede', 10, 'text'),
+                            ('likp_idata', 11, 'timestamp')) v(col, n, type)
+            ON a.attname = v.col COLLATE "C"
           FULL JOIN (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)
             ON a.attname = k.col COLLATE "C";
         kept := ARRAY[layout, 'DELETE FROM lik_panaudotas WHERE ' || match,
-                      format('INSERT INTO lik_panaudotas (%s) SELECT %s FROM jsonb_populate_record(NULL::lik_panaudotas, $1)',
-                             cols, cols)];
+                      format('INSERT INTO lik_panaudotas (%s) VALUES (%s)', cols, vals_of)];
         PERFORM set_config('p_likp.' || head_col, array_to_string(kept, E'\n'), false);
     END IF;
     del := 'p_likp_' || md5(kept[2]);
@@ -74,7 +92,7 @@ BEGIN
     -- the client keeps, and is no quicker to ask on every call.
     BEGIN
         EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
-        EXECUTE format('EXECUTE %I(%L)', ins, vals::text);
+        EXECUTE format('EXECUTE %I(%s)', ins, vals);
     EXCEPTION WHEN invalid_sql_statement_name THEN
         -- The first call of the session for this form of the table: what is missing is made, and
         -- both run again (the block undid what had run of them).
@@ -82,10 +100,11 @@ BEGIN
             EXECUTE format('PREPARE %I(text, text, text) AS %s', del, kept[2]);
         END IF;
         IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements WHERE name = ins) THEN
-            EXECUTE format('PREPARE %I(jsonb) AS %s', ins, kept[3]);
+            EXECUTE format('PREPARE %I(text, text, text, text, timestamp, numeric, integer, numeric, integer, text, '
+                           'timestamp) AS %s', ins, kept[3]);
         END IF;
         EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
-        EXECUTE format('EXECUTE %I(%L)', ins, vals::text);
+        EXECUTE format('EXECUTE %I(%s)', ins, vals);
     END;
 END
 $body$;
