@@ -72,6 +72,34 @@ TEST(V4x438, WithoutAnAccountOfTheChartTheItemsKeepNone) {
     }
 }
 
+// A fill the server refuses shows its one dialog after the column's three lines, as the fill sent
+// after the index and key does, and none of the change is kept: the next run makes all of it.
+TEST(V4x438, ARefusedFillShowsItsDialogAfterTheIndexAndKeyAndKeepsNothing) {
+    using ui::Recording;
+    Bench b(Before{"4.38"});
+    ASSERT_GE(b.conn().execute_native("ALTER TABLE prekes ADD CONSTRAINT refuse_438 CHECK (false) NOT VALID"), 0);
+    b.run("4.38");
+    std::vector<std::pair<Recording::Kind, std::string>> shown;
+    for (const auto& e : b.rec.events())
+        if (e.kind == Recording::Kind::Line || e.kind == Recording::Kind::Dialog)
+            shown.emplace_back(e.kind, e.kind == Recording::Kind::Line ? e.text : std::string());
+    const std::vector<std::pair<Recording::Kind, std::string>> expected = {
+        {Recording::Kind::Line, "Tikrinama versija v4.38 Versija ideta 2016.01.22"},
+        {Recording::Kind::Line, "Pridedamas laukas pre_spl2_id , lentelei:prekes"},
+        {Recording::Kind::Line, "Pridedamas indeksas pre_spl2_id , lentelei:prekes"},
+        {Recording::Kind::Line, "Pridedamas FK_key FK_prekes_splanas_pre_spl2_id , lentelei:prekes"},
+        {Recording::Kind::Dialog, ""},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(tk::laukas(b.s, "prekes", "pre_spl2_id"));
+
+    ASSERT_GE(b.conn().execute_native("ALTER TABLE prekes DROP CONSTRAINT refuse_438"), 0);
+    b.rec.reset();
+    b.run("4.38");
+    EXPECT_TRUE(b.rec.dialogs().empty());
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_spl2_id = '500'"), b.value("SELECT COUNT(*) FROM prekes"));
+}
+
 TEST(V4x444, TheCostOfGoodsSpreadsheetKeepsItsGrantsUnderItsNewReport) {
     Bench b(Before{"4.44"});
     const std::string id =

@@ -2,6 +2,7 @@
 // default income account of the settings.
 #include <string>
 
+#include "toolkit/check.h"
 #include "toolkit/text.h"
 #include "upgrade/v4x/seeded_table.h"
 #include "upgrade/v4x/steps.h"
@@ -9,6 +10,8 @@
 namespace upgrade {
 
 namespace {
+
+constexpr std::string_view kEarlyFill = "c_pre_spl2_fill";
 
 void terms(Step& s) {
     seeded_table(s, "aterminai",
@@ -24,18 +27,32 @@ void terms(Step& s) {
 // The account, its index and key and the fill are one change: where the fill fails, the column is
 // not left behind without it, and the next run makes all of it again. An account that the chart
 // does not hold would fail the fill on the new key; it is said, and the items keep no account.
+// The fill is first tried before the index and the key are made, without a dialog: a write of a
+// column that no index holds yet keeps each item on its page, where one of an indexed column adds
+// an entry to every index of the catalogue (two dozen), and the index and key made afterwards hold
+// the same. Only where that try fails is the fill sent again in its place after them, so that its
+// dialog comes where it always came.
 void second_account(Step& s) {
     const std::string account(tk::trim(s.setting("para_pajamos").text()));
+    const db::Params a{{"a", account}};
     s.unit([&] {
         if (!s.add_column("prekes", "pre_spl2_id", "char(15)", "")) return;
+        bool filled = false;
+        if (!account.empty()) {
+            tk::Tolerated sent_again_on_failure(s);
+            filled = s.session().sqlexec("UPDATE prekes SET pre_spl2_id = ?a WHERE EXISTS "
+                                         "(SELECT * FROM splanas WHERE spl_id = ?a)",
+                                         a, kEarlyFill) > 0;
+            tk::use0(s, kEarlyFill);
+        }
         s.add_index("prekes", "pre_spl2_id");
         s.add_foreign_key("prekes", "pre_spl2_id", "splanas", "spl_id");
         if (account.empty() || s.unit_failed()) return;
-        if (s.count("SELECT COUNT(*) FROM splanas WHERE spl_id = ?a", {{"a", account}}) == 0) {
+        if (s.count("SELECT COUNT(*) FROM splanas WHERE spl_id = ?a", a) == 0) {
             s.say("Nepildomas laukas pre_spl2_id: numatytosios pajamų sąskaitos " + account + " nėra sąskaitų plane");
             return;
         }
-        s.exec("UPDATE prekes SET pre_spl2_id = ?a", {{"a", account}});
+        if (!filled) s.exec("UPDATE prekes SET pre_spl2_id = ?a", a);
     });
 }
 

@@ -186,6 +186,37 @@ TEST(V7x750, Step761MarksEveryGoodsAndTareItemWhateverItHeld) {
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_id = '" + service + "' AND pre_judejo_nuo IS NULL"), "1");
 }
 
+// A goods or tare item is flagged 1 by any one of its six packaging materials and 0 without one; a
+// service keeps null. The new column records no history, though the items carry who changed them,
+// and its index holds the flags written.
+TEST(V7x750, Step762FlagsTheItemsWithAPackagingMaterial) {
+    Bench b(Before{"7.62"});
+    b.exec("INSERT INTO medziagos (medz_pav) VALUES ('Dėžė 762')");
+    const std::string material = b.value("SELECT MAX(medz_id) FROM medziagos");
+    const Rows goods = b.rows("SELECT TOP 4 RTRIM(pre_id) FROM prekes WHERE pre_tipas = 1 ORDER BY pre_id");
+    const std::string service = b.value("SELECT TOP 1 RTRIM(pre_id) FROM prekes WHERE pre_tipas = 2 ORDER BY pre_id");
+    ASSERT_EQ(goods.size(), 4u);
+    ASSERT_FALSE(service.empty());
+    // The first material of the first level, the last of the second, none; the third item is tare.
+    b.exec("UPDATE prekes SET pre_pmedz_id = " + material + " WHERE pre_id = '" + goods[0] + "'");
+    b.exec("UPDATE prekes SET pre_p2medz_id3 = " + material + " WHERE pre_id = '" + goods[1] + "'");
+    b.exec("UPDATE prekes SET pre_tipas = 3, pre_pmedz_id2 = " + material + " WHERE pre_id = '" + goods[2] + "'");
+    b.exec("UPDATE prekes SET pre_pmedz_id3 = " + material + " WHERE pre_id = '" + service + "'");
+    b.exec("UPDATE prekes SET pre_koregavo = 'petras'");
+    const std::string history = b.value("SELECT COUNT(*) FROM istorija");
+
+    b.run("7.62");
+    EXPECT_TRUE(b.rec.dialogs().empty()) << b.rec.dialogs()[0].text;
+    auto flag = [&](const std::string& id) {
+        return b.value("SELECT ISNULL(CONVERT(varchar(4), pre_apskaityti_pak), 'NULL') FROM prekes WHERE pre_id = '" + id + "'");
+    };
+    EXPECT_EQ(Rows({flag(goods[0]), flag(goods[1]), flag(goods[2]), flag(goods[3]), flag(service)}),
+              Rows({"1", "1", "1", "0", "NULL"}));
+    EXPECT_TRUE(tk::indeksas(b.s, "prekes", "pre_apskaityti_pak"));
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM prekes WHERE pre_apskaityti_pak = 1"), "3");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM istorija"), history);
+}
+
 TEST(V7x750, Step776MarksTheOrdersThereAreExportedAndLaterOnesNot) {
     Bench b(Before{"7.76"});
     for (const char* nr : {"A776", "B776"}) b.exec(std::string("INSERT INTO servisas_h (serh_nr) VALUES ('") + nr + "')");
