@@ -170,11 +170,11 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
     for (const PriceTable& t : {kPrekes, kLikuciai})
         for (const char* level : kAllLevels)
             for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
-    // The tables, their triggers, the tables that a key of the two references with an action, and
+    // The tables and views, their triggers, the tables that a key of the two references with an action, and
     // the columns of the two that a key refers to with an action on update (an update there may
     // carry on to the referring table), and whether nothing has the history log's name.
     bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
-                          "WHERE o.xtype IN ('U', 'TR') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
+                          "WHERE o.xtype IN ('U', 'TR', 'V') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
                           "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
                           "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
                           "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
@@ -196,6 +196,7 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
             std::string name = lower(trim(row[0].text()));
             if (kind == "U") tables.insert(name);
             else if (kind == "NO") absent = true;
+            else if (kind == "V") scope.guarded.insert(name);  // a taken name, which no table made gets
             else if (kind == "TR" && !row[2].is_null())
                 (fixers::history_trigger_name(name) ? logged : triggered).insert(lower(trim(row[2].text())));
             else if (kind == "RF") scope.referenced.insert(name);

@@ -135,6 +135,7 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
     // A table whose trigger writes a price, as a table of another package might have.
     run("CREATE TABLE zurnalas (z_id int NULL)");
     native_trigger("zurnalas", "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'; RETURN NULL;");
+    run("CREATE VIEW v_kainos AS SELECT pre_id, pre_pav, pre_tipas, pre_kaina_ap FROM prekes");
     prices("10.005", "0");
     s.para["para_6"] = int64_t(2);
     tk::kaina_null(s);
@@ -169,6 +170,11 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
         sent_by_fix();
         EXPECT_EQ(sent_by_fix(), 0) << c.what;
     }
+    // A view's name is taken: a table made under it fails, and a row written through it is a change.
+    EXPECT_TRUE(tk::exec(s, "CREATE TABLE v_kainos (x int)"));
+    tk::exec(s, "UPDATE v_kainos SET pre_kaina_ap = 0 WHERE pre_id = 'T1'");
+    EXPECT_GT(sent_by_fix(), 0);
+    EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), fixed);
     // Another price mode is another fix.
     s.para["para_6"] = int64_t(3);
     EXPECT_GT(sent_by_fix(), 0);

@@ -223,6 +223,9 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"ALTER TABLE sablonai ADD x int UPDATE prekes SET pre_pvm = 0", false},
         // A view of the history log's name: the history triggers would write through it.
         {"CREATE VIEW istorija AS SELECT pre_id AS ist_lent FROM prekes", false},
+        // A view's name is taken: a table made under it fails and leaves the view to be written.
+        {"CREATE VIEW v_y AS SELECT pre_id FROM prekes; CREATE TABLE v_y (x int)", false},
+        {"CREATE VIEW v_y AS SELECT pre_id FROM prekes; SELECT 1 AS x INTO v_y", false},
         {"CREATE OR ALTER VIEW [dbo].[istorija] AS SELECT 1 AS x", false},
         {"ALTER VIEW istorija AS SELECT 1 AS x", false},
         {"SET IDENTITY_INSERT mok_operacijos ON", true},

@@ -589,7 +589,12 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         // A routine or view is made and nothing run; T-SQL makes it the only statement of its batch.
         // A trigger's function is run by its trigger: a new body may change what a history trigger
         // writes.
-        if (routine_kind(t, k)) return !returns_trigger(t, k) && !history_view(t, k);
+        if (routine_kind(t, k)) {
+            if (returns_trigger(t, k) || history_view(t, k)) return false;
+            // A view's name is taken: a table made under it later fails.
+            if (auto view = t.is(k, "view") ? t.table_at(k + 1) : std::nullopt) scope.guarded.insert(view->first);
+            return true;
+        }
         if (k != 1) return false;
         if (t.is(1, "table")) {
             auto table = t.table_at(2);

@@ -45,8 +45,9 @@ struct WriteScope {
     // has no other trigger, and while nothing has that name (their write then fails, and with it
     // the statement that set them off). A history trigger made on a table then leaves it as it was.
     bool history_harmless = false;
-    // The other base tables, those with other triggers: a CREATE TABLE of one of their names fails
-    // and leaves the table as it is.
+    // The other base tables, those with other triggers, and the views: a CREATE TABLE or SELECT
+    // INTO of one of their names fails and leaves the table or view as it is. A view made by a
+    // statement that the test passes joins them.
     std::set<std::string, std::less<>> guarded;
     // The watched tables whose triggers are all history triggers and whose other columns no key
     // refers to with an action on update: an UPDATE there that sets none of `columns` leaves what
