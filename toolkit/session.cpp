@@ -42,7 +42,7 @@ int Session::sqlexec(std::string_view statement, const db::Params& params, std::
     if (!ss) {
         last_error_ = "Nėra ryšio su duomenų baze";
     } else {
-        for (const auto& [name, watch] : watches) watch->sent(statement);
+        for (const auto& [name, watch] : watches) watch->sent(statement, params);
         try {
             code = ss->execute(statement, params, &results);
             last_error_ = code > 0 ? std::string() : ss->last_error();

@@ -60,12 +60,14 @@ struct Cursor {
     const dbf::Table* table() const { return std::get_if<dbf::Table>(&data); }
 };
 
-// Told of every statement the session sends, before it is sent. A routine that may leave out work
-// when nothing it depends on can have changed since it last ran keeps one (see Session::watches).
+// Told of every statement the session sends, with the values bound to its ?names, before it is
+// sent. A routine that may leave out work when nothing it depends on can have changed since it last
+// ran keeps one (see Session::watches).
 class StatementWatch {
 public:
     virtual ~StatementWatch() = default;
-    virtual void sent(std::string_view statement) = 0;
+    virtual void sent(std::string_view statement, const db::Params& params) = 0;
+    void sent(std::string_view statement) { sent(statement, {}); }
 };
 
 // The result code of a statement that was not sent because its unit of work had already failed:

@@ -83,7 +83,7 @@ TEST_F(TkFixersFifo, Fix118SendsManyRecomputesABatchAndAFailingOneFailsAlone) {
     run("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES " + goods);
     struct Count : tk::StatementWatch {
         int statements = 0;
-        void sent(std::string_view) override { ++statements; }
+        void sent(std::string_view, const db::Params&) override { ++statements; }
     };
     auto count = std::make_shared<Count>();
     s.watches["test"] = count;

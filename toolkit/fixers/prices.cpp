@@ -148,8 +148,8 @@ std::string text_of(const db::Value& v) { return v.is_null() ? std::string() : v
 // write nothing again, so it is left out.
 class PriceWatch : public StatementWatch {
 public:
-    void sent(std::string_view statement) override {
-        if (settled && !fixers::leaves_watched_alone(statement, scope)) settled = false;
+    void sent(std::string_view statement, const db::Params& params) override {
+        if (settled && !fixers::leaves_watched_alone(statement, scope, params)) settled = false;
     }
     bool settled = false;
     int mode = 0;
@@ -170,11 +170,11 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
     for (const PriceTable& t : {kPrekes, kLikuciai})
         for (const char* level : kAllLevels)
             for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
-    // The tables, their triggers, the tables that a key of the two references with an action, and
+    // The tables and views, their triggers, the tables that a key of the two references with an action, and
     // the columns of the two that a key refers to with an action on update (an update there may
-    // carry on to the referring table).
+    // carry on to the referring table), and whether nothing has the history log's name.
     bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
-                          "WHERE o.xtype IN ('U', 'TR') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
+                          "WHERE o.xtype IN ('U', 'TR', 'V') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
                           "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
                           "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
                           "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
@@ -183,23 +183,28 @@ bool settle(Session& s, PriceWatch& watch, int mode) {
                           "JOIN syscolumns k ON k.id = f.rkeyid AND k.colid = f.rkey JOIN sysobjects c ON c.id = f.constid "
                           "WHERE f.rkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
                           "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
-                          "AND rc.UPDATE_RULE = 'NO ACTION')",
+                          "AND rc.UPDATE_RULE = 'NO ACTION') "
+                          "UNION ALL SELECT 'istorija', 'NO', NULL WHERE OBJECT_ID('istorija') IS NULL",
                           {}, kCursor) > 0;
     const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
     if (r && r->columns.size() == 3) {
         std::set<std::string, std::less<>> tables, triggered, logged, carried;
+        bool absent = false;  // no object of the name `istorija`
         for (const db::Row& row : r->rows) {
             if (row[0].is_null() || row[1].is_null()) continue;
             std::string kind(trim(row[1].text()));
             std::string name = lower(trim(row[0].text()));
             if (kind == "U") tables.insert(name);
+            else if (kind == "NO") absent = true;
+            else if (kind == "V") scope.guarded.insert(name);  // a taken name, which no table made gets
             else if (kind == "TR" && !row[2].is_null())
                 (fixers::history_trigger_name(name) ? logged : triggered).insert(lower(trim(row[2].text())));
             else if (kind == "RF") scope.referenced.insert(name);
             else if (kind == "RU" && !row[2].is_null() && !scope.columns.count(name))
                 carried.insert(lower(trim(row[2].text())));
         }
-        scope.history_harmless = tables.count("istorija") && !triggered.count("istorija");
+        // Without `istorija` a history trigger's write fails, and the statement that set it off with it.
+        scope.history_harmless = (tables.count("istorija") || absent) && !triggered.count("istorija");
         for (const std::string& t : tables) {
             if (triggered.count(t) || (logged.count(t) && !scope.history_harmless)) {
                 if (!scope.watched.count(t)) scope.guarded.insert(t);

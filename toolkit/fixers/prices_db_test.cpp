@@ -57,6 +57,12 @@ protected:
                                            " FOR EACH STATEMENT EXECUTE FUNCTION t_" + table + "()"),
                   0) << db.conn().last_error();
     }
+    // The statements one run of the fix sends.
+    long long sent_by_fix() {
+        long long sent = s.ss->round_trips();
+        tk::kaina_null(s);
+        return s.ss->round_trips() - sent;
+    }
     // The net and gross prices of levels A, B and C of one row: "net gross | net gross | net gross".
     std::string levels(const std::string& table, const std::string& where) {
         std::string pre = table == "prekes" ? "pre" : "lik";
@@ -129,6 +135,7 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
     // A table whose trigger writes a price, as a table of another package might have.
     run("CREATE TABLE zurnalas (z_id int NULL)");
     native_trigger("zurnalas", "UPDATE prekes SET pre_kaina_ap = 0 WHERE pre_id = 'T1'; RETURN NULL;");
+    run("CREATE VIEW v_kainos AS SELECT pre_id, pre_pav, pre_tipas, pre_kaina_ap FROM prekes");
     prices("10.005", "0");
     s.para["para_6"] = int64_t(2);
     tk::kaina_null(s);
@@ -138,11 +145,6 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
         return out.at(0).rows.at(0).at(0).text();
     };
     std::string before = version();
-    auto sent_by_fix = [&] {
-        long long sent = s.ss->round_trips();
-        tk::kaina_null(s);
-        return s.ss->round_trips() - sent;
-    };
     // One read of each table tells that nothing is to be written, so no update is sent; the
     // catalogue read after it tells which tables a statement may write without reaching these two.
     EXPECT_EQ(sent_by_fix(), 3);
@@ -168,6 +170,11 @@ TEST_F(TkFixersKainaNull, AConsistentRowIsNotWrittenAgainNorReadWhileNothingCoul
         sent_by_fix();
         EXPECT_EQ(sent_by_fix(), 0) << c.what;
     }
+    // A view's name is taken: a table made under it fails, and a row written through it is a change.
+    EXPECT_TRUE(tk::exec(s, "CREATE TABLE v_kainos (x int)"));
+    tk::exec(s, "UPDATE v_kainos SET pre_kaina_ap = 0 WHERE pre_id = 'T1'");
+    EXPECT_GT(sent_by_fix(), 0);
+    EXPECT_EQ(levels("prekes", "pre_id = 'T1'"), fixed);
     // Another price mode is another fix.
     s.para["para_6"] = int64_t(3);
     EXPECT_GT(sent_by_fix(), 0);
@@ -189,11 +196,6 @@ TEST_F(TkFixersKainaNull, AnotherColumnOfATableWithOnlyItsHistoryTriggersChanges
     prices("10.01", "12.1121");  // in place for price mode 2 but for the null prices
     s.para["para_6"] = int64_t(2);
     tk::kaina_null(s);
-    auto sent_by_fix = [&] {
-        long long sent = s.ss->round_trips();
-        tk::kaina_null(s);
-        return s.ss->round_trips() - sent;
-    };
     const long long reread = 3;  // both tables, and the catalogue once nothing was to be written
     EXPECT_EQ(sent_by_fix(), reread);
     EXPECT_EQ(sent_by_fix(), 0);
@@ -223,6 +225,33 @@ TEST_F(TkFixersKainaNull, AnotherColumnOfATableWithOnlyItsHistoryTriggersChanges
     tk::exec(s, "UPDATE prekes SET pre_pav = 'Penkta' WHERE pre_id = 'T1'");
     EXPECT_EQ(sent_by_fix(), reread);
     EXPECT_EQ(sql_errors(), 0u);
+}
+
+TEST_F(TkFixersKainaNull, WithoutAHistoryLogAHistoryTriggersTableIsWrittenWithoutConsequence) {
+    // Before the log exists a history trigger's write fails, and the statement that set it off.
+    run("DO $$ BEGIN PERFORM compat.history_trigger('sandeliai', 'san'); END $$");
+    prices("10.01", "12.1121");
+    s.para["para_6"] = int64_t(2);
+    tk::kaina_null(s);
+    const long long reread = 3;
+    EXPECT_EQ(sent_by_fix(), reread);
+    EXPECT_TRUE(tk::exec(s, "UPDATE sandeliai SET san_pav = 'Kitas' WHERE san_id = 'TS1'"));
+    tk::exec(s, "DO $$ BEGIN PERFORM compat.history_trigger('sandeliai', 'san'); END $$");
+    EXPECT_EQ(sent_by_fix(), 0);
+    // Made as a table, the log takes what they write and nothing else.
+    tk::exec(s, "CREATE TABLE istorija (ist_id int IDENTITY (1, 1) NOT NULL, ist_lent varchar(35) NULL, "
+                "ist_lent_id varchar(15) NULL, ist_pav varchar(35) NULL, ist_old varchar(150) NULL, "
+                "ist_new varchar(150) NULL, ist_rdata datetime NULL, ist_koregavo char(10) NULL)");
+    EXPECT_FALSE(tk::exec(s, "UPDATE sandeliai SET san_pav = 'Trečias', san_koregavo = 'X' WHERE san_id = 'TS1'"));
+    EXPECT_EQ(one("SELECT count(*) FROM istorija WHERE ist_pav = 'san_pav'"), "1");
+    EXPECT_EQ(sent_by_fix(), 0);
+    // Dropped, the log is missing again; a view of its name would take the history triggers' rows
+    // into the tables it shows.
+    tk::exec(s, "DROP TABLE istorija");
+    EXPECT_EQ(sent_by_fix(), 0);
+    tk::exec(s, "CREATE VIEW istorija AS SELECT pre_id AS ist_lent FROM prekes");
+    EXPECT_EQ(sent_by_fix(), reread);
+    EXPECT_EQ(sql_errors(), 1u);
 }
 
 TEST_F(TkFixersKainaNull, AFailingStatementShowsItsDialogAndTheOthersAreStillSent) {

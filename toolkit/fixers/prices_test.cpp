@@ -83,7 +83,11 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     } cases[] = {
         {"SELECT pre_id, pre_kaina_a FROM prekes WHERE pre_id = ?id", true},
         {"SELECT dbo.f_teises(?user, ?right) AS teises", true},
-        {"SELECT * INTO kopija FROM prekes", false},
+        {"SELECT * INTO kopija FROM prekes", true},           // a new table, filled from the catalogue
+        {"SELECT * INTO prekes FROM sablonai", false},
+        {"SELECT * INTO istorinis FROM sablonai", false},
+        {"SELECT x INTO #t FROM sablonai; UPDATE prekes SET pre_pvm = 0", false},
+        {"SELECT x INTO #t FROM sablonai EXEC p_x", false},
         {"INSERT INTO sablonai (sab_id, sab_pav) VALUES (?id, 'x; UPDATE prekes SET pre_kaina_a = NULL')", true},
         {"INSERT INTO sablonai (sab_pav) SELECT pre_pav FROM prekes", true},
         {"INSERT INTO prekes (pre_id) VALUES ('X')", false},
@@ -186,9 +190,44 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
         {"DROP FUNCTION f_x", true},
         {"DROP VIEW IF EXISTS v_x", true},
         {"DROP VIEW IF EXISTS v_x DELETE FROM prekes", false},
-        {"DROP TABLE sablonai", false},
+        {"DROP TABLE sablonai", true},                        // its rows and triggers go with it
+        {"DROP TABLE IF EXISTS #laik, [dbo].[bz_nr];", true},
+        {"DROP TABLE prekes", false},
+        {"DROP TABLE sablonai, likuciai", false},
+        {"DROP TABLE sablonai DELETE FROM prekes", false},
+        {"UPDATE sablonai SET sab_pav = ?set WHERE sab_id = ?where", true},  // values, not words
+        {"UPDATE sablonai SET sab_pav = ?x UPDATE prekes SET pre_pvm = 0", false},
         {"DROP TRIGGER tr_x", false},
         {"EXEC dbo.p_fifas1 ?pre_id, '1900.01.01'", false},
+        // Renames: a column's changes no row, but a watched table's column that matters may move.
+        {"EXEC sp_rename 'bzurnalas_h.bzh_kln_id', 'bzh_kln_id_old', 'COLUMN'", true},
+        {"EXEC dbo.sp_rename N'[dbo].[prekes].[pre_senas]', N'pre_naujas', N'column'", true},
+        {"EXEC sp_rename 'prekes.pre_kaina_a', 'pre_kaina_a_old', 'COLUMN'", false},
+        {"EXEC sp_rename 'prekes.pre_kaina_a_old', 'pre_kaina_a', 'COLUMN'", false},
+        {"EXEC sp_rename ' [PREKES].[PRE_PVM] ', 'pre_pvm2', 'COLUMN'", false},
+        {"EXEC sp_rename 'likuciai.lik_x', '[lik_pre_id]', 'COLUMN'", false},
+        {"EXEC sp_rename 'prekes.pre_x', 'pre x', 'COLUMN'", false},    // a name the test does not read
+        {"EXEC sp_rename '\"prekes\".pre_pvm', 'x', 'COLUMN'", false},
+        {"EXEC sp_rename 'prekes.IX_pre_kaina_a', 'IX_kaina', 'INDEX'", true},
+        {"EXEC sp_rename 'sablonai', 'prekes'", false},                  // an object: a table, say
+        {"EXEC sp_rename 'sablonai.x', 'y', 'COLUMN' UPDATE prekes SET pre_pvm = 0", false},
+        {"EXEC sp_rename ?from, ?to, 'COLUMN'", false},                  // values not given
+        {"EXEC sp_kitas 'sablonai.x', 'y', 'COLUMN'", false},
+        // ALTER TABLE statements one after another without a semicolon, as T-SQL takes them.
+        {"ALTER TABLE [prekes] ALTER COLUMN [pre_svoris] numeric(14,5) ALTER TABLE [prekes] ALTER COLUMN [pre_svoris2] "
+         "numeric(14,5)",
+         true},
+        {"ALTER TABLE prekes ALTER COLUMN pre_svoris numeric(14,5) ALTER TABLE prekes ALTER COLUMN pre_kaina_a numeric(14,6)",
+         false},
+        {"ALTER TABLE sablonai ADD x int ALTER TABLE likuciai DROP COLUMN lik_pre_id", false},
+        {"ALTER TABLE sablonai ADD x int UPDATE prekes SET pre_pvm = 0", false},
+        // A view of the history log's name: the history triggers would write through it.
+        {"CREATE VIEW istorija AS SELECT pre_id AS ist_lent FROM prekes", false},
+        // A view's name is taken: a table made under it fails and leaves the view to be written.
+        {"CREATE VIEW v_y AS SELECT pre_id FROM prekes; CREATE TABLE v_y (x int)", false},
+        {"CREATE VIEW v_y AS SELECT pre_id FROM prekes; SELECT 1 AS x INTO v_y", false},
+        {"CREATE OR ALTER VIEW [dbo].[istorija] AS SELECT 1 AS x", false},
+        {"ALTER VIEW istorija AS SELECT 1 AS x", false},
         {"SET IDENTITY_INSERT mok_operacijos ON", true},
         {"SET @x = 1", false},
         {"BEGIN TRANSACTION", true},
@@ -218,6 +257,11 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     // A table the run makes may be written then.
     tk::fixers::WriteScope scope;
     scope.watched = {"prekes"};
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("SELECT b.bz_id INTO #bz_eil FROM bzurnalas b", scope));
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE #bz_eil SET bz_id = 0", scope));
+    // A table dropped is no longer known: what is made under its name is judged anew.
+    EXPECT_TRUE(tk::fixers::leaves_watched_alone("DROP TABLE #bz_eil", scope));
+    EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE #bz_eil SET bz_id = 0", scope));
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("CREATE TABLE #laik (x int)", scope));
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("INSERT INTO #laik (x) VALUES (1)", scope));
@@ -233,6 +277,29 @@ TEST(TkFixersWrites, OnlyShapesThatCannotReachTheWatchedTablesLeaveThemAlone) {
     EXPECT_TRUE(tk::fixers::leaves_watched_alone("UPDATE naujas SET n_koregavo = ''", scope));
     // A watched table that is not known to be updated without consequence is read after any update.
     EXPECT_FALSE(tk::fixers::leaves_watched_alone("UPDATE prekes SET pre_pav = ''", scope));
+}
+
+// A rename's texts bound as values: judged by what they say, as written in the text.
+TEST(TkFixersWrites, ARenameIsJudgedByTheValuesBoundToIt) {
+    const char* sql = "EXEC sp_rename ?from, ?to, 'COLUMN'";
+    const struct {
+        db::Params params;
+        bool alone;
+    } cases[] = {
+        {{{"from", "bzurnalas_h.bzh_kln_id"}, {"to", "bzh_kln_id_old"}}, true},
+        {{{"from", "prekes.pre_senas"}, {"to", "pre_naujas"}}, true},
+        {{{"from", "prekes.pre_kaina_a"}, {"to", "pre_kaina_x"}}, false},
+        {{{"from", "Prekes.pre_x"}, {"to", "PRE_PVM"}}, false},
+        {{{"From", "sablonai.x"}, {"to", "y"}}, false},  // bound by its exact name: ?from has no value
+        {{{"from", int64_t(1)}, {"to", "y"}}, false},
+        {{{"from", nullptr}, {"to", "y"}}, false},
+    };
+    for (const auto& c : cases) {
+        tk::fixers::WriteScope scope;
+        scope.watched = {"prekes", "likuciai"};
+        scope.columns = {"pre_id", "pre_pvm", "pre_kaina_a", "lik_pre_id"};
+        EXPECT_EQ(tk::fixers::leaves_watched_alone(sql, scope, c.params), c.alone) << c.params[0].second.text();
+    }
 }
 
 // The history triggers made again in the stand-in's form, batch by batch as the script runner sends

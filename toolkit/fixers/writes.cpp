@@ -10,11 +10,12 @@ namespace tk::fixers {
 namespace {
 
 struct Token {
-    enum Kind { Word, Name, Text, Number, Mark } kind;
+    enum Kind { Word, Name, Text, Number, Mark, Param } kind;
     std::string text;  // a word or a name in lower case; a mark's one character; a dollar-quoted
-                       // body as it stands; empty for other texts
+                       // body as it stands; a parameter's name as written; empty for other texts
     int depth = 0;     // parentheses around it
     size_t at = 0;     // where it starts in the text
+    std::string value = {};  // a quoted text's characters, doubled quotes as one
 };
 
 std::string lower(std::string_view s) {
@@ -65,7 +66,12 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
             size_t from = c == '\'' ? i + 1 : i + 2;
             size_t e = closing('\'', from);
             if (e == std::string_view::npos) return std::nullopt;
-            out.push_back({Token::Text, {}, depth, i});
+            std::string value;
+            for (size_t j = from; j < e; ++j) {
+                value += s[j];
+                if (s[j] == '\'') ++j;
+            }
+            out.push_back({Token::Text, {}, depth, i, std::move(value)});
             i = e + 1;
             continue;
         }
@@ -93,6 +99,14 @@ std::optional<std::vector<Token>> tokens(std::string_view s) {
                 i = e + tag.size();
                 continue;
             }
+        }
+        if (c == '?' && i + 1 < n && (std::isalpha(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '_')) {
+            // A bound value, ?name: a name of letters, digits and underscores, as the layer binds it.
+            size_t j = i + 1;
+            while (j < n && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_')) ++j;
+            out.push_back({Token::Param, std::string(s.substr(i + 1, j - i - 1)), depth, i});
+            i = j;
+            continue;
         }
         if (word_char(c, true)) {
             size_t j = i + 1;
@@ -365,6 +379,32 @@ bool returns_trigger(const Shape& t, size_t kind) {
     return false;
 }
 
+// DROP TABLE [IF EXISTS] t[, u ...] of tables that are not watched: their rows and triggers go, and
+// a key of a watched table that refers to one keeps it from going. The names leave `plain`, so that
+// what is made under them later (a view, say) is judged anew.
+bool drops_tables(const Shape& t, WriteScope& scope) {
+    size_t i = t.is(2, "if") && t.is(3, "exists") ? 4 : 2;
+    std::vector<std::string> names;
+    for (;;) {
+        auto table = t.table_at(i);
+        if (!table || scope.watched.count(table->first)) return false;
+        names.push_back(table->first);
+        i = table->second;
+        if (!t.is_mark(i, ',')) break;
+        ++i;
+    }
+    if (i < t.size() && !(i + 1 == t.size() && t.is_mark(i, ';'))) return false;
+    for (const std::string& name : names) scope.plain.erase(name);
+    return true;
+}
+
+// True for a view named `istorija`: where there is no such table, the history triggers would write
+// through it into the tables it shows.
+bool history_view(const Shape& t, size_t kind) {
+    auto name = t.table_at(kind + 1);
+    return t.is(kind, "view") && (!name || name->first == "istorija");
+}
+
 // True for a text that makes or alters a routine or a view.
 bool makes_routine(std::string_view text) {
     auto list = tokens(text);
@@ -374,6 +414,83 @@ bool makes_routine(std::string_view text) {
     return (t.is(0, "create") || t.is(0, "alter")) && routine_kind(t, k);
 }
 
+// The text an argument of a call gives at i: a quoted text, or a parameter (?name) bound to a text.
+// nullopt for anything else.
+std::optional<std::string> text_argument(const Shape& t, size_t i, std::string_view statement, const db::Params& params) {
+    if (i < t.size() && t[i].kind == Token::Text && statement.compare(t[i].at, 1, "$") != 0) return t[i].value;
+    if (i >= t.size() || t[i].kind != Token::Param) return std::nullopt;
+    // The layer binds the first value of the name spelt exactly so.
+    for (const auto& [n, v] : params)
+        if (n == t[i].text) return v.is<std::string>() ? std::optional<std::string>(v.as<std::string>()) : std::nullopt;
+    return std::nullopt;
+}
+
+// True for "EXEC sp_rename 'table.column', 'new', 'COLUMN'" (or 'INDEX'), its texts written out or
+// bound, that renames no column of a watched table that matters, nor one into such a name. A
+// column's rename changes no row and leaves every key and trigger where it was; an index's only
+// changes the name the catalogue shows. The stand-in reads the object's name trimmed, without
+// brackets, in lower case and with an optional leading dbo; any other spelling is not judged.
+bool renames_harmlessly(const Shape& t, std::string_view statement, const db::Params& params, const WriteScope& scope) {
+    size_t i = 1;
+    if (t.is(i, "dbo") && t.is_mark(i + 1, '.')) i += 2;
+    if (!t.is(i, "sp_rename")) return false;
+    std::optional<std::string> args[3];
+    size_t k = i + 1;
+    for (int a = 0; a < 3; ++a) {
+        args[a] = text_argument(t, k, statement, params);
+        if (!args[a]) return false;
+        ++k;
+        if (a < 2 && !t.is_mark(k++, ',')) return false;
+    }
+    if (k != t.size() && !(k + 1 == t.size() && t.is_mark(k, ';'))) return false;
+    auto clean = [](std::string_view text) {
+        std::string out;
+        for (char c : text)
+            if (c != '[' && c != ']') out += char(std::tolower(static_cast<unsigned char>(c)));
+        size_t b = out.find_first_not_of(" \t\r\n"), e = out.find_last_not_of(" \t\r\n");
+        return b == std::string::npos ? std::string() : out.substr(b, e - b + 1);
+    };
+    std::string kind = clean(*args[2]);
+    if (kind == "index") return true;
+    if (kind != "column") return false;
+    std::vector<std::string> parts(1);
+    for (char c : clean(*args[0])) {
+        if (c == '.') parts.emplace_back();
+        else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') parts.back() += c;
+        else return false;
+    }
+    if (parts.size() == 3 && parts[0] == "dbo") parts.erase(parts.begin());
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) return false;
+    if (!scope.watched.count(parts[0])) return true;
+    std::string to = clean(*args[1]);
+    for (char c : to)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return !scope.columns.count(parts[1]) && !scope.columns.count(to);
+}
+
+// The table of "SELECT ... INTO t FROM ...", which makes t and fills it: nullopt for another query.
+std::optional<std::string> selected_into(const Shape& t) {
+    for (size_t k = 1; k < t.size(); ++k)
+        if (t[k].depth == 0 && t.is(k, "into")) {
+            auto table = t.table_at(k + 1);
+            if (!table || t.acts_beyond({k})) return std::nullopt;
+            return table->first;
+        }
+    return std::nullopt;
+}
+
+// Where a text that starts with ALTER TABLE holds further ALTER TABLE statements without a semicolon
+// between them, as T-SQL takes them: the tokens that start each.
+std::vector<size_t> alter_table_starts(const std::vector<Token>& t) {
+    std::vector<size_t> out;
+    for (size_t k = 0; k + 1 < t.size(); ++k)
+        if (t[k].depth == 0 && t[k].kind == Token::Word && t[k].text == "alter" && t[k + 1].kind == Token::Word &&
+            t[k + 1].text == "table")
+            out.push_back(k);
+    if (out.empty() || out[0] != 0) out.clear();
+    return out;
+}
+
 }  // namespace
 
 bool history_trigger_name(std::string_view name) {
@@ -381,7 +498,7 @@ bool history_trigger_name(std::string_view name) {
     return std::regex_match(name.begin(), name.end(), kName);
 }
 
-bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
+bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const db::Params& params) {
     auto list = tokens(statement);
     if (!list) return false;
     // Statements separated by semicolons are judged one by one, in order. T-SQL takes what follows
@@ -401,9 +518,18 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         for (size_t e : ends) {
             size_t to = e < list->size() ? (*list)[e].at : statement.size();
             std::string_view part = statement.substr(from, to - from);
-            if (!leaves_watched_alone(part, *into)) return false;
+            if (!leaves_watched_alone(part, *into, params)) return false;
             if (!body && makes_routine(part)) into = &body.emplace(scope);
             if (e < list->size()) from = (*list)[e].at + 1;
+        }
+        return true;
+    }
+    if (std::vector<size_t> starts = alter_table_starts(*list); starts.size() > 1) {
+        starts.push_back(list->size());
+        for (size_t p = 0; p + 1 < starts.size(); ++p) {
+            size_t from = (*list)[starts[p]].at;
+            size_t to = starts[p + 1] < list->size() ? (*list)[starts[p + 1]].at : statement.size();
+            if (!leaves_watched_alone(statement.substr(from, to - from), scope, params)) return false;
         }
         return true;
     }
@@ -420,7 +546,15 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         if (history_trigger_made(t, scope.history_functions)) return true;
     }
 
-    if (t.is(0, "select")) return !t.acts_beyond({});
+    if (t.is(0, "select")) {
+        if (!t.acts_beyond({})) return true;
+        // SELECT INTO makes its table, as CREATE TABLE does; a name that is taken fails.
+        auto table = selected_into(t);
+        if (!table || scope.watched.count(*table) || scope.guarded.count(*table)) return false;
+        scope.plain.insert(*table);
+        return true;
+    }
+    if (t.is(0, "exec") || t.is(0, "execute")) return renames_harmlessly(t, statement, params, scope);
 
     if (t.is(0, "insert")) {
         size_t at = t.is(1, "into") ? 2 : 1;
@@ -455,7 +589,12 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         // A routine or view is made and nothing run; T-SQL makes it the only statement of its batch.
         // A trigger's function is run by its trigger: a new body may change what a history trigger
         // writes.
-        if (routine_kind(t, k)) return !returns_trigger(t, k);
+        if (routine_kind(t, k)) {
+            if (returns_trigger(t, k) || history_view(t, k)) return false;
+            // A view's name is taken: a table made under it later fails.
+            if (auto view = t.is(k, "view") ? t.table_at(k + 1) : std::nullopt) scope.guarded.insert(view->first);
+            return true;
+        }
         if (k != 1) return false;
         if (t.is(1, "table")) {
             auto table = t.table_at(2);
@@ -468,7 +607,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
         return t.is(k, "index") && !t.acts_beyond({0});
     }
     if (t.is(0, "alter")) {
-        if (routine_kind(t, 1)) return !returns_trigger(t, 1);
+        if (routine_kind(t, 1)) return !returns_trigger(t, 1) && !history_view(t, 1);
         if (!t.is(1, "table")) return false;
         auto table = t.table_at(2);
         if (!table) return false;
@@ -497,6 +636,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope) {
     }
     if (t.is(0, "drop")) {
         if (routine_kind(t, 1)) return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
+        if (t.is(1, "table")) return drops_tables(t, scope);
         return t.is(1, "index") && !t.acts_beyond({0});
     }
     if (auto table = history_trigger_table(t)) {
