@@ -384,6 +384,9 @@ TEST(V5xJournal, Step538RepairsCodesAndMovesCoveredNumbersOutOfTheTexts) {
         {"Mokėjimas per darb.skolas, už operaciją Nr: 5", "Mokėjimas per darb.skolas", " 5"},
         {"Mokėjimas per kasą, už operaciją Nr: 12, 13", "Mokėjimas per kasą", " 12, 13"},
         {"Mokėjimas per banką, už operaciją Nr: 14", "Mokėjimas per banką", " 14"},
+        // The rules ignore letter case, as the database compares texts.
+        {"MOKĖJIMAS PER KASĄ, UŽ OPERACIJĄ NR: 3", "MOKĖJIMAS PER KASĄ", " 3"},
+        {"operacijų sudengimas su dok.nr:4", "operacijų sudengimas", "4"},
         {"Pardavimas", "Pardavimas", ""},
     };
     b.exec("INSERT INTO bzurnalas_h (bzh_nr, bzh_data) VALUES (9100, '20190101')");

@@ -62,6 +62,12 @@ const std::vector<TextRule> kTextRules = {
 };
 constexpr const char* kAdvancePhrase = "apmokėjimas iš avanso";
 
+// Every text a rule meets holds "mokėjimas" or begins with "Operacij" (the rules' beginnings and the
+// advance phrase do). The patterns stand in the statement rather than as values: the server then
+// reads a pattern once, when it plans the statement, and not again for every row, so that the
+// rows of other texts are passed over at the cost of two comparisons instead of all the rules'.
+constexpr const char* kAnyRuleText = "(bzd_turinys LIKE N'%mokėjimas%' OR bzd_turinys LIKE N'Operacij%')";
+
 // One statement: every row takes the rule its text met before any change, the number what follows
 // the first marker (at most 80 characters; nothing when the text holds no marker). Only the rows
 // that meet a rule are written: the others would be written unchanged, at the cost of a new row
@@ -92,7 +98,7 @@ void move_covered_numbers(Step& s) {
         text += " WHEN " + when + " THEN " + (r.start ? "LEFT(bzd_turinys, " + std::to_string(r.keep) + ")" : "?frazė");
     }
     s.exec("UPDATE bzurnalas_d SET bzd_dengiamas_dok_nr = " + number + " ELSE bzd_dengiamas_dok_nr END, bzd_turinys = " +
-               text + " ELSE bzd_turinys END WHERE " + any,
+               text + " ELSE bzd_turinys END WHERE " + kAnyRuleText + " AND (" + any + ")",
            p);
 }
 
