@@ -418,10 +418,23 @@ private:
                 use0(s_, kCursor);
             }
             s_.say("Pridedamas " + kQuote + "vaiko" + kQuote + " lentelei indeksas " + child + "." + ccol);
+            const std::string repoint = "UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) +
+                                        " FROM " + q(table_) + " p WHERE p." + q(col_old_) + " = " + q(child) + "." +
+                                        q(ccol_old) + ")";
+            // The rows are re-pointed before the column's index is made: while no index holds the
+            // column, the rewrite of every row leaves the table's other indexes (a line table has
+            // some twenty) untouched, and the index is then built once from the final values. The
+            // early rewrite shows no dialog; when it fails, nothing of it stays and it is sent
+            // again in its place after the index, where its failure shows as it always has.
+            bool repointed = false;
+            {
+                Tolerated quiet(s_);
+                repointed = s_.sqlexec(repoint, {}, kCursor) > 0;
+                use0(s_, kCursor);
+            }
             if (!ok("CREATE INDEX " + q(ccol) + " ON " + q(child) + " (" + q(ccol) + ")")) return false;
             s_.say(kQuote + "vaiko" + kQuote + " lenteleje kaiciamos naujos ID reiksmes " + child + "." + ccol);
-            return ok("UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) + " FROM " + q(table_) +
-                      " p WHERE p." + q(col_old_) + " = " + q(child) + "." + q(ccol_old) + ")");
+            return repointed || ok(repoint);
         });
         if (done) return;
         if (alter_failed_) stop("lauko " + child + "." + ccol + " nepavyko pakeisti į INT");
