@@ -1,6 +1,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include "platform/db/connection.h"
@@ -268,12 +269,13 @@ private:
         db::Value length;
         bool has_old = false;
     };
-    ChildColumn child_column(const std::string& table, const std::string& column, const std::string& column_old) {
+    std::optional<ChildColumn> child_column(const std::string& table, const std::string& column,
+                                            const std::string& column_old, bool quiet = false) {
         ChildColumn out;
-        bool failed = exec(s_,
-                           "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
-                           "WHERE TABLE_NAME = ?t AND COLUMN_NAME IN (?c, ?o)",
-                           {{"t", table}, {"c", column}, {"o", column_old}}, kCursor);
+        bool failed = !read("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
+                            "WHERE TABLE_NAME = ?t AND COLUMN_NAME IN (?c, ?o)",
+                            {{"t", table}, {"c", column}, {"o", column_old}}, quiet);
+        if (failed && quiet) return std::nullopt;
         if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
             for (size_t i = 0; i < r->size(); ++i) {
                 const std::string name(rtrim(r->at(i, "COLUMN_NAME").text()));
@@ -287,6 +289,14 @@ private:
             }
         use0(s_, kCursor);
         return out;
+    }
+
+    // A catalogue read into the cursor; true when it went through. A quiet one shows no dialog
+    // when it fails.
+    bool read(const std::string& sql, const db::Params& params, bool quiet) {
+        if (!quiet) return !exec(s_, sql, params, kCursor);
+        Tolerated tolerated(s_);
+        return s_.sqlexec(sql, params, kCursor) > 0;
     }
 
     // The declared type of a column, for the column that keeps its old values; `known` is what
@@ -308,17 +318,18 @@ private:
     }
 
     // The names of a table's indexes, read once for the drops of a child.
-    std::vector<std::string> index_names(const std::string& table) {
+    std::optional<std::vector<std::string>> index_names(const std::string& table, bool quiet = false) {
         std::vector<std::string> out;
-        bool failed = exec(s_, "SELECT i.name FROM sysindexes i WHERE i.id = OBJECT_ID(?t) AND i.name IS NOT NULL",
-                           {{"t", table}}, kCursor);
+        bool failed = !read("SELECT i.name FROM sysindexes i WHERE i.id = OBJECT_ID(?t) AND i.name IS NOT NULL",
+                            {{"t", table}}, quiet);
+        if (failed && quiet) return std::nullopt;
         if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
             for (size_t i = 0; i < r->size(); ++i) out.emplace_back(trim(r->at(i, "name").text()));
         use0(s_, kCursor);
         return out;
     }
     // Which of `names` the object catalogue holds, as it spells them.
-    std::vector<std::string> objects_named(const std::vector<std::string>& names) {
+    std::optional<std::vector<std::string>> objects_named(const std::vector<std::string>& names, bool quiet = false) {
         std::vector<std::string> out;
         std::string sql = "SELECT name FROM sysobjects WHERE name IN (";
         db::Params params;
@@ -326,7 +337,8 @@ private:
             sql += (i ? ", ?n" : "?n") + std::to_string(i);
             params.push_back({"n" + std::to_string(i), names[i]});
         }
-        bool failed = exec(s_, sql + ")", params, kCursor);
+        bool failed = !read(sql + ")", params, quiet);
+        if (failed && quiet) return std::nullopt;
         if (const db::ResultSet* r = s_.rows(kCursor); !failed && r)
             for (size_t i = 0; i < r->size(); ++i) out.emplace_back(rtrim(r->at(i, "name").text()));
         use0(s_, kCursor);
@@ -376,10 +388,18 @@ private:
         const std::string& child = r.child_table;
         const std::string& ccol = r.child_column;
         const std::string ccol_old = ccol + "_old";
+        // What the child's unit reads of the catalogue is read before it: outside a transaction the
+        // server keeps the plan of such a read, inside one the driver describes each read afresh.
+        // Nothing the unit does before a read's place changes what it reads (dropping a foreign key
+        // leaves the indexes, dropping indexes and the copy leave the columns). A read that fails
+        // here is made again in its place, where its dialog shows.
+        const std::vector<std::string> names{r.constraint, " " + r.constraint};
+        const auto present_ahead = r.constraint.empty() ? std::nullopt : objects_named(names, true);
+        const auto indexes_ahead = index_names(child, true);
+        const auto column_ahead = child_column(child, ccol, ccol_old, true);
         bool done = unit([&] {
             if (!r.constraint.empty()) {
-                const std::vector<std::string> names{r.constraint, " " + r.constraint};
-                const std::vector<std::string> present = objects_named(names);
+                const std::vector<std::string> present = present_ahead ? *present_ahead : *objects_named(names);
                 for (const std::string& name : names) {
                     if (!has_exact(present, name)) continue;
                     s_.say("trinami FK is vaiko lentele " + child);
@@ -387,12 +407,12 @@ private:
                 }
             }
             s_.say("trinamas indeksas " + child + "." + ccol);
-            std::vector<std::string> indexes = index_names(child);
+            const std::vector<std::string> indexes = indexes_ahead ? *indexes_ahead : *index_names(child);
             if (has(indexes, ccol) && !ok("DROP INDEX " + q(child) + "." + q(ccol))) return false;
             for (const char* name : kLegacyIndexes)
                 if (has(indexes, name) && !ok("DROP INDEX " + q(child) + "." + q(name))) return false;
             if (!backup(child)) return false;
-            const ChildColumn column = child_column(child, ccol, ccol_old);
+            const ChildColumn column = column_ahead ? *column_ahead : *child_column(child, ccol, ccol_old);
             const bool is_int = column.type == "int";
             if (!column.has_old) {
                 s_.say(kQuote + "vaiko" + kQuote + " lenteleje pridedamas laukas " + ccol_old);
@@ -418,10 +438,23 @@ private:
                 use0(s_, kCursor);
             }
             s_.say("Pridedamas " + kQuote + "vaiko" + kQuote + " lentelei indeksas " + child + "." + ccol);
+            const std::string repoint = "UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) +
+                                        " FROM " + q(table_) + " p WHERE p." + q(col_old_) + " = " + q(child) + "." +
+                                        q(ccol_old) + ")";
+            // The rows are re-pointed before the column's index is made: while no index holds the
+            // column, the rewrite of every row leaves the table's other indexes (a line table has
+            // some twenty) untouched, and the index is then built once from the final values. The
+            // early rewrite shows no dialog; when it fails, nothing of it stays and it is sent
+            // again in its place after the index, where its failure shows as it always has.
+            bool repointed = false;
+            {
+                Tolerated quiet(s_);
+                repointed = s_.sqlexec(repoint, {}, kCursor) > 0;
+                use0(s_, kCursor);
+            }
             if (!ok("CREATE INDEX " + q(ccol) + " ON " + q(child) + " (" + q(ccol) + ")")) return false;
             s_.say(kQuote + "vaiko" + kQuote + " lenteleje kaiciamos naujos ID reiksmes " + child + "." + ccol);
-            return ok("UPDATE " + q(child) + " SET " + q(ccol) + " = (SELECT p." + q(col_new_) + " FROM " + q(table_) +
-                      " p WHERE p." + q(col_old_) + " = " + q(child) + "." + q(ccol_old) + ")");
+            return repointed || ok(repoint);
         });
         if (done) return;
         if (alter_failed_) stop("lauko " + child + "." + ccol + " nepavyko pakeisti į INT");

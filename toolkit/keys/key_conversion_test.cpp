@@ -7,6 +7,7 @@
 #include <set>
 
 #include "testing/standin_fixture.h"
+#include "toolkit/check.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
@@ -139,19 +140,35 @@ struct TkKeys : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root);
         s.workdir = root;
+        write_fk({{"tk_h", "tk_m", "m_h_id", ""},
+                  {"TK_H", "tk_m", "m_h_id2", "tk_m_fk"},
+                  {"tk_kitas", "tk_x", "x", ""},         // another table's reference
+                  {"tk_h", "tk_nera", "n_h_id", ""},     // a table the database lacks
+                  {"tk_h", "tk_m", "m_nera", ""},        // a column it lacks
+                  {"tk_h", "tk_m", "m_id", ""},          // a column that is an int already
+                  {"tk_h", "tk_d", "d_h_id", "tk_d_fk"}});  // the declared one again
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // The local table `fk` of the working folder: parent, child table, child column, constraint.
+    void write_fk(std::vector<db::Row> rows) {
         dbf::TextTable fk;
         for (const char* f : {"name", "lentele_v", "laukas_v", "fk"}) fk.fields.push_back({f, 'C', 40});
-        fk.rows = {{"tk_h", "tk_m", "m_h_id", ""},
-                   {"TK_H", "tk_m", "m_h_id2", "tk_m_fk"},
-                   {"tk_kitas", "tk_x", "x", ""},         // another table's reference
-                   {"tk_h", "tk_nera", "n_h_id", ""},     // a table the database lacks
-                   {"tk_h", "tk_m", "m_nera", ""},        // a column it lacks
-                   {"tk_h", "tk_m", "m_id", ""},          // a column that is an int already
-                   {"tk_h", "tk_d", "d_h_id", "tk_d_fk"}};  // the declared one again
+        fk.rows = std::move(rows);
         fk.deleted.assign(fk.rows.size(), false);
         dbf::write_table(root / "fk.dbf", fk);
     }
-    void TearDown() override { fs::remove_all(root); }
+
+    // A conversion that stops, naming `what`, after one dialog.
+    void expect_stop(const char* table, const char* key, const std::string& what) {
+        try {
+            tk::keisti_id_laukus(s, table, key);
+            ADD_FAILURE() << "no stop";
+        } catch (const ui::Stop& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(rec.dialogs().size(), 1u);
+    }
 
     db::Connection* conn = &db.conn();  // where q() and the session look
     db::ResultSet q(const std::string& sql) { return query(*conn, sql); }
@@ -313,13 +330,7 @@ TEST_F(TkKeys, AColumnThatCannotBecomeIntStopsWithTheChildAsItWasAndTheNextCallF
     // An index under a name the conversion does not know holds the second reference of tk_m.
     q("CREATE INDEX tk_m_kitas ON tk_m (m_h_id2)");
     db::ResultSet m_before = q("SELECT m_id, m_h_id, m_h_id2 FROM tk_m ORDER BY m_id");
-    try {
-        tk::keisti_id_laukus(s, "tk_h", "h_id");
-        FAIL() << "no stop";
-    } catch (const ui::Stop& e) {
-        EXPECT_NE(std::string(e.what()).find("tk_m.m_h_id2"), std::string::npos) << e.what();
-    }
-    ASSERT_EQ(rec.dialogs().size(), 1u);
+    expect_stop("tk_h", "h_id", "tk_m.m_h_id2");
     EXPECT_EQ(rec.lines().back(), "Keiciama \"vaiko\" lentele struktura ->INT m_h_id2");
     // That child is as it was, its constraint included; the key is still the text; the
     // references done before are int and the work to finish is kept in the database.
@@ -341,6 +352,44 @@ TEST_F(TkKeys, AColumnThatCannotBecomeIntStopsWithTheChildAsItWasAndTheNextCallF
     EXPECT_TRUE(tk::keisti_id_laukus(s, "tk_h", "h_id"));
     s.workdir = root;
     expect_converted();
+}
+
+TEST_F(TkKeys, AReferenceThatFindsTwoHeadersStopsAfterItsLineWithTheChildAsItWas) {
+    // A key without a primary key that holds one value twice: the reference to it finds two rows.
+    run_script(*conn, R"(
+CREATE TABLE tk_p (p_id char(10) NULL, p_pav char(10) NULL)
+GO
+INSERT INTO tk_p (p_id, p_pav) VALUES ('7', 'a')
+GO
+INSERT INTO tk_p (p_id, p_pav) VALUES ('7', 'b')
+GO
+INSERT INTO tk_p (p_id, p_pav) VALUES ('8', 'c')
+GO
+CREATE TABLE tk_c (c_id int IDENTITY (1, 1) NOT NULL, c_p_id char(10) NULL)
+GO
+INSERT INTO tk_c (c_p_id) VALUES ('8')
+GO
+INSERT INTO tk_c (c_p_id) VALUES ('7')
+GO
+)");
+    write_fk({{"tk_p", "tk_c", "c_p_id", ""}});
+    expect_stop("tk_p", "p_id", "nuorodų tk_c.c_p_id");
+    // The dialog is the failed statement's, shown after the line of the re-pointing.
+    ASSERT_EQ(rec.dialogs().size(), 1u);
+    EXPECT_EQ(rec.dialogs()[0].text.rfind(std::string(tk::kSqlErrorLead), 0), 0u) << rec.dialogs()[0].text;
+    const Lines lines = rec.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"Pridedamas \"vaiko\" lentelei indeksas tk_c.c_p_id",
+                                                          "\"vaiko\" lenteleje kaiciamos naujos ID reiksmes tk_c.c_p_id"}));
+    // The child is as it was: its text references, no column of old values, no index.
+    EXPECT_EQ(tk::lauko_tipas(s, "tk_c", "c_p_id"), "char");
+    EXPECT_FALSE(tk::laukas(s, "tk_c", "c_p_id_old"));
+    EXPECT_FALSE(tk::indeksas(s, "tk_c", "c_p_id"));
+    db::ResultSet c = q("SELECT c_p_id FROM tk_c ORDER BY c_id");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(tk::rtrim(c.rows[0][0].text()), "8");
+    EXPECT_EQ(tk::rtrim(c.rows[1][0].text()), "7");
+    EXPECT_TRUE(tk::lentele(s, "db_upgrade_key_relations"));
 }
 
 TEST_F(TkKeys, ABrokenLocalRelationTableStopsBeforeAnyChange) {
