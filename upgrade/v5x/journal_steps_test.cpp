@@ -363,6 +363,42 @@ TEST(V5xJournal, Step537StaysDueWhenAMergeCannotRecomputeItsTotals) {
     EXPECT_NE(b.value("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_kln_id IS NOT NULL"), "0");
 }
 
+// A run killed anywhere after the clients are copied, and run again, merges as one run does: the
+// copy is the step's test of being done, so it must not stay without the merge.
+TEST(V5xJournal, Step537KilledBetweenCopyAndMergeMergesOnTheNextRun) {
+    struct Killed {};
+    long long sent = 0;
+    {
+        Bench b = before("5.37");
+        one_row_entries(b, {{9001, 0, 100}, {9002, 100, 0}});
+        b.s.after_statement = [&] { ++sent; };
+        b.run("5.37");
+        b.s.after_statement = nullptr;
+        ASSERT_EQ(merged(b), "1 2");
+    }
+    // The step's last statements: the copy, the merge's reads and writes, its commit.
+    for (long long k = std::max(1LL, sent - 12); k <= sent; ++k) {
+        Bench b = before("5.37");
+        one_row_entries(b, {{9001, 0, 100}, {9002, 100, 0}});
+        long long n = 0;
+        b.s.after_statement = [&] {
+            if (++n == k) throw Killed{};
+        };
+        EXPECT_THROW(b.run("5.37"), Killed);
+        // The next run is a new program: what the killed one had open is rolled back.
+        b.conn().execute("ROLLBACK TRANSACTION");
+        b.s.after_statement = nullptr;
+        b.s.close_all();
+        b.s.unit = {};
+        b.run("5.37");
+        EXPECT_EQ(merged(b), "1 2") << "killed after statement " << k << " of " << sent;
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id WHERE "
+                          "ISNULL(d.bzd_kln_id, '') <> ISNULL(h.bzh_kln_id_old, '') AND h.bzh_data <> '20190505'"),
+                  "0")
+            << "killed after statement " << k;
+    }
+}
+
 // --- 5.38 ------------------------------------------------------------------------------------------
 
 TEST(V5xJournal, Step538RepairsCodesAndMovesCoveredNumbersOutOfTheTexts) {

@@ -72,12 +72,16 @@ void versija_537(Step& s) {
     s.run_script("\\sql\\v_bzurnal_537.sql");
     s.rebuild_history_triggers();
     if (s.count("SELECT COUNT(*) FROM bzurnalas_d WHERE bzd_kln_id IS NOT NULL") >= 3) return;
-    s.exec("UPDATE d SET bzd_kln_id = h.bzh_kln_id_old FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id");
-    if (!merge_split_entries(s)) {
-        // The rows' clients go again, so that the next run copies them and merges once more.
-        s.exec("UPDATE bzurnalas_d SET bzd_kln_id = NULL WHERE bzd_kln_id IS NOT NULL");
-        s.leave_due("the merge of split journal entries failed");
-    }
+    // The copy of the clients and the merge are one unit: the copy is what the test above takes for
+    // a finished step, so a run stopped after it and before the merge would never merge. A merge
+    // that fails takes the copy back with it, and the next run copies and merges once more. Without
+    // the copy nothing is merged: a row moved to another entry would then take that entry's client.
+    bool merged = true;
+    s.unit([&] {
+        s.exec("UPDATE d SET bzd_kln_id = h.bzh_kln_id_old FROM bzurnalas_d d JOIN bzurnalas_h h ON h.bzh_id = d.bzd_bzh_id");
+        if (!s.unit_failed()) merged = merge_split_entries(s);
+    });
+    if (!merged) s.leave_due("the merge of split journal entries failed");
 }
 
 }  // namespace upgrade
