@@ -205,8 +205,14 @@ namespace {
 // links, as pairing each on its own would leave them; false (nothing shown) when a statement failed.
 // A failure leaves some of the entries paired, which pairing them again on their own repeats.
 bool pair_batch(tk::Session& s, const std::vector<int64_t>& entries, size_t from, size_t to, bool money) {
-    std::string sql = std::string("SELECT bzd_bzh_id, bzd_bzd_id, ") + kRowColumns + " FROM bzurnalas_d WHERE bzd_bzh_id IN (";
-    db::Params p;
+    // The range of the batch's entries comes first: the stand-in plans a statement without its
+    // values, and for a list of hundreds of them alone it expects most of the journal and reads it
+    // all, each row against every value of the list, in every batch; a range it expects to be small,
+    // and reads it through the entries' index.
+    const auto [lo, hi] = std::minmax_element(entries.begin() + long(from), entries.begin() + long(to));
+    std::string sql = std::string("SELECT bzd_bzh_id, bzd_bzd_id, ") + kRowColumns +
+                      " FROM bzurnalas_d WHERE bzd_bzh_id BETWEEN ?lo AND ?hi AND bzd_bzh_id IN (";
+    db::Params p{{"lo", *lo}, {"hi", *hi}};
     for (size_t i = from; i < to; ++i) {
         std::string n = "e" + std::to_string(i - from);
         sql += (i == from ? "?" : ", ?") + n;
