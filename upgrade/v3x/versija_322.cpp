@@ -245,8 +245,15 @@ const std::vector<RightDef> kRights = {{"ptip_na", "ptip", "Pard.tipai ->Naujas"
                                        {"ptip_tr", "ptip", "Pard.tipai ->Trinti"}};
 
 // The sale price of level "a" in the inventory's warehouse, filled once, header by header, into
-// the column just added.
+// the column just added. All headers' lines go first in one statement, which shows nothing when it
+// fails: a statement a header would take reads the whole line table (its header column has no
+// index), so that one for each header costs the square of the inventories. Where it fails, the
+// headers go one by one as before, each failing one with its dialog and its lines left at zero.
 void fill_inventory_prices(Step& s, std::string_view column, std::string_view function) {
+    if (!s.exec_unchecked("UPDATE d SET " + db::quote_ident(column) + " = dbo." + db::quote_ident(function) +
+                          "('a', d.invd_pre_id, h.invh_san_id) FROM inventorizacija_d d JOIN inventorizacija_h h "
+                          "ON h.invh_id = d.invd_invh_id"))
+        return;
     db::ResultSet headers = s.query("SELECT invh_id, invh_san_id FROM inventorizacija_h");
     tk::Tolerated an_inventory_without_prices_keeps_zero(s);
     for (const db::Row& h : headers.rows)
