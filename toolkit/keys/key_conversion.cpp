@@ -291,8 +291,8 @@ private:
         return out;
     }
 
-    // A catalogue read into the cursor; true when it went through. A quiet one shows no dialog
-    // when it fails.
+    // One statement into the cursor; true when it went through. A quiet one shows no dialog when
+    // it fails and ends no unit.
     bool read(const std::string& sql, const db::Params& params, bool quiet) {
         if (!quiet) return !exec(s_, sql, params, kCursor);
         Tolerated tolerated(s_);
@@ -446,12 +446,8 @@ private:
             // some twenty) untouched, and the index is then built once from the final values. The
             // early rewrite shows no dialog; when it fails, nothing of it stays and it is sent
             // again in its place after the index, where its failure shows as it always has.
-            bool repointed = false;
-            {
-                Tolerated quiet(s_);
-                repointed = s_.sqlexec(repoint, {}, kCursor) > 0;
-                use0(s_, kCursor);
-            }
+            const bool repointed = read(repoint, {}, true);
+            use0(s_, kCursor);
             if (!ok("CREATE INDEX " + q(ccol) + " ON " + q(child) + " (" + q(ccol) + ")")) return false;
             s_.say(kQuote + "vaiko" + kQuote + " lenteleje kaiciamos naujos ID reiksmes " + child + "." + ccol);
             return repointed || ok(repoint);

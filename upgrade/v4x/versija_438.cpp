@@ -2,7 +2,6 @@
 // default income account of the settings.
 #include <string>
 
-#include "toolkit/check.h"
 #include "toolkit/text.h"
 #include "upgrade/v4x/seeded_table.h"
 #include "upgrade/v4x/steps.h"
@@ -10,8 +9,6 @@
 namespace upgrade {
 
 namespace {
-
-constexpr std::string_view kEarlyFill = "c_pre_spl2_fill";
 
 void terms(Step& s) {
     seeded_table(s, "aterminai",
@@ -38,13 +35,10 @@ void second_account(Step& s) {
     s.unit([&] {
         if (!s.add_column("prekes", "pre_spl2_id", "char(15)", "")) return;
         bool filled = false;
-        if (!account.empty()) {
-            tk::Tolerated sent_again_on_failure(s);
-            filled = s.session().sqlexec("UPDATE prekes SET pre_spl2_id = ?a WHERE EXISTS "
-                                         "(SELECT * FROM splanas WHERE spl_id = ?a)",
-                                         a, kEarlyFill) > 0;
-            tk::use0(s, kEarlyFill);
-        }
+        if (!account.empty())
+            filled = !s.exec_unchecked("UPDATE prekes SET pre_spl2_id = ?a WHERE EXISTS "
+                                       "(SELECT * FROM splanas WHERE spl_id = ?a)",
+                                       a);
         s.add_index("prekes", "pre_spl2_id");
         s.add_foreign_key("prekes", "pre_spl2_id", "splanas", "spl_id");
         if (account.empty() || s.unit_failed()) return;
