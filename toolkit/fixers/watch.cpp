@@ -1,9 +1,35 @@
 #include "toolkit/fixers/watch.h"
 
+#include <map>
+
 #include "toolkit/check.h"
 #include "toolkit/text.h"
 
 namespace tk::fixers {
+
+const std::vector<KnownRoutine>& known_routines() {
+    // The stock reservation of one line, the FIFO recompute of one product and the totals of one
+    // journal entry: each writes its own table and nothing else, calls no other routine, and
+    // reaches the others only through those tables' triggers and keys, which the writes below
+    // are judged by.
+    static const std::vector<KnownRoutine> list = {
+        {"p_likp", 14593177671523952673ull, {"DELETE FROM lik_panaudotas", "INSERT INTO lik_panaudotas DEFAULT VALUES"}},
+        {"p_fifas1", 4194291899676088070ull,
+         {"DELETE FROM fifas", "UPDATE fifas SET fif_pirk = 0, fif_pirkp = 0, fif_savik = 0, fif_savikp = 0"}},
+        {"p_bzh_suma", 9085563812622044529ull,
+         {"UPDATE bzurnalas_h SET bzh_debetas = 0, bzh_kreditas = 0, bzh_rdata = NULL, bzh_koregavo = NULL"}},
+    };
+    return list;
+}
+
+uint64_t definition_hash(std::string_view text) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 void TableWatch::sent(std::string_view statement, const db::Params& params) {
     if (settled && !leaves_watched_alone(statement, scope, params)) settled = false;
@@ -20,6 +46,8 @@ bool settle(Session& s, TableWatch& watch, const std::vector<std::string>& watch
     // The names are this system's own table names, never outside input.
     std::string ids;
     for (const std::string& t : watched) ids += (ids.empty() ? "OBJECT_ID('" : ", OBJECT_ID('") + t + "')";
+    std::string routines;
+    for (const KnownRoutine& k : known_routines()) routines += std::string(routines.empty() ? "'" : ", '") + k.name + "'";
     // The tables and views, their triggers, the tables that a key of the watched ones references
     // with an action, and the columns of the watched ones that a key refers to with an action on
     // update (an update there may carry on to the referring table), and whether nothing has the
@@ -35,11 +63,14 @@ bool settle(Session& s, TableWatch& watch, const std::vector<std::string>& watch
                           "WHERE f.rkeyid IN (" + ids + ") AND NOT EXISTS (SELECT 1 "
                           "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
                           "AND rc.UPDATE_RULE = 'NO ACTION') "
-                          "UNION ALL SELECT 'istorija', 'NO', NULL WHERE OBJECT_ID('istorija') IS NULL",
+                          "UNION ALL SELECT 'istorija', 'NO', NULL WHERE OBJECT_ID('istorija') IS NULL "
+                          "UNION ALL SELECT o.name, 'DEF', OBJECT_DEFINITION(o.id) FROM sysobjects o WHERE o.xtype = 'P' AND o.name IN (" +
+                              routines + ")",
                           {}, kCursor) > 0;
     const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
     if (r && r->columns.size() == 3) {
         std::set<std::string, std::less<>> tables, triggered, logged, carried;
+        std::map<std::string, bool, std::less<>> bodies;  // by name: every text of the name is the known body
         bool absent = false;  // no object of the name `istorija`
         for (const db::Row& row : r->rows) {
             if (row[0].is_null() || row[1].is_null()) continue;
@@ -51,6 +82,13 @@ bool settle(Session& s, TableWatch& watch, const std::vector<std::string>& watch
             else if (kind == "TR" && !row[2].is_null())
                 (history_trigger_name(name) ? logged : triggered).insert(lower(trim(row[2].text())));
             else if (kind == "RF") scope.referenced.insert(name);
+            else if (kind == "DEF" && !row[2].is_null()) {
+                bool same = false;
+                for (const KnownRoutine& k : known_routines())
+                    same = same || (name == k.name && k.definition == definition_hash(row[2].text()));
+                auto [at, fresh] = bodies.emplace(name, same);
+                if (!fresh) at->second = at->second && same;
+            }
             else if (kind == "RU" && !row[2].is_null() && !scope.columns.count(name))
                 carried.insert(lower(trim(row[2].text())));
         }
@@ -64,6 +102,8 @@ bool settle(Session& s, TableWatch& watch, const std::vector<std::string>& watch
             if (!scope.watched.count(t)) scope.plain.insert(t);
             else if (!carried.count(t)) scope.updatable.insert(t);
         }
+        for (const KnownRoutine& k : known_routines())
+            if (auto it = bodies.find(k.name); it != bodies.end() && it->second) scope.routines[k.name] = k.writes;
         watch.scope = std::move(scope);
         watch.settled = true;
     }

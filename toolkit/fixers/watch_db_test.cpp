@@ -61,4 +61,35 @@ TEST_F(FixersDb, TheServiceItemsWatchIsUnsettledByWhatMayPutAServiceItemBackInTh
     }
 }
 
+// A call of a routine is let pass only while the body the database holds is the one whose writes
+// are known: the bodies as this system installs them are, another in their place is not.
+TEST_F(FixersDb, ACallPassesOnlyWhileTheRoutineHasTheBodyWhoseWritesAreKnown) {
+    // The tables they write, as the steps that make them leave them.
+    run("CREATE TABLE lik_panaudotas (likp_id int IDENTITY (1, 1) NOT NULL, likp_pre_id char(10) NULL)");
+    run("CREATE TABLE bzurnalas_h (bzh_id int NOT NULL, bzh_debetas numeric(12,2) NULL, bzh_kreditas numeric(12,2) NULL, "
+        "bzh_rdata datetime NULL, bzh_koregavo char(10) NULL)");
+    for (const char* script : {"p_likp_161.sql", "p_fifas1_117.sql", "p_bzh_suma_535.sql"}) install(script);
+    tk::fixers::TableWatch w;
+    ASSERT_TRUE(tk::fixers::settle(s, w, {"prekes", "likuciai"}, {"pre_id", "pre_kaina_a", "lik_pre_id"}));
+    for (const tk::fixers::KnownRoutine& k : tk::fixers::known_routines())
+        EXPECT_TRUE(w.scope.routines.count(k.name))
+            << k.name << ": its body reads "
+            << tk::fixers::definition_hash(one("SELECT OBJECT_DEFINITION(OBJECT_ID(?n))", {{"n", std::string(k.name)}}))
+            << " (read what it writes again before taking that hash)";
+    tk::fixers::TableWatch calls = w;
+    calls.sent("EXEC p_fifas1 ?pre_0, ?nuo\nEXEC p_fifas1 ?pre_1, ?nuo\nEXEC p_bzh_suma 1, 0");
+    EXPECT_TRUE(calls.settled);
+    // The same call after the body was made again, and with a body the watch did not read.
+    calls.sent("CREATE OR REPLACE PROCEDURE p_bzh_suma(p_id bigint, p_mode bigint, p_login text DEFAULT NULL) "
+               "LANGUAGE plpgsql AS $body$ BEGIN UPDATE prekes SET pre_kaina_a = NULL; END $body$");
+    EXPECT_TRUE(calls.settled);
+    calls.sent("EXEC p_bzh_suma 1, 0");
+    EXPECT_FALSE(calls.settled);
+    run("CREATE OR REPLACE PROCEDURE p_bzh_suma(p_id bigint, p_mode bigint, p_login text DEFAULT NULL) "
+        "LANGUAGE plpgsql AS $body$ BEGIN UPDATE prekes SET pre_kaina_a = NULL; END $body$");
+    ASSERT_TRUE(tk::fixers::settle(s, w, {"prekes", "likuciai"}, {"pre_id", "pre_kaina_a", "lik_pre_id"}));
+    EXPECT_FALSE(w.scope.routines.count("p_bzh_suma"));
+    EXPECT_TRUE(w.scope.routines.count("p_fifas1"));
+}
+
 }  // namespace
