@@ -10,13 +10,12 @@
 -- from version 1.63 on. A value goes in as it is where the column is of its type, else read from
 -- its text (a text into a char column as an assignment, so that a text too long fails as it would
 -- when read, and is not cut short as a cast would cut it).
--- The fixers call it once for every line of every unconfirmed document, so its statement (the
--- earlier reservation's removal and the new one's insert in one, which neither sees the other's
--- row: the same rows as one after the other, for one statement's start and run) is written once a
--- session for each kind, kept planned under a name made from its text, and then only run. Each
--- call still checks the table's form, the one thing its text depends on: a key retyped or a column
--- added, dropped or renamed within the session has it written again for the table's new form (a
--- kept plan of the same text whose table changed is planned again by the server itself). The form is told by the table's file and its column names, both read without a
+-- The fixers call it once for every line of every unconfirmed document, so its two statements are
+-- written once a session for each kind, kept planned under names made from their text, and then
+-- only run. Each call still checks the table's form, the one thing their text depends on: a key
+-- retyped or a column added, dropped or renamed within the session has them written again for the
+-- table's new form (a kept plan of the same text whose table changed is planned again by the server
+-- itself). The form is told by the table's file and its column names, both read without a
 -- catalogue query: a key changes its type only with the table written anew into a new file (the
 -- one exception, text to char of no length, compares the same rows in either form), and every
 -- other change that matters changes the names.
@@ -32,7 +31,8 @@ DECLARE
     vals text;
     layout text;
     kept text[];
-    kept_name text;
+    del text;
+    ins text;
 BEGIN
     CASE lower(trim(p_kind))
         WHEN 'pard' THEN head_col := 'likp_parh_id'; line_col := 'likp_pard_id';
@@ -47,9 +47,8 @@ BEGIN
                    localtimestamp(3));
     layout := pg_relation_filenode('lik_panaudotas'::regclass) || ' '
               || row_to_json(jsonb_populate_record(NULL::lik_panaudotas, '{}'))::text;
-    -- The layout and the statement written for it, one line each (under a name of its own, so that
-    -- what an earlier body of the procedure kept in the session, two statements, is never taken).
-    kept := string_to_array(current_setting('p_likp_kept.' || head_col, true), E'\n');
+    -- The layout and the two statements written for it, one line each.
+    kept := string_to_array(current_setting('p_likp.' || head_col, true), E'\n');
     IF kept[1] IS DISTINCT FROM layout THEN
         -- A char key is compared as the column it is, so that its index can serve, and so is an
         -- integer key, with the text that is its own written form (any other text is no integer
@@ -81,22 +80,31 @@ BEGIN
                             ('likp_pakuoteje', 8, 'numeric'), ('likp_ivesta', 9, 'integer'), ('likp_ivede', 10, 'text'),
                             ('likp_idata', 11, 'timestamp')) v(col, n, type)
             ON a.attname = v.col COLLATE "C"
-          FULL JOIN (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 4)) k(col, n)
+          FULL JOIN (VALUES (head_col, 1), (line_col, 2), ('likp_pre_id', 3)) k(col, n)
             ON a.attname = k.col COLLATE "C";
-        kept := ARRAY[layout, format('WITH earlier AS (DELETE FROM lik_panaudotas WHERE %s) '
-                                     'INSERT INTO lik_panaudotas (%s) VALUES (%s)', match, cols, vals_of)];
-        PERFORM set_config('p_likp_kept.' || head_col, array_to_string(kept, E'\n'), false);
+        kept := ARRAY[layout, 'DELETE FROM lik_panaudotas WHERE ' || match,
+                      format('INSERT INTO lik_panaudotas (%s) VALUES (%s)', cols, vals_of)];
+        PERFORM set_config('p_likp.' || head_col, array_to_string(kept, E'\n'), false);
     END IF;
-    kept_name := 'p_likp_' || md5(kept[2]);
+    del := 'p_likp_' || md5(kept[2]);
+    ins := 'p_likp_' || md5(kept[3]);
     -- Run first and made when missing: the list of the session's plans also holds every statement
     -- the client keeps, and is no quicker to ask on every call.
     BEGIN
-        EXECUTE format('EXECUTE %I(%s)', kept_name, vals);
+        EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
+        EXECUTE format('EXECUTE %I(%s)', ins, vals);
     EXCEPTION WHEN invalid_sql_statement_name THEN
-        -- The first call of the session for this form of the table: the statement is made and run.
-        EXECUTE format('PREPARE %I(text, text, text, text, timestamp, numeric, integer, numeric, integer, text, '
-                       'timestamp) AS %s', kept_name, kept[2]);
-        EXECUTE format('EXECUTE %I(%s)', kept_name, vals);
+        -- The first call of the session for this form of the table: what is missing is made, and
+        -- both run again (the block undid what had run of them).
+        IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements WHERE name = del) THEN
+            EXECUTE format('PREPARE %I(text, text, text) AS %s', del, kept[2]);
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM pg_prepared_statements WHERE name = ins) THEN
+            EXECUTE format('PREPARE %I(text, text, text, text, timestamp, numeric, integer, numeric, integer, text, '
+                           'timestamp) AS %s', ins, kept[3]);
+        END IF;
+        EXECUTE format('EXECUTE %I(%L, %L, %L)', del, p_head, p_line, p_pre);
+        EXECUTE format('EXECUTE %I(%s)', ins, vals);
     END;
 END
 $body$;
