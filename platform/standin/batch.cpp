@@ -177,24 +177,32 @@ private:
         return &(backend_.routines[name] = std::move(r));
     }
 
-    // Whether an argument's text is a bound value alone (its place and type marker), the `k`th of
-    // the statement, whose value goes in as it is through the parameter's conversion: a text into a
-    // text, and a whole number, a decimal or a time into a parameter of the type its marker casts it
-    // to. Such a conversion is the identity, and a call is planned anew each time it runs, where
-    // each conversion costs more than the rest of the argument.
-    static bool passes_as_it_is(std::string_view arg, size_t k, const std::string& conversion,
-                                const std::vector<db::Value>& args) {
+    // The conversion of an argument that is a bound value alone (its place and type marker), the
+    // `k`th of the statement, where its value's type makes a plain form of it exact: a text into a
+    // text and a whole number, a decimal or a time into a parameter of the type its marker casts it
+    // to go in as they are; a whole number into a text and a date into a time are the casts that
+    // the conversions for those types consist of. A call is planned anew each time it runs, where
+    // each conversion function is expanded again: for a call of ten arguments that was most of its
+    // planning. Null when the argument keeps the parameter's conversion.
+    static const char* plain_conversion(std::string_view arg, size_t k, const std::string& conversion,
+                                        const std::vector<db::Value>& args) {
         while (!arg.empty() && arg.front() == ' ') arg.remove_prefix(1);
         while (!arg.empty() && arg.back() == ' ') arg.remove_suffix(1);
-        if (arg != std::string{'?', kMarkerType} || k >= args.size() || args[k].is_null()) return false;
+        if (arg != std::string{'?', kMarkerType} || k >= args.size() || args[k].is_null()) return nullptr;
         const db::Value& v = args[k];
         const std::string cast = marker_cast(v);
-        if (conversion == "compat.to_text(%s)") return cast.empty() && v.is<std::string>();
-        if (conversion == "compat.to_int(%s)") return cast == "::int4";
-        if (conversion == "compat.to_bigint(%s)") return cast == "::int8";
-        if (conversion == "CAST(compat.to_numeric(%s) AS numeric)") return cast == "::numeric";
-        if (conversion == "compat.to_datetime(%s)") return cast == "::timestamp";
-        return false;
+        if (conversion == "compat.to_text(%s)") {
+            if (cast.empty() && v.is<std::string>()) return "%s";
+            if (cast == "::int4" || cast == "::int8") return "(%s)::text";
+        }
+        if (conversion == "compat.to_int(%s)" && cast == "::int4") return "%s";
+        if (conversion == "compat.to_bigint(%s)" && cast == "::int8") return "%s";
+        if (conversion == "CAST(compat.to_numeric(%s) AS numeric)" && cast == "::numeric") return "%s";
+        if (conversion == "compat.to_datetime(%s)") {
+            if (cast == "::timestamp") return "%s";
+            if (cast == "::date") return "(%s)::timestamp";
+        }
+        return nullptr;
     }
 
     // The statement's text with each marked argument of a routine call (translate.h) converted to
@@ -210,9 +218,11 @@ private:
             auto c = r->single ? r->conversion.find(sql.substr(key + 1, text - key - 1)) : r->conversion.end();
             // The markers before the argument count the values bound before its own.
             const size_t k = size_t(std::count(sql.begin(), sql.begin() + long(text) + 1, kMarkerType));
-            if (c != r->conversion.end() && !passes_as_it_is(arg, k, c->second, args)) {
-                size_t at = c->second.find("%s");
-                if (at != std::string::npos) arg = c->second.substr(0, at) + arg + c->second.substr(at + 2);
+            if (c != r->conversion.end()) {
+                const char* plain = plain_conversion(arg, k, c->second, args);
+                const std::string form = plain ? plain : c->second;
+                size_t at = form.find("%s");
+                if (at != std::string::npos) arg = form.substr(0, at) + arg + form.substr(at + 2);
             }
             sql.replace(open, close + 1 - open, arg);
         }
