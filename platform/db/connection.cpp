@@ -89,7 +89,8 @@ struct Connection::Impl final : standin::Backend {
     template <class NoteError>
     bool fetch_by_cell(const odbc::Handle& st, ResultSet& rs, std::string& errors, NoteError& note_error) const;
     template <class NoteError>
-    bool fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, std::string& errors, NoteError& note_error) const;
+    bool fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, size_t block, std::string& errors,
+                         NoteError& note_error) const;
     // Runs one statement with positional markers; appends each result set with columns to *out.
     bool run_positional(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
                         std::string* error);
@@ -326,6 +327,17 @@ bool get_cell(SQLHSTMT st, SQLUSMALLINT c, const Column& col, Value& v, SQLRETUR
     }
 }
 
+// Rows per block for a result of the stand-in, or 0 to read it by cell. Its driver holds the whole
+// result once the statement has run and knows how many rows it has: by cell costs a request per
+// value and one per row, a block fetch a binding per column, some eight requests to set it up and
+// one per block, so that it only pays from a few rows on.
+size_t block_rows(SQLHSTMT st, size_t ncols) {
+    SQLLEN n = -1;
+    if (!odbc::ok(SQLRowCount(st, &n)) || n < 0) return kBlockRows;
+    if (size_t(n) * (ncols + 1) <= ncols + 8) return 0;
+    return std::min(size_t(n), kBlockRows);
+}
+
 // One column's buffers for a block of rows. A column without a C type (long texts, binaries,
 // types without a fixed size) is read by cell.
 struct BlockColumn {
@@ -476,14 +488,14 @@ bool Connection::Impl::fetch_by_cell(const odbc::Handle& st, ResultSet& rs, std:
 }
 
 template <class NoteError>
-bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, std::string& errors,
+bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, size_t block, std::string& errors,
                                        NoteError& note_error) const {
     SQLHSTMT h = st.get();
     const auto ncols = SQLUSMALLINT(rs.columns.size());
     std::vector<BlockColumn> cols;
     cols.reserve(ncols);
     for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-        cols.push_back(block_column(rs.columns[c - 1], kBlockRows));
+        cols.push_back(block_column(rs.columns[c - 1], block));
         BlockColumn& b = cols.back();
         if (b.ctype == 0) continue;
         if (!odbc::ok(SQLBindCol(h, c, b.ctype, b.data.data(), SQLLEN(b.cell), b.ind.data()))) {
@@ -493,8 +505,8 @@ bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, st
         }
     }
     SQLULEN fetched = 0;
-    std::vector<SQLUSMALLINT> status(kBlockRows);
-    SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)kBlockRows, 0);
+    std::vector<SQLUSMALLINT> status(block);
+    SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)block, 0);
     SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0);
     // The statement is left as a single-row one with nothing bound, whatever happens here.
@@ -618,8 +630,9 @@ bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<Re
                     col.nullable = nullable != SQL_NO_NULLS;
                     rs.columns.push_back(std::move(col));
                 }
-                bool failed = standin ? !fetch_in_blocks(st, rs, errors, note_error)
-                                      : !fetch_by_cell(st, rs, errors, note_error);
+                const size_t block = standin ? block_rows(st.get(), rs.columns.size()) : 0;
+                bool failed = block ? !fetch_in_blocks(st, rs, block, errors, note_error)
+                                    : !fetch_by_cell(st, rs, errors, note_error);
                 if (out) out->push_back(std::move(rs));
                 if (failed) {
                     if (!lost) SQLCloseCursor(st.get());
