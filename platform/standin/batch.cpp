@@ -1,6 +1,7 @@
 // The batch runner: runs the translated statements one at a time, so that each commits on its own
 // as on SQL Server, and carries the batch's control flow and variables itself (variables are bound
 // as parameters, never spliced).
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <map>
@@ -176,10 +177,30 @@ private:
         return &(backend_.routines[name] = std::move(r));
     }
 
+    // Whether an argument's text is a bound value alone (its place and type marker), the `k`th of
+    // the statement, whose value goes in as it is through the parameter's conversion: a text into a
+    // text, and a whole number, a decimal or a time into a parameter of the type its marker casts it
+    // to. Such a conversion is the identity, and a call is planned anew each time it runs, where
+    // each conversion costs more than the rest of the argument.
+    static bool passes_as_it_is(std::string_view arg, size_t k, const std::string& conversion,
+                                const std::vector<db::Value>& args) {
+        while (!arg.empty() && arg.front() == ' ') arg.remove_prefix(1);
+        while (!arg.empty() && arg.back() == ' ') arg.remove_suffix(1);
+        if (arg != std::string{'?', kMarkerType} || k >= args.size() || args[k].is_null()) return false;
+        const db::Value& v = args[k];
+        const std::string cast = marker_cast(v);
+        if (conversion == "compat.to_text(%s)") return cast.empty() && v.is<std::string>();
+        if (conversion == "compat.to_int(%s)") return cast == "::int4";
+        if (conversion == "compat.to_bigint(%s)") return cast == "::int8";
+        if (conversion == "CAST(compat.to_numeric(%s) AS numeric)") return cast == "::numeric";
+        if (conversion == "compat.to_datetime(%s)") return cast == "::timestamp";
+        return false;
+    }
+
     // The statement's text with each marked argument of a routine call (translate.h) converted to
     // the type of its parameter. The marks are taken from the last: an argument's text then holds
     // no marks of its own any more, and its end is the first close after it.
-    bool resolve(std::string& sql) {
+    bool resolve(std::string& sql, const std::vector<db::Value>& args) {
         for (size_t open = sql.rfind(kArgOpen); open != std::string::npos;
              open = open == 0 ? std::string::npos : sql.rfind(kArgOpen, open - 1)) {
             size_t key = sql.find(kArgKey, open), text = sql.find(kArgText, key), close = sql.find(kArgClose, text);
@@ -187,7 +208,9 @@ private:
             if (!r) return false;
             std::string arg = sql.substr(text + 1, close - text - 1);
             auto c = r->single ? r->conversion.find(sql.substr(key + 1, text - key - 1)) : r->conversion.end();
-            if (c != r->conversion.end()) {
+            // The markers before the argument count the values bound before its own.
+            const size_t k = size_t(std::count(sql.begin(), sql.begin() + long(text) + 1, kMarkerType));
+            if (c != r->conversion.end() && !passes_as_it_is(arg, k, c->second, args)) {
                 size_t at = c->second.find("%s");
                 if (at != std::string::npos) arg = c->second.substr(0, at) + arg + c->second.substr(at + 2);
             }
@@ -199,7 +222,7 @@ private:
     // Runs sql for the runner's own use (conditions, assignments); rows land in *rows.
     bool query(std::string sql, const Statement& s, db::ResultSet* rows) {
         std::vector<db::Value> args;
-        if (!bind(s, args) || !resolve(sql)) return false;
+        if (!bind(s, args) || !resolve(sql, args)) return false;
         type_markers(sql, args);
         std::vector<db::ResultSet> got;
         std::string error;
@@ -230,7 +253,7 @@ private:
                     }
                 }
                 std::string sql = s.sql;
-                if (!resolve(sql)) return false;
+                if (!resolve(sql, args)) return false;
                 type_markers(sql, args);
                 size_t before = out_ ? out_->size() : 0;
                 bool ran = backend_.run(sql, args, out_, &error);

@@ -510,6 +510,35 @@ TEST_F(Standin, CallsOfProceduresAndFunctions) {
     EXPECT_EQ(one("SELECT OBJECTPROPERTY(OBJECT_ID(N'[dbo].[f_twice]'), N'IsScalarFunction')"), "1");
 }
 
+// A bound value of the parameter's own type goes in as it is, any other is converted as SQL
+// Server converts it; either way the routine gets the same value.
+TEST_F(Standin, CallArgumentsOfEveryTypeReachTheRoutineAsTheirParameters) {
+    ok("CREATE TABLE got (t text NULL, i int NULL, b bigint NULL, n numeric(12,3) NULL, d datetime NULL)");
+    ok("CREATE PROCEDURE p_got(t text, i integer, b bigint, n numeric, d timestamp) LANGUAGE sql AS "
+       "$$ INSERT INTO got VALUES (t, i, b, n, d) $$;");
+    const char* call = "EXEC p_got ?t, ?i, ?b, ?n, ?d";
+    const db::DateTime when{db::Date{2026, 12, 28}, 13, 45, 10, 0};
+    struct Case {
+        db::Value t, i, b, n, d;
+        const char* row;
+    } cases[] = {
+        {std::string("ab  "), int64_t(7), int64_t(5000000000), db::Value(db::Decimal::of("1.250")), when,
+         "ab  |7|5000000000|1.250|2026.12.28 13:45:10"},
+        {int64_t(6), std::string(" 12 "), int64_t(3), std::string("2.5"), db::Date{2026, 12, 28},
+         "6|12|3|2.500|2026.12.28 00:00:00"},
+        {db::Value(), db::Value(), db::Value(), db::Value(), db::Value(), "NULL|NULL|NULL|NULL|NULL"},
+        {std::string(""), int64_t(-1), int64_t(-2), db::Value(db::Decimal::of("-0.001")), std::string("2026.01.02"),
+         "|-1|-2|-0.001|2026.01.02 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        ok("DELETE FROM got");
+        ok(call, {{"t", c.t}, {"i", c.i}, {"b", c.b}, {"n", c.n}, {"d", c.d}});
+        EXPECT_EQ(one("SELECT t, i, b, n, d FROM got"), c.row) << c.row;
+    }
+    std::string e = fails(call, {{"t", "x"}, {"i", "x"}, {"b", int64_t(1)}, {"n", int64_t(1)}, {"d", db::Value()}});
+    EXPECT_NE(e.find("Conversion failed"), std::string::npos) << e;
+}
+
 TEST_F(Standin, SelectTopIntoAndJoinedUpdateAndDelete) {
     ok("CREATE TABLE h (id int NOT NULL, s int NULL) CREATE TABLE d (hid int NOT NULL, v int NULL)");
     ok("INSERT INTO h (id, s) VALUES (1, 0) INSERT INTO h (id, s) VALUES (2, 0) INSERT INTO h (id, s) VALUES (3, 0)");

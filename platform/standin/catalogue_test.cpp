@@ -270,6 +270,17 @@ const std::vector<Row>& rows() {
           {"DROP INDEX likuciai.ix_likuciai_kaina_a_su_labai_ilgu_pavadinimu_kuris_netelpa_i_63_simbolius", ""},
           {"SELECT COUNT(*) FROM sysindexes WHERE id = OBJECT_ID('likuciai')", "0"}}},
 
+        // A routine's text as it stands now, a new one in place of the old; null for a table or nothing.
+        {"ObjectDefinitionShowsARoutinesCurrentText",
+         {"CREATE TABLE od (od_id int NULL)",
+          "CREATE PROCEDURE p_od() LANGUAGE plpgsql AS $$ BEGIN UPDATE od SET od_id = 1; END $$"},
+         {{"SELECT CASE WHEN OBJECT_DEFINITION(OBJECT_ID('p_od')) LIKE '%PROCEDURE%p[_]od%UPDATE od SET od_id = 1;%' "
+           "THEN 1 ELSE 0 END", "1"},
+          {"CREATE OR REPLACE PROCEDURE p_od() LANGUAGE plpgsql AS $$ BEGIN DELETE FROM od; END $$", ""},
+          {"SELECT CASE WHEN OBJECT_DEFINITION(OBJECT_ID('p_od')) LIKE '%DELETE FROM od;%' THEN 1 ELSE 0 END, "
+           "CASE WHEN OBJECT_DEFINITION(OBJECT_ID('p_od')) LIKE '%UPDATE od%' THEN 1 ELSE 0 END", "1|0"},
+          {"SELECT OBJECT_DEFINITION(OBJECT_ID('od')), OBJECT_DEFINITION(OBJECT_ID('nera'))", "NULL|NULL"}}},
+
         // What a drop leaves must not stand in the way of the same names made again: an index of the
         // same name (its kept name and clustering), a table with its key, default and creation time.
         {"DroppedObjectsLeaveTheirNamesFree",

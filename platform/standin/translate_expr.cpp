@@ -434,6 +434,7 @@ size_t Translator::call(size_t i, Out& o, bool qualified) {
         {"space", "compat.space"}, {"replicate", "compat.replicate"}, {"isnumeric", "compat.isnumeric"},
         {"isdate", "compat.isdate"}, {"year", "compat.year"}, {"month", "compat.month"}, {"day", "compat.day"},
         {"object_id", "compat.object_id"}, {"objectproperty", "compat.objectproperty"},
+        {"object_definition", "compat.object_definition"},
         {"scope_identity", "compat.scope_identity"}, {"ident_current", "compat.ident_current"},
         {"getdate", "compat.getdate"}, {"current_timestamp", "compat.getdate"}, {"newid", "gen_random_uuid"},
         {"db_name", "current_database"}, {"round", "compat.round"}, {"col_length", "compat.col_length"},

@@ -11,7 +11,7 @@
 #include "toolkit/expr/values.h"
 #include "toolkit/fixers/fixers.h"
 #include "toolkit/fixers/internal.h"
-#include "toolkit/fixers/writes.h"
+#include "toolkit/fixers/watch.h"
 #include "toolkit/probes.h"
 #include "toolkit/text.h"
 
@@ -144,82 +144,20 @@ std::string text_of(const db::Value& v) { return v.is_null() ? std::string() : v
 
 // What the fix knows between its runs in one session: that its last run, in price mode `mode`,
 // found every price in place and wrote nothing, and whether any statement sent since may have
-// changed its two tables (fixers/writes.h). While none may have, a run would read the same and
+// changed its two tables (fixers/watch.h). While none may have, a run would read the same and
 // write nothing again, so it is left out.
-class PriceWatch : public StatementWatch {
-public:
-    void sent(std::string_view statement, const db::Params& params) override {
-        if (settled && !fixers::leaves_watched_alone(statement, scope, params)) settled = false;
-    }
-    bool settled = false;
+struct PriceWatch : fixers::TableWatch {
     int mode = 0;
-    fixers::WriteScope scope;
 };
 
-// After a run that found nothing to write: the tables the statements from now on may write
-// without reaching `prekes` or `likuciai` (those without a trigger but the history ones, and which
-// of them those two reference by a foreign key with an action), which of the two may be updated
-// in other columns, read from the catalogue, and the columns the fix reads. False when that read
-// fails: the next run reads the tables again.
-bool settle(Session& s, PriceWatch& watch, int mode) {
-    constexpr std::string_view kCursor = "c_kaina_null_scope";
-    std::string before = s.current();
-    fixers::WriteScope scope;
-    scope.watched = {kPrekes.table, kLikuciai.table};
-    scope.columns = {"pre_id", "pre_pvm", "lik_pre_id"};
+// After a run that found nothing to write: the watch on `prekes` and `likuciai` and the columns
+// the fix reads.
+void settle(Session& s, PriceWatch& watch, int mode) {
+    std::set<std::string, std::less<>> columns = {"pre_id", "pre_pvm", "lik_pre_id"};
     for (const PriceTable& t : {kPrekes, kLikuciai})
         for (const char* level : kAllLevels)
-            for (const char* twin : {"", "p"}) scope.columns.insert(std::string(t.prefix) + level + twin);
-    // The tables and views, their triggers, the tables that a key of the two references with an action, and
-    // the columns of the two that a key refers to with an action on update (an update there may
-    // carry on to the referring table), and whether nothing has the history log's name.
-    bool read = s.sqlexec("SELECT o.name, o.xtype, p.name FROM sysobjects o LEFT JOIN sysobjects p ON p.id = o.parent_obj "
-                          "WHERE o.xtype IN ('U', 'TR', 'V') UNION ALL SELECT r.name, 'RF', NULL FROM sysforeignkeys f "
-                          "JOIN sysobjects r ON r.id = f.rkeyid JOIN sysobjects c ON c.id = f.constid "
-                          "WHERE f.fkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
-                          "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
-                          "AND rc.UPDATE_RULE = 'NO ACTION' AND rc.DELETE_RULE = 'NO ACTION') "
-                          "UNION ALL SELECT k.name, 'RU', r.name FROM sysforeignkeys f JOIN sysobjects r ON r.id = f.rkeyid "
-                          "JOIN syscolumns k ON k.id = f.rkeyid AND k.colid = f.rkey JOIN sysobjects c ON c.id = f.constid "
-                          "WHERE f.rkeyid IN (OBJECT_ID('prekes'), OBJECT_ID('likuciai')) AND NOT EXISTS (SELECT 1 "
-                          "FROM INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc WHERE rc.CONSTRAINT_NAME = c.name "
-                          "AND rc.UPDATE_RULE = 'NO ACTION') "
-                          "UNION ALL SELECT 'istorija', 'NO', NULL WHERE OBJECT_ID('istorija') IS NULL",
-                          {}, kCursor) > 0;
-    const db::ResultSet* r = read ? s.rows(kCursor) : nullptr;
-    if (r && r->columns.size() == 3) {
-        std::set<std::string, std::less<>> tables, triggered, logged, carried;
-        bool absent = false;  // no object of the name `istorija`
-        for (const db::Row& row : r->rows) {
-            if (row[0].is_null() || row[1].is_null()) continue;
-            std::string kind(trim(row[1].text()));
-            std::string name = lower(trim(row[0].text()));
-            if (kind == "U") tables.insert(name);
-            else if (kind == "NO") absent = true;
-            else if (kind == "V") scope.guarded.insert(name);  // a taken name, which no table made gets
-            else if (kind == "TR" && !row[2].is_null())
-                (fixers::history_trigger_name(name) ? logged : triggered).insert(lower(trim(row[2].text())));
-            else if (kind == "RF") scope.referenced.insert(name);
-            else if (kind == "RU" && !row[2].is_null() && !scope.columns.count(name))
-                carried.insert(lower(trim(row[2].text())));
-        }
-        // Without `istorija` a history trigger's write fails, and the statement that set it off with it.
-        scope.history_harmless = (tables.count("istorija") || absent) && !triggered.count("istorija");
-        for (const std::string& t : tables) {
-            if (triggered.count(t) || (logged.count(t) && !scope.history_harmless)) {
-                if (!scope.watched.count(t)) scope.guarded.insert(t);
-                continue;
-            }
-            if (!scope.watched.count(t)) scope.plain.insert(t);
-            else if (!carried.count(t)) scope.updatable.insert(t);
-        }
-        watch.scope = std::move(scope);
-        watch.mode = mode;
-        watch.settled = true;
-    }
-    use0(s, kCursor);
-    s.select(before);
-    return watch.settled;
+            for (const char* twin : {"", "p"}) columns.insert(std::string(t.prefix) + level + twin);
+    if (fixers::settle(s, watch, {kPrekes.table, kLikuciai.table}, std::move(columns))) watch.mode = mode;
 }
 
 }  // namespace
@@ -228,9 +166,7 @@ void kaina_null(Session& s) {
     auto it = s.para.find("para_6");
     bool by_mode = it != s.para.end() && !it->second.is_null() && it->second.is_number();
     int mode = by_mode ? static_cast<int>(it->second.integer()) : -1;
-    std::shared_ptr<StatementWatch>& slot = s.watches["kaina_null"];
-    if (!slot) slot = std::make_shared<PriceWatch>();
-    auto& watch = static_cast<PriceWatch&>(*slot);
+    auto& watch = fixers::watch_of<PriceWatch>(s, "kaina_null");
     if (watch.settled && watch.mode == mode) return;
     watch.settled = false;
     // The catalogue's statements, then those of the per-warehouse rows: nulls first, then every

@@ -302,6 +302,53 @@ TEST(TkFixersWrites, ARenameIsJudgedByTheValuesBoundToIt) {
     }
 }
 
+// A call of a routine whose body is known is judged by what that body writes, each call of a
+// batch on its own; a routine made, altered or dropped since is known no longer.
+TEST(TkFixersWrites, ACallOfAKnownRoutineIsJudgedByWhatItsBodyWrites) {
+    auto scope = [] {
+        tk::fixers::WriteScope out;
+        out.watched = {"prekes", "likuciai"};
+        out.columns = {"pre_id", "pre_kaina_a", "lik_pre_id"};
+        out.plain = {"fifas", "vnt"};
+        out.referenced = {"vnt"};
+        out.routines = {{"p_fifas1", {"DELETE FROM fifas", "UPDATE fifas SET fif_pirk = 0"}},
+                        {"p_vnt", {"DELETE FROM vnt"}},  // a key of the watched tables follows it
+                        {"p_prekes", {"UPDATE prekes SET pre_kaina_a = NULL"}}};
+        return out;
+    };
+    struct Case {
+        const char* sql;
+        bool alone;
+    } cases[] = {
+        {"EXEC p_fifas1 ?pre, ?nuo", true},
+        {"EXECUTE dbo.p_fifas1 'A1', '1900.01.01', NULL, 1", true},
+        {"EXEC p_fifas1 @p_pre_id = 'A1', @p_mode = -1", true},
+        {"EXEC p_fifas1 ?pre_0, ?nuo\nEXEC p_fifas1 ?pre_1, ?nuo\n", true},
+        {"EXEC p_fifas1 ?pre_0, ?nuo\nEXEC p_kitas ?pre_1\n", false},
+        {"EXEC p_fifas1 'A1'; UPDATE prekes SET pre_kaina_a = NULL", false},
+        {"EXEC p_kitas 'A1'", false},
+        {"EXEC p_vnt", false},
+        {"EXEC p_prekes", false},
+        {"EXEC p_fifas1 'A1' WITH RECOMPILE", false},
+        {"EXEC @rc = p_fifas1 'A1'", false},
+    };
+    for (const Case& c : cases) {
+        tk::fixers::WriteScope s = scope();
+        EXPECT_EQ(tk::fixers::leaves_watched_alone(c.sql, s), c.alone) << c.sql;
+    }
+    const char* remade[] = {
+        "CREATE OR REPLACE PROCEDURE p_fifas1(p text) LANGUAGE plpgsql AS $body$ BEGIN DELETE FROM prekes; END $body$",
+        "CREATE PROCEDURE dbo.p_fifas1 @p char(10) AS UPDATE prekes SET pre_kaina_a = NULL",
+        "ALTER PROCEDURE [p_fifas1] AS SELECT 1",
+        "DROP PROCEDURE IF EXISTS p_kitas, p_fifas1",
+    };
+    for (const char* sql : remade) {
+        tk::fixers::WriteScope s = scope();
+        EXPECT_TRUE(tk::fixers::leaves_watched_alone(sql, s)) << sql;
+        EXPECT_FALSE(tk::fixers::leaves_watched_alone("EXEC p_fifas1 'A1'", s)) << sql;
+    }
+}
+
 // The history triggers made again in the stand-in's form, batch by batch as the script runner sends
 // them: nothing that matters changes while the history triggers write only `istorija`.
 TEST(TkFixersWrites, HistoryTriggersMadeAgainLeaveTheWatchedTablesAlone) {

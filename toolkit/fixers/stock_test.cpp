@@ -128,24 +128,26 @@ TEST_F(TkFixersStock, ALineRegisteredAgainReplacesItsReservationWhateverTheKeysA
 
 // Each value goes in as its column reads it from its text: a quantity rounded to the column's
 // places, blanks beyond a char column's width dropped, and a text too long for it refused with the
-// server's error instead of being cut to fit.
+// server's error instead of being cut to fit; a refused call leaves the line's earlier reservation.
 TEST_F(TkFixersStock, AReservationTakesItsValuesAsItsColumnsReadThem) {
     struct Case {
         const char* line;
         std::string warehouse;
         const char* quantity;
-        const char* kept;  // warehouse and quantity of the reservation; empty when the call fails
+        const char* kept;  // warehouse and quantity of the line's reservation after the call
+        bool refused = false;
     };
     const Case cases[] = {
         {"TD1", "TS1", "2.0005", "TS1 2.001"},
         {"TD2", "TS2" + std::string(12, ' '), "1", "TS2 1.000"},
-        {"TD3", "TS1XXXXXXXXX", "1", ""},
+        {"TD3", "TS1XXXXXXXXX", "1", "", true},
+        {"TD1", "TS2XXXXXXXXX", "5", "TS1 2.001", true},
     };
     for (const Case& c : cases) {
         bool ran = db.conn().execute("EXEC p_likp 'pard', 'TH1', ?l, ?s, 'T1', '20260310', ?q, 0, 0, 'tester'",
                                      {{"l", std::string(c.line)}, {"s", c.warehouse},
                                       {"q", *db::Decimal::parse(c.quantity)}}) > 0;
-        EXPECT_EQ(ran, *c.kept != 0) << c.line << ": " << db.conn().last_error();
+        EXPECT_EQ(ran, !c.refused) << c.line << ": " << db.conn().last_error();
         if (!ran) {
             EXPECT_NE(db.conn().last_error().find("too long"), std::string::npos) << db.conn().last_error();
         }

@@ -479,16 +479,57 @@ std::optional<std::string> selected_into(const Shape& t) {
     return std::nullopt;
 }
 
-// Where a text that starts with ALTER TABLE holds further ALTER TABLE statements without a semicolon
-// between them, as T-SQL takes them: the tokens that start each.
-std::vector<size_t> alter_table_starts(const std::vector<Token>& t) {
+// Where a text holds further statements of its first one's kind without a semicolon between
+// them, as T-SQL takes them: ALTER TABLE after ALTER TABLE, or EXEC after EXEC (the batches of one
+// call per value): the tokens that start each; empty for a text that starts otherwise.
+std::vector<size_t> run_starts(const std::vector<Token>& t) {
+    auto starts = [&](size_t k, bool alter) {
+        if (t[k].depth != 0 || t[k].kind != Token::Word) return false;
+        if (alter)
+            return t[k].text == "alter" && k + 1 < t.size() && t[k + 1].kind == Token::Word && t[k + 1].text == "table";
+        return t[k].text == "exec" || t[k].text == "execute";
+    };
     std::vector<size_t> out;
-    for (size_t k = 0; k + 1 < t.size(); ++k)
-        if (t[k].depth == 0 && t[k].kind == Token::Word && t[k].text == "alter" && t[k + 1].kind == Token::Word &&
-            t[k + 1].text == "table")
-            out.push_back(k);
-    if (out.empty() || out[0] != 0) out.clear();
+    if (t.empty()) return out;
+    bool alter = starts(0, true);
+    if (!alter && !starts(0, false)) return out;
+    for (size_t k = 0; k < t.size(); ++k)
+        if (starts(k, alter)) out.push_back(k);
     return out;
+}
+
+// True for "EXEC [dbo.]p args" of a routine whose body is known, with nothing but values as its
+// arguments (texts, numbers, bound values, variables, NULL, DEFAULT, OUTPUT), when what that body
+// writes leaves the watched tables alone.
+bool calls_known_routine(const Shape& t, WriteScope& scope) {
+    auto name = t.table_at(1);
+    if (!name) return false;
+    auto known = scope.routines.find(name->first);
+    if (known == scope.routines.end()) return false;
+    static const std::set<std::string, std::less<>> kValues = {"null", "default", "output", "out"};
+    for (size_t i = name->second; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.kind == Token::Word && !(k.text[0] == '@' || kValues.count(k.text))) return false;
+        if (k.kind == Token::Mark && !(k.text == "," || k.text == "=" || k.text == "-" || k.text == "." || k.text == ";"))
+            return false;
+    }
+    // The body's statements are plain writes, which add nothing to the scope.
+    for (const std::string& write : known->second)
+        if (!leaves_watched_alone(write, scope)) return false;
+    return true;
+}
+
+// A routine dropped: the names after its kind are known no longer.
+void forget_routines(const Shape& t, size_t kind, WriteScope& scope) {
+    for (size_t i = kind + 1; i < t.size(); ++i)
+        if (t.is_name(i)) scope.routines.erase(t[i].text);
+}
+
+// A routine made or altered: its name is known no longer, nor any other where the name cannot
+// be read.
+void forget_routine(const Shape& t, size_t kind, WriteScope& scope) {
+    if (auto routine = t.table_at(kind + 1)) scope.routines.erase(routine->first);
+    else scope.routines.clear();
 }
 
 }  // namespace
@@ -524,7 +565,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         }
         return true;
     }
-    if (std::vector<size_t> starts = alter_table_starts(*list); starts.size() > 1) {
+    if (std::vector<size_t> starts = run_starts(*list); starts.size() > 1) {
         starts.push_back(list->size());
         for (size_t p = 0; p + 1 < starts.size(); ++p) {
             size_t from = (*list)[starts[p]].at;
@@ -554,7 +595,8 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         scope.plain.insert(*table);
         return true;
     }
-    if (t.is(0, "exec") || t.is(0, "execute")) return renames_harmlessly(t, statement, params, scope);
+    if (t.is(0, "exec") || t.is(0, "execute"))
+        return renames_harmlessly(t, statement, params, scope) || calls_known_routine(t, scope);
 
     if (t.is(0, "insert")) {
         size_t at = t.is(1, "into") ? 2 : 1;
@@ -591,6 +633,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         // writes.
         if (routine_kind(t, k)) {
             if (returns_trigger(t, k) || history_view(t, k)) return false;
+            forget_routine(t, k, scope);
             // A view's name is taken: a table made under it later fails.
             if (auto view = t.is(k, "view") ? t.table_at(k + 1) : std::nullopt) scope.guarded.insert(view->first);
             return true;
@@ -607,7 +650,10 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         return t.is(k, "index") && !t.acts_beyond({0});
     }
     if (t.is(0, "alter")) {
-        if (routine_kind(t, 1)) return !returns_trigger(t, 1) && !history_view(t, 1);
+        if (routine_kind(t, 1)) {
+            forget_routine(t, 1, scope);
+            return !returns_trigger(t, 1) && !history_view(t, 1);
+        }
         if (!t.is(1, "table")) return false;
         auto table = t.table_at(2);
         if (!table) return false;
@@ -635,6 +681,7 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         return false;
     }
     if (t.is(0, "drop")) {
+        if (routine_kind(t, 1)) forget_routines(t, 1, scope);
         if (routine_kind(t, 1)) return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
         if (t.is(1, "table")) return drops_tables(t, scope);
         return t.is(1, "index") && !t.acts_beyond({0});

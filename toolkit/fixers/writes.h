@@ -17,14 +17,17 @@
 // columns that matter and not into one of their names, its texts written out or bound as values;
 // the stand-in's block that (re)makes a table's change-history triggers, and the drops, trigger
 // functions and triggers by which the history triggers are made again in the stand-in's own form;
-// session options and the start and commit of a transaction. A rollback may undo what the fix wrote
+// session options and the start and commit of a transaction; the call of a routine whose body is
+// known, judged by what that body writes (several calls one after another each on its own). A rollback may undo what the fix wrote
 // and a trigger made or dropped otherwise changes what the other tables carry: both answer "it
 // may". A text of several statements (or a block of plain ones, or ALTER TABLE statements one after
 // another) is judged statement by statement; after a routine's header the rest is its body, and a
 // table it makes joins none of the sets below.
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/value.h"
 
@@ -60,6 +63,11 @@ struct WriteScope {
     // the default) on an update or a delete there: a row may be added to them, but an update or a
     // delete could reach the watched table.
     std::set<std::string, std::less<>> referenced;
+    // The routines whose bodies, as the database holds them, are known, in lower case, each with
+    // plain statements (INSERT, UPDATE or DELETE) that write what a call of it may write: a call of
+    // one of them is judged by those, a call of any other may write anything. A routine made,
+    // altered or dropped since is known no longer.
+    std::map<std::string, std::vector<std::string>, std::less<>> routines;
 };
 
 // True when the statement (T-SQL as the session sends it) cannot change a row, a column or a

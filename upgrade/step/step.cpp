@@ -6,6 +6,7 @@
 #include "toolkit/check.h"
 #include "toolkit/environment.h"
 #include "toolkit/fixers/fixers.h"
+#include "toolkit/fixers/watch.h"
 #include "toolkit/keys/keys.h"
 #include "toolkit/probes.h"
 #include "toolkit/run_sql.h"
@@ -224,10 +225,13 @@ void Step::delete_used_journal_numbers(bool numeric_only) {
 
 void Step::delete_service_items_from_fifo(bool checked) {
     constexpr std::string_view sql = "DELETE FROM fifas WHERE fif_pre_id IN (SELECT pre_id FROM prekes WHERE pre_tipas = 2)";
-    if (checked)
-        exec(sql);
-    else
-        exec_unchecked(sql);
+    // Once the statement has gone through, no FIFO row names a service item until a statement
+    // could put one back: a FIFO row added or re-pointed, a product added or made a service item,
+    // a routine run. Till then it would delete nothing, and it reads the whole catalogue each time.
+    auto& watch = tk::fixers::watch_of(s_, "fifas_paslaugos");
+    if (watch.settled) return;
+    bool failed = checked ? exec(sql) : exec_unchecked(sql);
+    if (!failed) tk::fixers::settle(s_, watch, {"fifas", "prekes"}, {"fif_pre_id", "pre_tipas", "pre_id"});
 }
 
 void Step::reset_journal_counter() {

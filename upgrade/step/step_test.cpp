@@ -291,6 +291,28 @@ TEST_F(Idioms, UncheckedStatementAndThePreambleKinds) {
     EXPECT_FALSE(b.s.para.empty());
 }
 
+TEST_F(Idioms, AServiceItemsFifoRowAddedBetweenStepsIsRemovedByTheNextPreamble) {
+    b.exec("INSERT INTO prekes (pre_id, pre_pav, pre_tipas) VALUES ('_SV1', 'Paslauga', 2), ('_PR1', 'Preke', 1)");
+    b.exec("INSERT INTO fifas (fif_id, fif_pre_id) VALUES ('_F1', '_SV1'), ('_F2', '_PR1')");
+    auto service_rows = [&] { return b.value("SELECT COUNT(*) FROM fifas WHERE fif_id IN ('_F1', '_F3')"); };
+    auto sent = [&](Step& step) {
+        long long before = b.s.ss->round_trips();
+        step.delete_service_items_from_fifo(true);
+        return b.s.ss->round_trips() - before;
+    };
+    Step first{b.s, "4.72"}, second{b.s, "4.73"}, third{b.s, "4.74"};
+    EXPECT_GT(sent(first), 0);
+    EXPECT_EQ(service_rows(), "0");
+    // Nothing since could have put one back: the next clean-up would delete nothing, and sends nothing.
+    b.exec("UPDATE fifas SET fif_kiekis3 = 1 WHERE fif_id = '_F2'");
+    EXPECT_EQ(sent(second), 0);
+    b.exec("INSERT INTO fifas (fif_id, fif_pre_id) VALUES ('_F3', '_SV1')");
+    EXPECT_GT(sent(third), 0);
+    EXPECT_EQ(service_rows(), "0");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM fifas WHERE fif_id = '_F2'"), "1");
+    EXPECT_EQ(dialogs(), 0u);
+}
+
 TEST_F(Idioms, HistoryTriggerRebuildPrintsItsLine) {
     auto lines = lines_of([&] { s.rebuild_history_triggers(); });
     ASSERT_FALSE(lines.empty());

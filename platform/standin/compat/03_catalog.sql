@@ -320,6 +320,14 @@ BEGIN
     RETURN NULL;
 END
 $$;
+-- The text that defines a routine or a view as the catalogue holds it now; null for any other
+-- object and for an id of nothing. A routine's text changes with every CREATE OR REPLACE or ALTER of
+-- it, and only then.
+CREATE FUNCTION compat.object_definition(id oid) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT pg_get_functiondef(p.oid) FROM pg_proc p WHERE p.oid = object_definition.id AND p.prokind IN ('f', 'p')),
+        (SELECT pg_get_viewdef(c.oid) FROM pg_class c WHERE c.oid = object_definition.id AND c.relkind IN ('v', 'm')))
+$$;
 CREATE FUNCTION compat.objectproperty(id oid, property text) RETURNS integer LANGUAGE sql STABLE AS $$
     SELECT CASE lower(property COLLATE "C")
         WHEN 'isusertable' THEN (o.xtype = 'U')::integer
