@@ -18,6 +18,12 @@
 namespace db {
 
 namespace {
+// The text of a number as the driver writes it, with its terminator.
+constexpr size_t kNumberBytes = 160;
+// A block fetch: rows per block, and the longest text (in UTF-16 units) a bound buffer holds.
+constexpr size_t kBlockRows = 64;
+constexpr size_t kTextUnits = 128;
+
 // Parameter buffers that must stay where they are until the statement has run.
 struct Bound {
     SQLLEN indicator = 0;
@@ -77,6 +83,14 @@ struct Connection::Impl final : standin::Backend {
     // Reads every result of a statement that has just run (r is what the execution gave); appends
     // each result set with columns to *out.
     bool drain(const odbc::Handle& st, SQLRETURN r, std::vector<ResultSet>* out, std::string* error) const;
+    // The rows of the current result into rs.rows; false after a failure, which is in errors or
+    // given to note_error. By cell reads each value with its own request to the driver; in blocks
+    // fetches many rows at once into bound buffers, reading by cell only what does not fit them.
+    template <class NoteError>
+    bool fetch_by_cell(const odbc::Handle& st, ResultSet& rs, std::string& errors, NoteError& note_error) const;
+    template <class NoteError>
+    bool fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, size_t block, std::string& errors,
+                         NoteError& note_error) const;
     // Runs one statement with positional markers; appends each result set with columns to *out.
     bool run_positional(const std::string& sql, const std::vector<Value>& args, std::vector<ResultSet>* out,
                         std::string* error);
@@ -244,6 +258,120 @@ bool get_long(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT ctype, std::string& out
     return true;
 }
 
+// An exact decimal from the driver's text of a number; false (with the reason in errors) when it is none.
+bool number_value(const char* text, const Column& col, Value& v, std::string& errors) {
+    auto d = Decimal::parse(text);
+    if (!d) {
+        errors += errors.empty() ? "" : "\n";
+        errors += "column " + col.name + ": the number " + std::string(text) + " does not fit an exact decimal";
+        return false;
+    }
+    v = *d;
+    return true;
+}
+
+// Reads one value of the current row with SQLGetData; false when it is not one the column can
+// hold (the reason in errors). g is what the driver answered.
+bool get_cell(SQLHSTMT st, SQLUSMALLINT c, const Column& col, Value& v, SQLRETURN& g, std::string& errors) {
+    SQLLEN ind = 0;
+    g = SQL_SUCCESS;
+    switch (col.type) {
+        case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt: {
+            int64_t x = 0;
+            g = SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
+            if (ind != SQL_NULL_DATA) v = x;
+            return true;
+        }
+        case ColType::Bit: {
+            unsigned char x = 0;
+            g = SQLGetData(st, c, SQL_C_BIT, &x, 0, &ind);
+            if (ind != SQL_NULL_DATA) v = x != 0;
+            return true;
+        }
+        case ColType::Float: {
+            double x = 0;
+            g = SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
+            if (ind != SQL_NULL_DATA) v = x;
+            return true;
+        }
+        case ColType::Numeric: case ColType::Money: {
+            // As text, so that no digit passes through a double.
+            char buf[kNumberBytes];
+            g = SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
+            if (ind == SQL_NULL_DATA || !odbc::ok(g)) return true;
+            return number_value(buf, col, v, errors);
+        }
+        case ColType::Date: {
+            SQL_DATE_STRUCT x{};
+            g = SQLGetData(st, c, SQL_C_TYPE_DATE, &x, sizeof x, &ind);
+            if (ind != SQL_NULL_DATA) v = Date{x.year, x.month, x.day};
+            return true;
+        }
+        case ColType::DateTime: {
+            SQL_TIMESTAMP_STRUCT x{};
+            g = SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &x, sizeof x, &ind);
+            if (ind != SQL_NULL_DATA)
+                v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second, int(x.fraction / 1000000u)};
+            return true;
+        }
+        case ColType::Binary: {
+            std::string bytes;
+            if (get_long(st, c, SQL_C_BINARY, bytes, g)) v = std::move(bytes);
+            return true;
+        }
+        default: {
+            std::string text;
+            if (get_long(st, c, SQL_C_WCHAR, text, g)) v = std::move(text);
+            return true;
+        }
+    }
+}
+
+// Rows per block for a result of the stand-in, or 0 to read it by cell. Its driver holds the whole
+// result once the statement has run and knows how many rows it has: by cell costs a request per
+// value and one per row, a block fetch a binding per column, some eight requests to set it up and
+// one per block, so that it only pays from a few rows on.
+size_t block_rows(SQLHSTMT st, size_t ncols) {
+    SQLLEN n = -1;
+    if (!odbc::ok(SQLRowCount(st, &n)) || n < 0) return kBlockRows;
+    if (size_t(n) * (ncols + 1) <= ncols + 8) return 0;
+    return std::min(size_t(n), kBlockRows);
+}
+
+// One column's buffers for a block of rows. A column without a C type (long texts, binaries,
+// types without a fixed size) is read by cell.
+struct BlockColumn {
+    SQLSMALLINT ctype = 0;
+    size_t cell = 0;  // bytes of one row's value
+    std::vector<unsigned char> data;
+    std::vector<SQLLEN> ind;
+};
+
+BlockColumn block_column(const Column& col, size_t rows) {
+    BlockColumn b;
+    switch (col.type) {
+        case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt:
+            b.ctype = SQL_C_SBIGINT; b.cell = sizeof(int64_t); break;
+        case ColType::Bit: b.ctype = SQL_C_BIT; b.cell = 1; break;
+        case ColType::Float: b.ctype = SQL_C_DOUBLE; b.cell = sizeof(double); break;
+        case ColType::Numeric: case ColType::Money: b.ctype = SQL_C_CHAR; b.cell = kNumberBytes; break;
+        case ColType::Date: b.ctype = SQL_C_TYPE_DATE; b.cell = sizeof(SQL_DATE_STRUCT); break;
+        case ColType::DateTime: b.ctype = SQL_C_TYPE_TIMESTAMP; b.cell = sizeof(SQL_TIMESTAMP_STRUCT); break;
+        case ColType::Char: case ColType::VarChar: {
+            // Room for the declared width even in surrogate pairs, up to a bound: a longer value
+            // (or one of a column whose width the driver only guesses) is read again by cell.
+            size_t units = col.width > 0 ? std::min<size_t>(2 * size_t(col.width), kTextUnits) : kTextUnits;
+            b.ctype = SQL_C_WCHAR;
+            b.cell = (units + 1) * sizeof(SQLWCHAR);
+            break;
+        }
+        default: return b;
+    }
+    b.data.resize(b.cell * rows);
+    b.ind.resize(rows);
+    return b;
+}
+
 }  // namespace
 
 bool Connection::Impl::bind_all(const odbc::Handle& st, const std::vector<Value>& args, std::deque<Bound>& bound,
@@ -338,6 +466,120 @@ bool Connection::Impl::run_prepared(const std::string& key, const std::string& s
     }
 }
 
+template <class NoteError>
+bool Connection::Impl::fetch_by_cell(const odbc::Handle& st, ResultSet& rs, std::string& errors,
+                                     NoteError& note_error) const {
+    const auto ncols = SQLUSMALLINT(rs.columns.size());
+    for (;;) {
+        SQLRETURN f = SQLFetch(st.get());
+        if (f == SQL_NO_DATA) return true;
+        if (!odbc::ok(f)) { note_error(); return false; }
+        Row row;
+        row.reserve(ncols);
+        for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+            SQLRETURN g = SQL_SUCCESS;
+            Value v;
+            if (!get_cell(st.get(), c, rs.columns[c - 1], v, g, errors)) return false;
+            if (!odbc::ok(g) && g != SQL_NO_DATA) { note_error(); return false; }
+            row.push_back(std::move(v));
+        }
+        rs.rows.push_back(std::move(row));
+    }
+}
+
+template <class NoteError>
+bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, size_t block, std::string& errors,
+                                       NoteError& note_error) const {
+    SQLHSTMT h = st.get();
+    const auto ncols = SQLUSMALLINT(rs.columns.size());
+    std::vector<BlockColumn> cols;
+    cols.reserve(ncols);
+    for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+        cols.push_back(block_column(rs.columns[c - 1], block));
+        BlockColumn& b = cols.back();
+        if (b.ctype == 0) continue;
+        if (!odbc::ok(SQLBindCol(h, c, b.ctype, b.data.data(), SQLLEN(b.cell), b.ind.data()))) {
+            note_error();
+            SQLFreeStmt(h, SQL_UNBIND);
+            return false;
+        }
+    }
+    SQLULEN fetched = 0;
+    std::vector<SQLUSMALLINT> status(block);
+    SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)block, 0);
+    SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0);
+    // The statement is left as a single-row one with nothing bound, whatever happens here.
+    struct Reset {
+        SQLHSTMT h;
+        ~Reset() {
+            SQLFreeStmt(h, SQL_UNBIND);
+            SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)1, 0);
+            SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+            SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+        }
+    } reset{h};
+    for (;;) {
+        fetched = 0;
+        SQLRETURN f = SQLFetch(h);
+        if (f == SQL_NO_DATA) return true;
+        if (!odbc::ok(f)) { note_error(); return false; }
+        rs.rows.reserve(rs.rows.size() + fetched);
+        for (SQLULEN i = 0; i < fetched; ++i) {
+            if (status[i] == SQL_ROW_ERROR) { note_error(); return false; }
+            bool positioned = false;
+            Row row;
+            row.reserve(ncols);
+            for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+                const BlockColumn& b = cols[c - 1];
+                const Column& col = rs.columns[c - 1];
+                Value v;
+                SQLLEN ind = b.ctype ? b.ind[i] : 0;
+                const unsigned char* p = b.ctype ? b.data.data() + i * b.cell : nullptr;
+                bool fits = b.ctype != SQL_C_WCHAR ||
+                            (ind != SQL_NO_TOTAL && (ind == SQL_NULL_DATA || size_t(ind) <= b.cell - sizeof(SQLWCHAR)));
+                if (b.ctype == 0 || !fits) {
+                    if (!positioned && !odbc::ok(SQLSetPos(h, SQLSETPOSIROW(i + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE))) {
+                        note_error();
+                        return false;
+                    }
+                    positioned = true;
+                    SQLRETURN g = SQL_SUCCESS;
+                    if (!get_cell(h, c, col, v, g, errors)) return false;
+                    if (!odbc::ok(g) && g != SQL_NO_DATA) { note_error(); return false; }
+                } else if (ind != SQL_NULL_DATA) {
+                    switch (b.ctype) {
+                        case SQL_C_SBIGINT: { int64_t x; std::memcpy(&x, p, sizeof x); v = x; break; }
+                        case SQL_C_BIT: v = *p != 0; break;
+                        case SQL_C_DOUBLE: { double x; std::memcpy(&x, p, sizeof x); v = x; break; }
+                        case SQL_C_CHAR:
+                            if (!number_value(reinterpret_cast<const char*>(p), col, v, errors)) return false;
+                            break;
+                        case SQL_C_TYPE_DATE: {
+                            SQL_DATE_STRUCT x;
+                            std::memcpy(&x, p, sizeof x);
+                            v = Date{x.year, x.month, x.day};
+                            break;
+                        }
+                        case SQL_C_TYPE_TIMESTAMP: {
+                            SQL_TIMESTAMP_STRUCT x;
+                            std::memcpy(&x, p, sizeof x);
+                            v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second,
+                                         int(x.fraction / 1000000u)};
+                            break;
+                        }
+                        default:
+                            v = odbc::narrow(reinterpret_cast<const SQLWCHAR*>(p), size_t(ind) / sizeof(SQLWCHAR));
+                            break;
+                    }
+                }
+                row.push_back(std::move(v));
+            }
+            rs.rows.push_back(std::move(row));
+        }
+    }
+}
+
 bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<ResultSet>* out,
                              std::string* error) const {
     std::string errors;
@@ -388,85 +630,9 @@ bool Connection::Impl::drain(const odbc::Handle& st, SQLRETURN r, std::vector<Re
                     col.nullable = nullable != SQL_NO_NULLS;
                     rs.columns.push_back(std::move(col));
                 }
-                bool failed = false;
-                for (;;) {
-                    SQLRETURN f = SQLFetch(st.get());
-                    if (f == SQL_NO_DATA) break;
-                    if (!odbc::ok(f)) { note_error(); failed = true; break; }
-                    Row row;
-                    row.reserve(rs.columns.size());
-                    for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(ncols) && !failed; ++c) {
-                        SQLLEN ind = 0;
-                        SQLRETURN g = SQL_SUCCESS;
-                        Value v;
-                        switch (rs.columns[c - 1].type) {
-                            case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt: {
-                                int64_t x = 0;
-                                g = SQLGetData(st.get(), c, SQL_C_SBIGINT, &x, 0, &ind);
-                                if (ind != SQL_NULL_DATA) v = x;
-                                break;
-                            }
-                            case ColType::Bit: {
-                                unsigned char x = 0;
-                                g = SQLGetData(st.get(), c, SQL_C_BIT, &x, 0, &ind);
-                                if (ind != SQL_NULL_DATA) v = x != 0;
-                                break;
-                            }
-                            case ColType::Float: {
-                                double x = 0;
-                                g = SQLGetData(st.get(), c, SQL_C_DOUBLE, &x, 0, &ind);
-                                if (ind != SQL_NULL_DATA) v = x;
-                                break;
-                            }
-                            case ColType::Numeric: case ColType::Money: {
-                                // As text, so that no digit passes through a double.
-                                char buf[160];
-                                g = SQLGetData(st.get(), c, SQL_C_CHAR, buf, sizeof buf, &ind);
-                                if (ind == SQL_NULL_DATA || !odbc::ok(g)) break;
-                                auto d = Decimal::parse(buf);
-                                if (!d) {
-                                    errors += errors.empty() ? "" : "\n";
-                                    errors += "column " + rs.columns[c - 1].name + ": the number " + std::string(buf) +
-                                              " does not fit an exact decimal";
-                                    failed = true;
-                                    break;
-                                }
-                                v = *d;
-                                break;
-                            }
-                            case ColType::Date: {
-                                SQL_DATE_STRUCT x{};
-                                g = SQLGetData(st.get(), c, SQL_C_TYPE_DATE, &x, sizeof x, &ind);
-                                if (ind != SQL_NULL_DATA) v = Date{x.year, x.month, x.day};
-                                break;
-                            }
-                            case ColType::DateTime: {
-                                SQL_TIMESTAMP_STRUCT x{};
-                                g = SQLGetData(st.get(), c, SQL_C_TYPE_TIMESTAMP, &x, sizeof x, &ind);
-                                if (ind != SQL_NULL_DATA)
-                                    v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second,
-                                                 int(x.fraction / 1000000u)};
-                                break;
-                            }
-                            case ColType::Binary: {
-                                std::string bytes;
-                                bool has = get_long(st.get(), c, SQL_C_BINARY, bytes, g);
-                                if (has) v = std::move(bytes);
-                                break;
-                            }
-                            default: {
-                                std::string text;
-                                bool has = get_long(st.get(), c, SQL_C_WCHAR, text, g);
-                                if (has) v = std::move(text);
-                                break;
-                            }
-                        }
-                        if (!failed && !odbc::ok(g) && g != SQL_NO_DATA) { note_error(); failed = true; }
-                        row.push_back(std::move(v));
-                    }
-                    if (failed) break;
-                    rs.rows.push_back(std::move(row));
-                }
+                const size_t block = standin ? block_rows(st.get(), rs.columns.size()) : 0;
+                bool failed = block ? !fetch_in_blocks(st, rs, block, errors, note_error)
+                                    : !fetch_by_cell(st, rs, errors, note_error);
                 if (out) out->push_back(std::move(rs));
                 if (failed) {
                     if (!lost) SQLCloseCursor(st.get());

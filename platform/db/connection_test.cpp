@@ -91,6 +91,64 @@ TEST(DbConnection, ColumnDescriptions) {
     EXPECT_EQ(r.index("CH"), 2);
 }
 
+// Rows are read in blocks: values across block ends, NULLs among them, and texts and binaries
+// longer than any buffer (also in columns whose width the driver only guesses) come back whole.
+TEST(DbConnection, ManyRowsOfEveryKindReadWhole) {
+    StandinDb t;
+    auto& c = t.conn();
+    native(c, "CREATE TABLE rows_of_kinds (n int, b boolean, s smallint, big bigint, f float8, d numeric(12,4), "
+              "v varchar(10), vu varchar, ch char(3), tx text, bin bytea, dt date, ts timestamp(3))");
+    // Every seventh row is NULL but for n; every tenth from 3 on holds the long values.
+    native(c, "INSERT INTO rows_of_kinds SELECT n, CASE WHEN n % 7 = 0 THEN NULL ELSE n % 2 = 0 END, "
+              "CASE WHEN n % 7 <> 0 THEN n - 75 END, CASE WHEN n % 7 <> 0 THEN n * 10000000000 END, "
+              "CASE WHEN n % 7 <> 0 THEN n / 4.0 END, CASE WHEN n % 7 <> 0 THEN n * 1.2345 END, "
+              "CASE WHEN n % 7 = 0 THEN NULL WHEN n % 10 = 3 THEN repeat(U&'\\+01D11E', 10) ELSE 'v' || n END, "
+              "CASE WHEN n % 7 = 0 THEN NULL WHEN n % 10 = 3 THEN repeat('ž', 300) ELSE 'ž' || n END, "
+              "CASE WHEN n % 7 = 0 THEN NULL WHEN n % 10 = 3 THEN 'ąb' ELSE 'x' END, "
+              "CASE WHEN n % 7 = 0 THEN NULL WHEN n % 10 = 3 THEN repeat('ab', 5000) ELSE 't' || n END, "
+              "CASE WHEN n % 7 = 0 THEN NULL WHEN n % 10 = 3 THEN convert_to(repeat('é', 6000), 'UTF8') "
+              "ELSE decode('00ff', 'hex') || convert_to(n::text, 'UTF8') END, "
+              "CASE WHEN n % 7 <> 0 THEN date '2024-02-28' + n % 2 END, "
+              "CASE WHEN n % 7 <> 0 THEN timestamp '2024-12-31 23:59:58.123' + n * interval '1 second' END "
+              "FROM generate_series(1, 150) n");
+    auto r = query(c, "SELECT n, b, s, big, f, d, v, vu, ch, tx, bin, dt, ts FROM rows_of_kinds ORDER BY n");
+    ASSERT_EQ(r.size(), 150u);
+    auto repeat = [](const std::string& s, int k) {
+        std::string out;
+        for (int i = 0; i < k; ++i) out += s;
+        return out;
+    };
+    for (int n = 1; n <= 150; ++n) {
+        const bool null = n % 7 == 0, is_long = n % 10 == 3;
+        const std::string num = std::to_string(n);
+        std::vector<Value> want = {n, Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(),
+                                   Value(), Value(), Value(), Value()};
+        if (!null) {
+            // One second on from 23:59:58.123 on New Year's Eve, n times.
+            DateTime ts = n == 1 ? DateTime{Date{2024, 12, 31}, 23, 59, 59, 123}
+                                 : DateTime{Date{2025, 1, 1}, 0, (n - 2) / 60, (n - 2) % 60, 123};
+            Date dt = n % 2 ? Date{2024, 2, 29} : Date{2024, 2, 28};
+            want = {n, n % 2 == 0, n - 75, int64_t(n) * 10000000000, n / 4.0, Decimal::from_units(n * 12345, 4),
+                    is_long ? repeat("\xF0\x9D\x84\x9E", 10) : "v" + num,
+                    is_long ? repeat("ž", 300) : "ž" + num, is_long ? "ąb " : "x  ",
+                    is_long ? repeat("ab", 5000) : "t" + num,
+                    is_long ? repeat("é", 6000) : std::string("\x00\xff", 2) + num, dt, ts};
+        }
+        for (size_t k = 0; k < want.size(); ++k)
+            EXPECT_EQ(r.rows[size_t(n - 1)][k], want[k]) << "row " << n << " column " << r.columns[k].name << ": "
+                                                        << r.rows[size_t(n - 1)][k].text().substr(0, 40);
+        if (!null) {
+            EXPECT_EQ(r.rows[size_t(n - 1)][5].as<Decimal>().scale(), 4) << n;
+        }
+    }
+    // A number that is no exact decimal fails the statement, naming the column.
+    EXPECT_EQ(c.execute_native("SELECT n, CASE WHEN n = 100 THEN 'NaN'::numeric ELSE n END AS d "
+                               "FROM generate_series(1, 150) n"), -1);
+    EXPECT_NE(c.last_error().find("column d: the number NaN does not fit an exact decimal"), std::string::npos)
+        << c.last_error();
+    EXPECT_EQ(query(c, "SELECT count(*) AS k FROM rows_of_kinds").rows.at(0)[0], Value(150));
+}
+
 TEST(DbConnection, NamedParameters) {
     StandinDb t;
     auto& c = t.conn();

@@ -1,5 +1,6 @@
 #include "platform/db/decimal.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace db {
@@ -93,16 +94,29 @@ Decimal Decimal::of(std::string_view text) {
 }
 
 std::string Decimal::str() const {
-    Units u = units_ < 0 ? -units_ : units_;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), char('0' + int(u % 10)));
+    // Written from the last digit backwards, the point after `scale_` of them, in 64-bit steps once
+    // the rest fits: every value read from the server passes through here.
+    using Wide = unsigned __int128;
+    Wide u = units_ < 0 ? Wide(0) - Wide(units_) : Wide(units_);
+    char buf[80];  // 39 digits, or the scale's zeros, a point and a sign
+    char* p = std::end(buf);
+    int k = 0;
+    auto put = [&](int digit) {
+        *--p = char('0' + digit);
+        if (++k == scale_) *--p = '.';
+    };
+    while (u > Wide(UINT64_MAX)) {
+        put(int(u % 10));
         u /= 10;
-    } while (u != 0);
-    while (int(digits.size()) <= scale_) digits.insert(digits.begin(), '0');
-    if (scale_ > 0) digits.insert(digits.end() - scale_, '.');
-    if (units_ < 0) digits.insert(digits.begin(), '-');
-    return digits;
+    }
+    uint64_t w = uint64_t(u);
+    do {
+        put(int(w % 10));
+        w /= 10;
+    } while (w != 0);
+    while (k <= scale_) put(0);
+    if (units_ < 0) *--p = '-';
+    return std::string(p, size_t(std::end(buf) - p));
 }
 
 Decimal Decimal::round(int n) const {

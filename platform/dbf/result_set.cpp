@@ -91,7 +91,8 @@ Field field_for(const db::Column& c, const std::string& name, const std::vector<
             size_t longest = 0;
             for (const db::Row& r : rows) {
                 const db::Value& v = r[i];
-                if (!v.is_null()) longest = std::max(longest, chars(v.is<std::string>() ? v.as<std::string>() : v.text()));
+                if (v.is<std::string>()) longest = std::max(longest, chars(v.as<std::string>()));
+                else if (!v.is_null()) longest = std::max(longest, chars(v.text()));
             }
             size_t declared = c.width > 0 ? size_t(c.width) : 0;
             if (c.type == db::ColType::Text || longest > 254 || declared > 254) {

@@ -173,7 +173,9 @@ void Table::Impl::encode(std::string& r, const Slot& s, const db::Value& v, size
     }
     // A null in a field without a null flag is written as the blank value.
     auto encoded_text = [&](const db::Value& x) {
-        std::string text = x.is<std::string>() ? x.as<std::string>() : x.text();
+        // A text is encoded where it is; only other values are written out first.
+        std::string other;
+        std::string_view text = x.is<std::string>() ? std::string_view(x.as<std::string>()) : (other = x.text());
         std::string out, bad_char;
         if (!dbf::encode(text, shape.codepage, out, bad_char))
             throw bad("the text holds " + bad_char + ", which code page " + std::to_string(shape.codepage) + " does not have");
