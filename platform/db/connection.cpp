@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <list>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -270,61 +271,64 @@ bool number_value(const char* text, const Column& col, Value& v, std::string& er
     return true;
 }
 
+// The C type in which a value of the column is read into a buffer of fixed size, and that size; 0
+// for texts, binaries and the types without one (a number comes as text, so that no digit passes
+// through a double).
+std::pair<SQLSMALLINT, size_t> fixed_form(const Column& col) {
+    switch (col.type) {
+        case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt:
+            return {SQL_C_SBIGINT, sizeof(int64_t)};
+        case ColType::Bit: return {SQL_C_BIT, 1};
+        case ColType::Float: return {SQL_C_DOUBLE, sizeof(double)};
+        case ColType::Numeric: case ColType::Money: return {SQL_C_CHAR, kNumberBytes};
+        case ColType::Date: return {SQL_C_TYPE_DATE, sizeof(SQL_DATE_STRUCT)};
+        case ColType::DateTime: return {SQL_C_TYPE_TIMESTAMP, sizeof(SQL_TIMESTAMP_STRUCT)};
+        default: return {0, 0};
+    }
+}
+
+// The value of a cell that the driver wrote at p in C type ctype (a fixed form, or UTF-16 text of
+// ind bytes), not null; false when a number is none the column can hold (the reason in errors).
+bool cell_value(SQLSMALLINT ctype, const unsigned char* p, SQLLEN ind, const Column& col, Value& v,
+                std::string& errors) {
+    switch (ctype) {
+        case SQL_C_SBIGINT: { int64_t x; std::memcpy(&x, p, sizeof x); v = x; return true; }
+        case SQL_C_BIT: v = *p != 0; return true;
+        case SQL_C_DOUBLE: { double x; std::memcpy(&x, p, sizeof x); v = x; return true; }
+        case SQL_C_CHAR: return number_value(reinterpret_cast<const char*>(p), col, v, errors);
+        case SQL_C_TYPE_DATE: {
+            SQL_DATE_STRUCT x;
+            std::memcpy(&x, p, sizeof x);
+            v = Date{x.year, x.month, x.day};
+            return true;
+        }
+        case SQL_C_TYPE_TIMESTAMP: {
+            SQL_TIMESTAMP_STRUCT x;
+            std::memcpy(&x, p, sizeof x);
+            v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second, int(x.fraction / 1000000u)};
+            return true;
+        }
+        default:
+            v = odbc::narrow(reinterpret_cast<const SQLWCHAR*>(p), size_t(ind) / sizeof(SQLWCHAR));
+            return true;
+    }
+}
+
 // Reads one value of the current row with SQLGetData; false when it is not one the column can
 // hold (the reason in errors). g is what the driver answered.
 bool get_cell(SQLHSTMT st, SQLUSMALLINT c, const Column& col, Value& v, SQLRETURN& g, std::string& errors) {
-    SQLLEN ind = 0;
     g = SQL_SUCCESS;
-    switch (col.type) {
-        case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt: {
-            int64_t x = 0;
-            g = SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
-            if (ind != SQL_NULL_DATA) v = x;
-            return true;
-        }
-        case ColType::Bit: {
-            unsigned char x = 0;
-            g = SQLGetData(st, c, SQL_C_BIT, &x, 0, &ind);
-            if (ind != SQL_NULL_DATA) v = x != 0;
-            return true;
-        }
-        case ColType::Float: {
-            double x = 0;
-            g = SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
-            if (ind != SQL_NULL_DATA) v = x;
-            return true;
-        }
-        case ColType::Numeric: case ColType::Money: {
-            // As text, so that no digit passes through a double.
-            char buf[kNumberBytes];
-            g = SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
-            if (ind == SQL_NULL_DATA || !odbc::ok(g)) return true;
-            return number_value(buf, col, v, errors);
-        }
-        case ColType::Date: {
-            SQL_DATE_STRUCT x{};
-            g = SQLGetData(st, c, SQL_C_TYPE_DATE, &x, sizeof x, &ind);
-            if (ind != SQL_NULL_DATA) v = Date{x.year, x.month, x.day};
-            return true;
-        }
-        case ColType::DateTime: {
-            SQL_TIMESTAMP_STRUCT x{};
-            g = SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &x, sizeof x, &ind);
-            if (ind != SQL_NULL_DATA)
-                v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second, int(x.fraction / 1000000u)};
-            return true;
-        }
-        case ColType::Binary: {
-            std::string bytes;
-            if (get_long(st, c, SQL_C_BINARY, bytes, g)) v = std::move(bytes);
-            return true;
-        }
-        default: {
-            std::string text;
-            if (get_long(st, c, SQL_C_WCHAR, text, g)) v = std::move(text);
-            return true;
-        }
+    auto [ctype, cell] = fixed_form(col);
+    if (ctype == 0) {
+        std::string bytes;
+        if (get_long(st, c, col.type == ColType::Binary ? SQL_C_BINARY : SQL_C_WCHAR, bytes, g)) v = std::move(bytes);
+        return true;
     }
+    alignas(8) unsigned char buf[kNumberBytes];
+    SQLLEN ind = 0;
+    g = SQLGetData(st, c, ctype, buf, SQLLEN(cell), &ind);
+    if (ind == SQL_NULL_DATA || !odbc::ok(g)) return true;
+    return cell_value(ctype, buf, ind, col, v, errors);
 }
 
 // Rows per block for a result of the stand-in, or 0 to read it by cell. Its driver holds the whole
@@ -349,24 +353,15 @@ struct BlockColumn {
 
 BlockColumn block_column(const Column& col, size_t rows) {
     BlockColumn b;
-    switch (col.type) {
-        case ColType::Int: case ColType::BigInt: case ColType::SmallInt: case ColType::TinyInt:
-            b.ctype = SQL_C_SBIGINT; b.cell = sizeof(int64_t); break;
-        case ColType::Bit: b.ctype = SQL_C_BIT; b.cell = 1; break;
-        case ColType::Float: b.ctype = SQL_C_DOUBLE; b.cell = sizeof(double); break;
-        case ColType::Numeric: case ColType::Money: b.ctype = SQL_C_CHAR; b.cell = kNumberBytes; break;
-        case ColType::Date: b.ctype = SQL_C_TYPE_DATE; b.cell = sizeof(SQL_DATE_STRUCT); break;
-        case ColType::DateTime: b.ctype = SQL_C_TYPE_TIMESTAMP; b.cell = sizeof(SQL_TIMESTAMP_STRUCT); break;
-        case ColType::Char: case ColType::VarChar: {
-            // Room for the declared width even in surrogate pairs, up to a bound: a longer value
-            // (or one of a column whose width the driver only guesses) is read again by cell.
-            size_t units = col.width > 0 ? std::min<size_t>(2 * size_t(col.width), kTextUnits) : kTextUnits;
-            b.ctype = SQL_C_WCHAR;
-            b.cell = (units + 1) * sizeof(SQLWCHAR);
-            break;
-        }
-        default: return b;
+    std::tie(b.ctype, b.cell) = fixed_form(col);
+    if (col.type == ColType::Char || col.type == ColType::VarChar) {
+        // Room for the declared width even in surrogate pairs, up to a bound: a longer value (or
+        // one of a column whose width the driver only guesses) is read again by cell.
+        size_t units = col.width > 0 ? std::min<size_t>(2 * size_t(col.width), kTextUnits) : kTextUnits;
+        b.ctype = SQL_C_WCHAR;
+        b.cell = (units + 1) * sizeof(SQLWCHAR);
     }
+    if (b.ctype == 0) return b;
     b.data.resize(b.cell * rows);
     b.ind.resize(rows);
     return b;
@@ -492,6 +487,29 @@ bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, si
                                        NoteError& note_error) const {
     SQLHSTMT h = st.get();
     const auto ncols = SQLUSMALLINT(rs.columns.size());
+    SQLULEN fetched = 0;
+    std::vector<SQLUSMALLINT> status(block);
+    // The statement is left as a single-row one with nothing bound, whatever happens here.
+    struct Reset {
+        SQLHSTMT h;
+        bool done = false;
+        void operator()() {
+            if (done) return;
+            done = true;
+            SQLFreeStmt(h, SQL_UNBIND);
+            SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)1, 0);
+            SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+            SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+        }
+        ~Reset() { (*this)(); }
+    } reset{h};
+    // A driver that takes no block is read by cell: nothing has been fetched yet.
+    if (!odbc::ok(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)block, 0)) ||
+        !odbc::ok(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)) ||
+        !odbc::ok(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0))) {
+        reset();
+        return fetch_by_cell(st, rs, errors, note_error);
+    }
     std::vector<BlockColumn> cols;
     cols.reserve(ncols);
     for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
@@ -500,25 +518,9 @@ bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, si
         if (b.ctype == 0) continue;
         if (!odbc::ok(SQLBindCol(h, c, b.ctype, b.data.data(), SQLLEN(b.cell), b.ind.data()))) {
             note_error();
-            SQLFreeStmt(h, SQL_UNBIND);
             return false;
         }
     }
-    SQLULEN fetched = 0;
-    std::vector<SQLUSMALLINT> status(block);
-    SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)block, 0);
-    SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-    SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0);
-    // The statement is left as a single-row one with nothing bound, whatever happens here.
-    struct Reset {
-        SQLHSTMT h;
-        ~Reset() {
-            SQLFreeStmt(h, SQL_UNBIND);
-            SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)1, 0);
-            SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
-            SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
-        }
-    } reset{h};
     for (;;) {
         fetched = 0;
         SQLRETURN f = SQLFetch(h);
@@ -535,7 +537,6 @@ bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, si
                 const Column& col = rs.columns[c - 1];
                 Value v;
                 SQLLEN ind = b.ctype ? b.ind[i] : 0;
-                const unsigned char* p = b.ctype ? b.data.data() + i * b.cell : nullptr;
                 bool fits = b.ctype != SQL_C_WCHAR ||
                             (ind != SQL_NO_TOTAL && (ind == SQL_NULL_DATA || size_t(ind) <= b.cell - sizeof(SQLWCHAR)));
                 if (b.ctype == 0 || !fits) {
@@ -547,31 +548,9 @@ bool Connection::Impl::fetch_in_blocks(const odbc::Handle& st, ResultSet& rs, si
                     SQLRETURN g = SQL_SUCCESS;
                     if (!get_cell(h, c, col, v, g, errors)) return false;
                     if (!odbc::ok(g) && g != SQL_NO_DATA) { note_error(); return false; }
-                } else if (ind != SQL_NULL_DATA) {
-                    switch (b.ctype) {
-                        case SQL_C_SBIGINT: { int64_t x; std::memcpy(&x, p, sizeof x); v = x; break; }
-                        case SQL_C_BIT: v = *p != 0; break;
-                        case SQL_C_DOUBLE: { double x; std::memcpy(&x, p, sizeof x); v = x; break; }
-                        case SQL_C_CHAR:
-                            if (!number_value(reinterpret_cast<const char*>(p), col, v, errors)) return false;
-                            break;
-                        case SQL_C_TYPE_DATE: {
-                            SQL_DATE_STRUCT x;
-                            std::memcpy(&x, p, sizeof x);
-                            v = Date{x.year, x.month, x.day};
-                            break;
-                        }
-                        case SQL_C_TYPE_TIMESTAMP: {
-                            SQL_TIMESTAMP_STRUCT x;
-                            std::memcpy(&x, p, sizeof x);
-                            v = DateTime{Date{x.year, x.month, x.day}, x.hour, x.minute, x.second,
-                                         int(x.fraction / 1000000u)};
-                            break;
-                        }
-                        default:
-                            v = odbc::narrow(reinterpret_cast<const SQLWCHAR*>(p), size_t(ind) / sizeof(SQLWCHAR));
-                            break;
-                    }
+                } else if (ind != SQL_NULL_DATA &&
+                           !cell_value(b.ctype, b.data.data() + i * b.cell, ind, col, v, errors)) {
+                    return false;
                 }
                 row.push_back(std::move(v));
             }

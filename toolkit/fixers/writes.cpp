@@ -681,8 +681,10 @@ bool leaves_watched_alone(std::string_view statement, WriteScope& scope, const d
         return false;
     }
     if (t.is(0, "drop")) {
-        if (routine_kind(t, 1)) forget_routines(t, 1, scope);
-        if (routine_kind(t, 1)) return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
+        if (routine_kind(t, 1)) {
+            forget_routines(t, 1, scope);
+            return t.is(2, "if") && t.is(3, "exists") ? !t.acts_beyond({0, 2}) : !t.acts_beyond({0});
+        }
         if (t.is(1, "table")) return drops_tables(t, scope);
         return t.is(1, "index") && !t.acts_beyond({0});
     }
